@@ -1,0 +1,45 @@
+#pragma once
+// [SECTION] Global registry
+// The few process-wide services and flags shared between scenes: the application event dispatcher, the
+// platform interface, six guide and battle-outcome flags, and the names of the host's classes and of the
+// web API's addresses. Flags are not stored: every launch starts from the values below.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "foundation/events/EventDispatcher.h"
+#include "foundation/platform/IPlatformAPI.h"
+
+class Reg {
+public:
+    // Fixed settings.
+    static constexpr const char* API_BASE_URL = "https://api.idlehero.example";
+    static constexpr const char* PACKAGE_ID = "com.ostrel.idlehero";
+
+    // The application's dispatcher (acts for no other dispatcher).
+    static inline ::EventDispatcher EventDispatcher{nullptr};
+
+    static inline bool IsGuideHeroDetail = false;
+    static inline bool IsGuideUpgrade2 = false;
+    static inline bool IsGuideMerge = false;
+    static inline bool IsWin = true;
+    static inline bool IsGuideStartBtn = false;
+    static inline bool IsPassChapter = false;
+
+    // The platform interface; an AndroidAPI (host-less defaults here) unless one was installed.
+    static IPlatformAPI& PlatformAPI();
+    // Installs a platform interface (tests install a FakePlatformAPI); nullptr restores the AndroidAPI.
+    static void SetPlatformAPI(std::unique_ptr<IPlatformAPI> api);
+
+    // "{package id}.{className}"; className is kept as given, points included.
+    static std::string GetJavaClassName(std::string_view className);
+    // The web API base address followed directly by `path` (no separator added).
+    static std::string GetUrl(std::string_view path);
+
+    // For tests: every listener dropped, flags and platform interface back to their start values.
+    static void ResetForTests();
+
+private:
+    static std::unique_ptr<IPlatformAPI>& PlatformSlot();
+};

@@ -1,0 +1,20 @@
+#include "foundation/platform/AndroidAPI.h"
+
+#include "engine/core/Log.h"
+#include "foundation/Reg.h"
+
+bool AndroidAPI::BindClass(const std::string&) { return false; }
+
+void AndroidAPI::Initialize() {
+    static const char* const ORDER[] = {ACTIVITY_CLASS,          UTILITY_CLASS,       ANALYTICS_CLASS,
+                                        TARSK_ANALYTICS_CLASS,   NOTIFICATION_MANAGER_CLASS,
+                                        REMOTE_CONFIG_CLASS,     AD_BRIDGE_CLASS,     NOTIFICATION_UTIL_CLASS};
+    boundCount_ = 0;
+    for (const char* suffix : ORDER) {
+        if (!BindClass(Reg::GetJavaClassName(suffix))) {
+            LOG_WARN("API initialize failed!");
+            return;
+        }
+        ++boundCount_;
+    }
+}
