@@ -1,0 +1,623 @@
+#include "engine/nav/NavWorld.h"
+
+#include "engine/core/Log.h"
+
+#include <recastnavigation/DetourCommon.h>
+#include <recastnavigation/DetourCrowd.h>
+#include <recastnavigation/DetourNavMesh.h>
+#include <recastnavigation/DetourNavMeshBuilder.h>
+#include <recastnavigation/DetourNavMeshQuery.h>
+#include <recastnavigation/Recast.h>
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+constexpr unsigned short WALK_FLAG = 1;
+// Path lengths below this count as "at the destination" even with a stopping distance of 0: Detour
+// slows an agent down over the last two radii and would otherwise creep forever.
+constexpr float ARRIVE_EPSILON = 0.05f;
+// An arrived agent pushed further than this beyond its stopping distance walks back.
+constexpr float REARRIVE_MARGIN = 0.25f;
+
+// Owners for Recast's intermediate results.
+struct RecastBuild {
+    rcHeightfield* solid = nullptr;
+    rcCompactHeightfield* chf = nullptr;
+    rcContourSet* cset = nullptr;
+    rcPolyMesh* pmesh = nullptr;
+    rcPolyMeshDetail* dmesh = nullptr;
+    ~RecastBuild() {
+        rcFreeHeightField(solid);
+        rcFreeCompactHeightfield(chf);
+        rcFreeContourSet(cset);
+        rcFreePolyMesh(pmesh);
+        rcFreePolyMeshDetail(dmesh);
+    }
+};
+
+const float* Ptr(const glm::vec3& v) { return &v.x; }
+
+dtObstacleAvoidanceParams ToDetour(const AvoidanceParams& p) {
+    dtObstacleAvoidanceParams d{};
+    d.velBias = p.velocityBias;
+    d.weightDesVel = p.weightDesiredVelocity;
+    d.weightCurVel = p.weightCurrentVelocity;
+    d.weightSide = p.weightSide;
+    d.weightToi = p.weightTimeOfImpact;
+    d.horizTime = p.horizonTime;
+    d.gridSize = static_cast<unsigned char>(std::clamp(p.gridSize, 1, 255));
+    d.adaptiveDivs = static_cast<unsigned char>(std::clamp(p.adaptiveDivisions, 1, DT_MAX_PATTERN_DIVS));
+    d.adaptiveRings = static_cast<unsigned char>(std::clamp(p.adaptiveRings, 1, DT_MAX_PATTERN_RINGS));
+    d.adaptiveDepth = static_cast<unsigned char>(std::clamp(p.adaptiveDepth, 1, 255));
+    return d;
+}
+
+AvoidanceParams FromDetour(const dtObstacleAvoidanceParams& d) {
+    AvoidanceParams p;
+    p.velocityBias = d.velBias;
+    p.weightDesiredVelocity = d.weightDesVel;
+    p.weightCurrentVelocity = d.weightCurVel;
+    p.weightSide = d.weightSide;
+    p.weightTimeOfImpact = d.weightToi;
+    p.horizonTime = d.horizTime;
+    p.gridSize = d.gridSize;
+    p.adaptiveDivisions = d.adaptiveDivs;
+    p.adaptiveRings = d.adaptiveRings;
+    p.adaptiveDepth = d.adaptiveDepth;
+    return p;
+}
+
+int AvoidanceSlot(ObstacleAvoidanceType type) {
+    switch (type) {
+        case ObstacleAvoidanceType::Low: return 0;
+        case ObstacleAvoidanceType::Medium: return 1;
+        case ObstacleAvoidanceType::Good: return 2;
+        case ObstacleAvoidanceType::High: return 3;
+        case ObstacleAvoidanceType::None: break;
+    }
+    return -1;
+}
+
+}  // namespace
+
+// ---- NavGround / AvoidanceParams
+
+NavGround NavGround::FromBox(glm::vec3 min, glm::vec3 max) {
+    NavGround g;
+    const float y = std::max(min.y, max.y);
+    const float x0 = std::min(min.x, max.x), x1 = std::max(min.x, max.x);
+    const float z0 = std::min(min.z, max.z), z1 = std::max(min.z, max.z);
+    g.vertices = {{x0, y, z0}, {x1, y, z0}, {x1, y, z1}, {x0, y, z1}};
+    g.indices = {0, 2, 1, 0, 3, 2};
+    return g;
+}
+
+void NavGround::AddTriangle(glm::vec3 a, glm::vec3 b, glm::vec3 c) {
+    const int base = static_cast<int>(vertices.size());
+    vertices.push_back(a);
+    vertices.push_back(b);
+    vertices.push_back(c);
+    indices.insert(indices.end(), {base, base + 1, base + 2});
+}
+
+AvoidanceParams AvoidanceParams::Preset(ObstacleAvoidanceType type) {
+    // Detour's own sample presets: 11, 22, 45 and 66 velocity samples per agent.
+    AvoidanceParams p;
+    p.velocityBias = 0.5f;
+    switch (type) {
+        case ObstacleAvoidanceType::Low: p.adaptiveDivisions = 5; p.adaptiveRings = 2; p.adaptiveDepth = 1; break;
+        case ObstacleAvoidanceType::Medium: p.adaptiveDivisions = 5; p.adaptiveRings = 2; p.adaptiveDepth = 2; break;
+        case ObstacleAvoidanceType::Good: p.adaptiveDivisions = 7; p.adaptiveRings = 2; p.adaptiveDepth = 3; break;
+        case ObstacleAvoidanceType::High:
+        case ObstacleAvoidanceType::None: p.adaptiveDivisions = 7; p.adaptiveRings = 3; p.adaptiveDepth = 3; break;
+    }
+    return p;
+}
+
+// ---- Building
+
+NavWorld::~NavWorld() {
+    dtFreeCrowd(crowd);
+    dtFreeNavMeshQuery(query);
+    dtFreeNavMesh(navMesh);
+}
+
+std::unique_ptr<NavWorld> NavWorld::Build(const NavGround& ground, const NavMeshBuildSettings& s) {
+    const int nverts = static_cast<int>(ground.vertices.size());
+    const int ntris = static_cast<int>(ground.indices.size() / 3);
+    if (nverts < 3 || ntris < 1 || ground.indices.size() % 3 != 0) {
+        LOG_ERROR("NavWorld: the ground needs whole triangles (", nverts, " vertices, ", ground.indices.size(),
+                  " indices)");
+        return nullptr;
+    }
+    for (int index : ground.indices) {
+        if (index < 0 || index >= nverts) {
+            LOG_ERROR("NavWorld: triangle index ", index, " outside the ", nverts, " vertices");
+            return nullptr;
+        }
+    }
+    if (s.cellSize <= 0.f || s.cellHeight <= 0.f || s.maxAgents < 1 || s.maxAgentRadius <= 0.f ||
+        s.vertsPerPoly < 3 || s.vertsPerPoly > DT_VERTS_PER_POLYGON) {
+        LOG_ERROR("NavWorld: invalid build settings");
+        return nullptr;
+    }
+
+    // Recast wants a z-up-free float array with y up, which is our convention already. The walkable
+    // face of the flat arena rasterises to whole cell heights above bmin; bmin.y is set just below a
+    // whole number of cells under the highest vertex so that the floor keeps its exact height.
+    std::vector<float> verts(static_cast<std::size_t>(nverts) * 3);
+    for (int i = 0; i < nverts; ++i) {
+        verts[i * 3 + 0] = ground.vertices[i].x;
+        verts[i * 3 + 1] = ground.vertices[i].y;
+        verts[i * 3 + 2] = ground.vertices[i].z;
+    }
+    rcConfig cfg{};
+    cfg.cs = s.cellSize;
+    cfg.ch = s.cellHeight;
+    cfg.walkableSlopeAngle = s.agentMaxSlope;
+    cfg.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / cfg.ch));
+    cfg.walkableClimb = static_cast<int>(std::floor(s.agentMaxClimb / cfg.ch));
+    cfg.walkableRadius = static_cast<int>(std::ceil(std::max(0.f, s.agentRadius) / cfg.cs));
+    cfg.maxEdgeLen = static_cast<int>(s.edgeMaxLength / cfg.cs);
+    cfg.maxSimplificationError = s.edgeMaxError;
+    cfg.minRegionArea = static_cast<int>(s.regionMinSize * s.regionMinSize);
+    cfg.mergeRegionArea = static_cast<int>(s.regionMergeSize * s.regionMergeSize);
+    cfg.maxVertsPerPoly = s.vertsPerPoly;
+    cfg.detailSampleDist = s.detailSampleDistance < 0.9f ? 0.f : cfg.cs * s.detailSampleDistance;
+    cfg.detailSampleMaxError = cfg.ch * s.detailSampleMaxError;
+    rcCalcBounds(verts.data(), nverts, cfg.bmin, cfg.bmax);
+    const float top = cfg.bmax[1];
+    const float cellsBelow = std::ceil((top - cfg.bmin[1]) / cfg.ch) + 1.f;
+    cfg.bmin[1] = top - cellsBelow * cfg.ch + 0.001f * cfg.ch;
+    cfg.bmax[1] = top + s.agentHeight + cfg.ch;
+    rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
+    if (cfg.width < 1 || cfg.height < 1) {
+        LOG_ERROR("NavWorld: the ground has no extent on the xz plane");
+        return nullptr;
+    }
+
+    rcContext ctx(false);
+    RecastBuild rb;
+    rb.solid = rcAllocHeightfield();
+    if (!rb.solid || !rcCreateHeightfield(&ctx, *rb.solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) {
+        LOG_ERROR("NavWorld: could not create the heightfield (", cfg.width, " x ", cfg.height, " cells)");
+        return nullptr;
+    }
+    std::vector<unsigned char> areas(static_cast<std::size_t>(ntris), 0);
+    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts.data(), nverts, ground.indices.data(), ntris,
+                            areas.data());
+    // Recast takes triangles wound counter-clockwise seen from above; accept either winding.
+    std::vector<int> tris(ground.indices);
+    for (int t = 0; t < ntris; ++t) {
+        if (areas[t] != 0) continue;
+        std::swap(tris[t * 3 + 1], tris[t * 3 + 2]);
+        unsigned char flipped = 0;
+        rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts.data(), nverts, &tris[t * 3], 1, &flipped);
+        if (flipped != 0) {
+            areas[t] = flipped;
+        } else {
+            std::swap(tris[t * 3 + 1], tris[t * 3 + 2]);
+        }
+    }
+    if (std::none_of(areas.begin(), areas.end(), [](unsigned char a) { return a != 0; })) {
+        LOG_ERROR("NavWorld: no triangle of the ground is walkable");
+        return nullptr;
+    }
+    if (!rcRasterizeTriangles(&ctx, verts.data(), nverts, tris.data(), areas.data(), ntris, *rb.solid,
+                              cfg.walkableClimb)) {
+        LOG_ERROR("NavWorld: rasterising the ground failed");
+        return nullptr;
+    }
+    rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *rb.solid);
+    rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *rb.solid);
+    rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *rb.solid);
+
+    rb.chf = rcAllocCompactHeightfield();
+    if (!rb.chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *rb.solid, *rb.chf)) {
+        LOG_ERROR("NavWorld: building the compact heightfield failed");
+        return nullptr;
+    }
+    if (cfg.walkableRadius > 0 && !rcErodeWalkableArea(&ctx, cfg.walkableRadius, *rb.chf)) {
+        LOG_ERROR("NavWorld: eroding the walkable area failed");
+        return nullptr;
+    }
+    if (!rcBuildDistanceField(&ctx, *rb.chf) ||
+        !rcBuildRegions(&ctx, *rb.chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) {
+        LOG_ERROR("NavWorld: building regions failed");
+        return nullptr;
+    }
+    rb.cset = rcAllocContourSet();
+    if (!rb.cset || !rcBuildContours(&ctx, *rb.chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *rb.cset)) {
+        LOG_ERROR("NavWorld: building contours failed");
+        return nullptr;
+    }
+    rb.pmesh = rcAllocPolyMesh();
+    if (!rb.pmesh || !rcBuildPolyMesh(&ctx, *rb.cset, cfg.maxVertsPerPoly, *rb.pmesh)) {
+        LOG_ERROR("NavWorld: building the polygon mesh failed");
+        return nullptr;
+    }
+    rb.dmesh = rcAllocPolyMeshDetail();
+    if (!rb.dmesh ||
+        !rcBuildPolyMeshDetail(&ctx, *rb.pmesh, *rb.chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *rb.dmesh)) {
+        LOG_ERROR("NavWorld: building the detail mesh failed");
+        return nullptr;
+    }
+    if (rb.pmesh->npolys < 1) {
+        LOG_ERROR("NavWorld: the ground gave no walkable polygon (is it smaller than the agent radius?)");
+        return nullptr;
+    }
+    for (int i = 0; i < rb.pmesh->npolys; ++i) {
+        rb.pmesh->flags[i] = rb.pmesh->areas[i] == RC_WALKABLE_AREA ? WALK_FLAG : 0;
+    }
+
+    dtNavMeshCreateParams params{};
+    params.verts = rb.pmesh->verts;
+    params.vertCount = rb.pmesh->nverts;
+    params.polys = rb.pmesh->polys;
+    params.polyAreas = rb.pmesh->areas;
+    params.polyFlags = rb.pmesh->flags;
+    params.polyCount = rb.pmesh->npolys;
+    params.nvp = rb.pmesh->nvp;
+    params.detailMeshes = rb.dmesh->meshes;
+    params.detailVerts = rb.dmesh->verts;
+    params.detailVertsCount = rb.dmesh->nverts;
+    params.detailTris = rb.dmesh->tris;
+    params.detailTriCount = rb.dmesh->ntris;
+    params.walkableHeight = s.agentHeight;
+    params.walkableRadius = s.agentRadius;
+    params.walkableClimb = s.agentMaxClimb;
+    dtVcopy(params.bmin, rb.pmesh->bmin);
+    dtVcopy(params.bmax, rb.pmesh->bmax);
+    params.cs = cfg.cs;
+    params.ch = cfg.ch;
+    params.buildBvTree = true;
+    unsigned char* navData = nullptr;
+    int navDataSize = 0;
+    if (!dtCreateNavMeshData(&params, &navData, &navDataSize)) {
+        LOG_ERROR("NavWorld: Detour refused the polygon mesh (", rb.pmesh->nverts, " vertices)");
+        return nullptr;
+    }
+
+    std::unique_ptr<NavWorld> world(new NavWorld());
+    world->settings = s;
+    world->boundsMin = glm::vec3(rb.pmesh->bmin[0], rb.pmesh->bmin[1], rb.pmesh->bmin[2]);
+    world->boundsMax = glm::vec3(rb.pmesh->bmax[0], rb.pmesh->bmax[1], rb.pmesh->bmax[2]);
+    world->navMesh = dtAllocNavMesh();
+    if (!world->navMesh || dtStatusFailed(world->navMesh->init(navData, navDataSize, DT_TILE_FREE_DATA))) {
+        dtFree(navData);   // not owned by the mesh when init failed
+        LOG_ERROR("NavWorld: initialising the navmesh failed");
+        return nullptr;
+    }
+    world->query = dtAllocNavMeshQuery();
+    if (!world->query || dtStatusFailed(world->query->init(world->navMesh, s.maxQueryNodes))) {
+        LOG_ERROR("NavWorld: initialising the navmesh query failed");
+        return nullptr;
+    }
+    world->crowd = dtAllocCrowd();
+    if (!world->crowd || !world->crowd->init(s.maxAgents, s.maxAgentRadius, world->navMesh)) {
+        LOG_ERROR("NavWorld: initialising the crowd failed");
+        return nullptr;
+    }
+    for (ObstacleAvoidanceType type : {ObstacleAvoidanceType::Low, ObstacleAvoidanceType::Medium,
+                                       ObstacleAvoidanceType::Good, ObstacleAvoidanceType::High}) {
+        world->SetAvoidanceParams(type, AvoidanceParams::Preset(type));
+    }
+    world->agents.resize(static_cast<std::size_t>(s.maxAgents));
+    return world;
+}
+
+int NavWorld::PolygonCount() const {
+    const dtNavMesh* mesh = navMesh;
+    const dtMeshTile* tile = mesh->getTile(0);
+    return tile && tile->header ? tile->header->polyCount : 0;
+}
+
+void NavWorld::SetAvoidanceParams(ObstacleAvoidanceType type, const AvoidanceParams& params) {
+    const int slot = AvoidanceSlot(type);
+    if (slot < 0) return;
+    const dtObstacleAvoidanceParams d = ToDetour(params);
+    crowd->setObstacleAvoidanceParams(slot, &d);
+}
+
+AvoidanceParams NavWorld::GetAvoidanceParams(ObstacleAvoidanceType type) const {
+    const int slot = AvoidanceSlot(type);
+    if (slot < 0) return AvoidanceParams{};
+    return FromDetour(*crowd->getObstacleAvoidanceParams(slot));
+}
+
+// ---- Agents
+
+bool NavWorld::IsAgent(int id) const {
+    return id >= 0 && id < static_cast<int>(agents.size()) && agents[id].active;
+}
+
+int NavWorld::AgentCount() const { return agentCount; }
+
+int NavWorld::AddAgent(glm::vec3 position, const NavAgentParams& params) {
+    dtPolyRef ref = 0;
+    glm::vec3 nearest = position;
+    FindNearestAnywhere(position, ref, nearest);
+    dtCrowdAgentParams ap{};
+    ap.radius = 0.5f;
+    ap.height = 2.f;
+    ap.collisionQueryRange = 6.f;
+    ap.pathOptimizationRange = 15.f;
+    const int id = crowd->addAgent(Ptr(nearest), &ap);
+    if (id < 0) {
+        LOG_ERROR("NavWorld: the crowd is full (", settings.maxAgents, " agents)");
+        return -1;
+    }
+    // Detour places with a small search box; put the agent where the whole-mesh search found.
+    dtCrowdAgent* ag = crowd->getEditableAgent(id);
+    if (ref != 0) {
+        ag->corridor.reset(ref, Ptr(nearest));
+        dtVcopy(ag->npos, Ptr(nearest));
+        ag->state = DT_CROWDAGENT_STATE_WALKING;
+    }
+    AgentState& st = agents[id];
+    st = AgentState{};
+    st.active = true;
+    st.params = params;
+    ++agentCount;
+    ApplyParams(id);
+    RequestStand(id);
+    return id;
+}
+
+void NavWorld::RemoveAgent(int id) {
+    if (!IsAgent(id)) return;
+    crowd->removeAgent(id);
+    agents[id] = AgentState{};
+    --agentCount;
+}
+
+void NavWorld::SetAgentParams(int id, const NavAgentParams& params) {
+    if (!IsAgent(id)) return;
+    AgentState& st = agents[id];
+    const bool stoppingChanged = st.params.stoppingDistance != params.stoppingDistance;
+    st.params = params;
+    ApplyParams(id);
+    if (stoppingChanged && st.hasDestination && !st.stopped && st.arrived) {
+        st.arrived = false;
+        RequestMove(id);
+    }
+}
+
+void NavWorld::ApplyParams(int id) {
+    const NavAgentParams& p = agents[id].params;
+    if (p.radius > settings.maxAgentRadius && !warnedRadius) {
+        warnedRadius = true;
+        LOG_WARN("NavWorld: agent radius ", p.radius, " exceeds the crowd's maxAgentRadius ", settings.maxAgentRadius,
+                 "; neighbours may be missed");
+    }
+    dtCrowdAgentParams ap{};
+    ap.radius = std::max(0.f, p.radius);
+    ap.height = std::max(0.01f, p.height);
+    ap.maxAcceleration = std::max(0.f, p.acceleration);
+    ap.maxSpeed = std::max(0.f, p.speed);
+    ap.collisionQueryRange = std::max(0.1f, ap.radius * 12.f);
+    ap.pathOptimizationRange = std::max(0.1f, ap.radius * 30.f);
+    ap.separationWeight = 2.f;
+    ap.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
+    const int slot = AvoidanceSlot(p.avoidance);
+    if (slot >= 0) {
+        ap.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+        ap.obstacleAvoidanceType = static_cast<unsigned char>(slot);
+    }
+    ap.queryFilterType = 0;
+    ap.userData = nullptr;
+    crowd->updateAgentParameters(id, &ap);
+}
+
+bool NavWorld::SetDestination(int id, glm::vec3 target) {
+    if (!IsAgent(id)) return false;
+    dtPolyRef ref = 0;
+    glm::vec3 nearest = target;
+    if (!FindNearestAnywhere(target, ref, nearest)) return false;
+    AgentState& st = agents[id];
+    st.hasDestination = true;
+    st.arrived = false;
+    st.destination = nearest;
+    if (!st.stopped) RequestMove(id);
+    return true;
+}
+
+void NavWorld::ResetPath(int id) {
+    if (!IsAgent(id)) return;
+    AgentState& st = agents[id];
+    st.hasDestination = false;
+    st.arrived = false;
+    RequestStand(id);
+}
+
+void NavWorld::SetStopped(int id, bool stopped) {
+    if (!IsAgent(id)) return;
+    AgentState& st = agents[id];
+    if (st.stopped == stopped) return;
+    st.stopped = stopped;
+    if (stopped || !st.hasDestination) {
+        RequestStand(id);
+    } else {
+        st.arrived = false;
+        RequestMove(id);
+    }
+}
+
+void NavWorld::SetVelocity(int id, glm::vec3 velocity) {
+    if (!IsAgent(id)) return;
+    dtCrowdAgent* ag = crowd->getEditableAgent(id);
+    dtVcopy(ag->vel, Ptr(velocity));
+    dtVcopy(ag->nvel, Ptr(velocity));
+    dtVcopy(ag->dvel, Ptr(velocity));
+}
+
+bool NavWorld::Teleport(int id, glm::vec3 position) {
+    if (!IsAgent(id)) return false;
+    dtPolyRef ref = 0;
+    glm::vec3 nearest = position;
+    if (!FindNearestAnywhere(position, ref, nearest)) return false;
+    // The same reset Detour does when it adds an agent, keeping the slot and its parameters.
+    dtCrowdAgent* ag = crowd->getEditableAgent(id);
+    ag->corridor.reset(ref, Ptr(nearest));
+    ag->boundary.reset();
+    ag->partial = false;
+    ag->topologyOptTime = 0.f;
+    ag->targetReplanTime = 0.f;
+    ag->nneis = 0;
+    ag->ncorners = 0;
+    dtVset(ag->dvel, 0.f, 0.f, 0.f);
+    dtVset(ag->nvel, 0.f, 0.f, 0.f);
+    dtVset(ag->vel, 0.f, 0.f, 0.f);
+    dtVcopy(ag->npos, Ptr(nearest));
+    ag->desiredSpeed = 0.f;
+    ag->state = DT_CROWDAGENT_STATE_WALKING;
+    AgentState& st = agents[id];
+    st.arrived = false;
+    if (st.hasDestination && !st.stopped) {
+        RequestMove(id);
+    } else {
+        RequestStand(id);
+    }
+    return true;
+}
+
+void NavWorld::RequestMove(int id) {
+    const AgentState& st = agents[id];
+    dtPolyRef ref = 0;
+    glm::vec3 nearest = st.destination;
+    if (!FindNearestAnywhere(st.destination, ref, nearest)) {
+        RequestStand(id);
+        return;
+    }
+    crowd->requestMoveTarget(id, ref, Ptr(nearest));
+}
+
+void NavWorld::RequestStand(int id) {
+    const float zero[3] = {0.f, 0.f, 0.f};
+    crowd->requestMoveVelocity(id, zero);
+}
+
+// ---- Queries
+
+glm::vec3 NavWorld::Position(int id) const {
+    if (!IsAgent(id)) return glm::vec3(0.f);
+    const dtCrowdAgent* ag = crowd->getAgent(id);
+    return glm::vec3(ag->npos[0], ag->npos[1], ag->npos[2]);
+}
+
+glm::vec3 NavWorld::Velocity(int id) const {
+    if (!IsAgent(id)) return glm::vec3(0.f);
+    const dtCrowdAgent* ag = crowd->getAgent(id);
+    return glm::vec3(ag->vel[0], ag->vel[1], ag->vel[2]);
+}
+
+bool NavWorld::HasDestination(int id) const { return IsAgent(id) && agents[id].hasDestination; }
+
+glm::vec3 NavWorld::Destination(int id) const { return IsAgent(id) ? agents[id].destination : glm::vec3(0.f); }
+
+bool NavWorld::HasArrived(int id) const { return IsAgent(id) && agents[id].hasDestination && agents[id].arrived; }
+
+bool NavWorld::PathPending(int id) const {
+    if (!IsAgent(id) || !agents[id].hasDestination || agents[id].stopped || agents[id].arrived) return false;
+    const dtCrowdAgent* ag = crowd->getAgent(id);
+    return ag->targetState == DT_CROWDAGENT_TARGET_REQUESTING ||
+           ag->targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+           ag->targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH || ag->targetReplan;
+}
+
+float NavWorld::PathLength(int id) const {
+    const dtCrowdAgent* ag = crowd->getAgent(id);
+    const glm::vec3 pos(ag->npos[0], ag->npos[1], ag->npos[2]);
+    if (ag->targetState != DT_CROWDAGENT_TARGET_VALID) return glm::distance(pos, agents[id].destination);
+    // Along the corners Detour steers by, then straight on to the corridor's end when the corners
+    // stop short of it.
+    float length = 0.f;
+    glm::vec3 from = pos;
+    bool reachedEnd = false;
+    for (int i = 0; i < ag->ncorners; ++i) {
+        const glm::vec3 corner(ag->cornerVerts[i * 3], ag->cornerVerts[i * 3 + 1], ag->cornerVerts[i * 3 + 2]);
+        length += glm::distance(from, corner);
+        from = corner;
+        if (ag->cornerFlags[i] & DT_STRAIGHTPATH_END) reachedEnd = true;
+    }
+    if (!reachedEnd) {
+        const float* t = ag->corridor.getTarget();
+        length += glm::distance(from, glm::vec3(t[0], t[1], t[2]));
+    }
+    return length;
+}
+
+float NavWorld::RemainingDistance(int id) const {
+    if (!IsAgent(id) || !agents[id].hasDestination) return 0.f;
+    if (agents[id].arrived || agents[id].stopped) {
+        return glm::distance(Position(id), agents[id].destination);
+    }
+    return PathLength(id);
+}
+
+bool NavWorld::FindNearest(glm::vec3 position, glm::vec3 halfExtents, unsigned int& ref, glm::vec3& nearest) const {
+    dtQueryFilter filter;
+    float out[3];
+    dtPolyRef found = 0;
+    if (dtStatusFailed(query->findNearestPoly(Ptr(position), Ptr(halfExtents), &filter, &found, out)) || found == 0) {
+        return false;
+    }
+    ref = found;
+    nearest = glm::vec3(out[0], out[1], out[2]);
+    return true;
+}
+
+bool NavWorld::FindNearestAnywhere(glm::vec3 position, unsigned int& ref, glm::vec3& nearest) const {
+    // A small box first (the common case: on or next to the mesh), then one that holds the whole mesh.
+    if (FindNearest(position, glm::vec3(2.f, 4.f, 2.f), ref, nearest)) return true;
+    const glm::vec3 center = (boundsMin + boundsMax) * 0.5f;
+    const glm::vec3 half = (boundsMax - boundsMin) * 0.5f + glm::abs(position - center) + glm::vec3(1.f);
+    return FindNearest(position, half, ref, nearest);
+}
+
+std::optional<glm::vec3> NavWorld::NearestPoint(glm::vec3 position) const {
+    dtPolyRef ref = 0;
+    glm::vec3 nearest;
+    if (!FindNearestAnywhere(position, ref, nearest)) return std::nullopt;
+    return nearest;
+}
+
+std::optional<glm::vec3> NavWorld::SamplePosition(glm::vec3 position, glm::vec3 halfExtents) const {
+    dtPolyRef ref = 0;
+    glm::vec3 nearest;
+    if (!FindNearest(position, halfExtents, ref, nearest)) return std::nullopt;
+    return nearest;
+}
+
+// ---- Stepping
+
+void NavWorld::Step(float dt) {
+    if (!(dt > 0.f)) return;
+    const int n = static_cast<int>(agents.size());
+    for (int id = 0; id < n; ++id) {
+        AgentState& st = agents[id];
+        if (!st.active || !st.hasDestination || st.stopped) continue;
+        const float stopAt = std::max(st.params.stoppingDistance, ARRIVE_EPSILON);
+        if (st.arrived) {
+            if (glm::distance(Position(id), st.destination) > stopAt + REARRIVE_MARGIN) {
+                st.arrived = false;
+                RequestMove(id);
+            }
+            continue;
+        }
+        const dtCrowdAgent* ag = crowd->getAgent(id);
+        if (ag->targetState == DT_CROWDAGENT_TARGET_VALID && !ag->targetReplan && PathLength(id) <= stopAt) {
+            st.arrived = true;
+            RequestStand(id);
+        }
+    }
+    crowd->update(dt, nullptr);
+}
+
+}  // namespace engine
