@@ -1,0 +1,120 @@
+// Runs the built idlehero program the way a player or a script would.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct RunResult {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+class IdleheroBinaryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/idlehero-app-XXXXXX";
+        const char* made = ::mkdtemp(pattern);
+        ASSERT_NE(made, nullptr);
+        temp = made;
+        binary = fs::path(IDLEHERO_BINARY_DIR) / "idlehero";
+        ASSERT_TRUE(fs::exists(binary)) << "build the idlehero target first: " << binary;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(temp, ec);
+    }
+
+    static std::string Quote(const std::string& text) {
+        std::string quoted = "'";
+        for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        return quoted + "'";
+    }
+    static std::string Slurp(const fs::path& file) {
+        std::ifstream in(file);
+        std::ostringstream content;
+        content << in.rdbuf();
+        return content.str();
+    }
+
+    // args are already shell words (quoted where needed).
+    RunResult Run(const std::string& args) {
+        fs::path out = temp / "stdout", err = temp / "stderr";
+        std::string command = Quote(binary.string()) + " " + args + " >" + Quote(out.string()) + " 2>" +
+                              Quote(err.string());
+        int status = std::system(command.c_str());
+        RunResult result;
+        if (status != -1 && WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
+        result.out = Slurp(out);
+        result.err = Slurp(err);
+        return result;
+    }
+
+    fs::path temp, binary;
+};
+
+TEST_F(IdleheroBinaryTest, HeadlessRunTicksTheFramesAskedForAndExitsCleanly) {
+    fs::path data = temp / "saves" / "slot";
+    RunResult run = Run("--headless --frames 600 --seed 7 --data " + Quote(data.string()));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("ran 600 frames, 10 s of game time"), std::string::npos) << run.err;
+    EXPECT_TRUE(fs::is_directory(data)) << "the data folder is created";
+
+    RunResult zero = Run("--headless --frames=0 --data " + Quote(data.string()));
+    EXPECT_EQ(zero.exitCode, 0) << zero.err;
+    EXPECT_NE(zero.err.find("ran 0 frames"), std::string::npos) << zero.err;
+}
+
+TEST_F(IdleheroBinaryTest, HelpPrintsUsage) {
+    RunResult run = Run("--help");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.out.find("Usage: idlehero"), std::string::npos);
+    EXPECT_NE(run.out.find("--frames N"), std::string::npos);
+}
+
+TEST_F(IdleheroBinaryTest, BadArgumentsExitWithCodeTwoAndSayWhy) {
+    struct Row {
+        const char* args;
+        const char* message;
+    };
+    const Row rows[] = {
+        {"--bogus", "unknown option \"--bogus\""},
+        {"--headless extra", "unknown option \"extra\""},
+        {"--frames", "--frames needs a value"},
+        {"--frames abc", "--frames needs a whole number"},
+        {"--frames -1", "--frames needs a whole number"},
+        {"--frames 12x", "--frames needs a whole number"},
+        {"--frames 2147483648", "--frames needs a whole number"},
+        {"--frames ''", "--frames needs a whole number"},
+        {"--seed 1.5", "--seed needs a whole number"},
+        {"--seed 18446744073709551616", "--seed needs a whole number"},
+        {"--data ''", "--data needs a folder"},
+        {"--headless=yes", "--headless takes no value"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.args);
+        RunResult run = Run(std::string("--data ") + Quote((temp / "d").string()) + " " + row.args);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.err.find(row.message), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("Usage: idlehero"), std::string::npos);
+    }
+}
+
+TEST_F(IdleheroBinaryTest, AnUnusableDataFolderIsAnErrorNotASilentRun) {
+    fs::path file = temp / "plain-file";
+    std::ofstream(file) << "x";
+    RunResult run = Run("--headless --frames 1 --data " + Quote((file / "inside").string()));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("cannot use the data folder"), std::string::npos) << run.err;
+}
+
+}  // namespace
