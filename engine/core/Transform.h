@@ -1,0 +1,122 @@
+#pragma once
+// [SECTION] Transform
+// Placement of a SceneObject: local position, rotation (quaternion) and scale relative to the parent.
+// Y is up, forward is +Z, right is +X; Euler angles are in degrees, applied Z, then X, then Y.
+// The children (in order) belong to the SceneObject; a Transform only reads them. World values are
+// computed from the parent chain and cached until something above changes.
+//
+// SceneObject holds its Transform through a unique_ptr so the UI layer can swap in a RectTransform
+// (SceneObject::UseTransform); a subclass that adds state overrides CloneTransform.
+
+#include <memory>
+#include <string_view>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class SceneObject;
+
+// [SECTION] Rotation helpers (same conventions as Transform)
+glm::quat EulerRotation(glm::vec3 degrees);  // Z, then X, then Y
+glm::vec3 ToEulerAngles(glm::quat rotation);  // degrees, each in [0, 360)
+// The rotation whose forward is `forward` and whose up is as close to `up` as possible; identity for a
+// zero forward.
+glm::quat LookRotation(glm::vec3 forward, glm::vec3 up = {0, 1, 0});
+
+class Transform : public Object {
+public:
+    Transform();
+    ~Transform() override;
+
+    SceneObject* GetSceneObject() const { return sceneObject_; }
+
+    // [SECTION] Placement
+    glm::vec3 LocalPosition() const { return localPosition_; }
+    void SetLocalPosition(glm::vec3 position);
+    glm::vec3 Position() const;  // world
+    void SetPosition(glm::vec3 position);
+
+    glm::quat LocalRotation() const { return localRotation_; }
+    void SetLocalRotation(glm::quat rotation);
+    glm::quat Rotation() const;  // world
+    void SetRotation(glm::quat rotation);
+
+    glm::vec3 LocalEulerAngles() const;  // degrees, each in [0, 360)
+    void SetLocalEulerAngles(glm::vec3 degrees);
+    glm::vec3 EulerAngles() const;
+    void SetEulerAngles(glm::vec3 degrees);
+
+    glm::vec3 LocalScale() const { return localScale_; }
+    void SetLocalScale(glm::vec3 scale);
+    // World scale as far as a scale vector can say it (exact without skew from rotated non-uniform
+    // parents).
+    glm::vec3 LossyScale() const;
+
+    // [SECTION] Hierarchy
+    Transform* Parent() const;
+    // worldPositionStays keeps the world position, rotation and (lossy) scale; otherwise the local
+    // values are kept. Refused (logged) for a parent that is this transform or below it, or destroyed.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int ChildCount() const;
+    Transform* GetChild(int index) const;  // nullptr when out of range
+    int SiblingIndex() const;              // among the parent's children (or the scene's roots)
+    void SetSiblingIndex(int index);       // clamped into range
+    void SetAsFirstSibling();
+    void SetAsLastSibling();
+    // A direct child by name, or a path of names "a/b/c" below this one; nullptr when absent.
+    Transform* Find(std::string_view nameOrPath) const;
+    bool IsChildOf(const Transform& ancestor) const;  // true for itself too
+
+    // [SECTION] Directions and matrices
+    glm::vec3 Forward() const;  // world +Z of this transform
+    glm::vec3 Right() const;    // world +X
+    glm::vec3 Up() const;       // world +Y
+    // Turns so that Forward points at worldPoint, with Up as close to worldUp as possible.
+    void LookAt(glm::vec3 worldPoint, glm::vec3 worldUp = {0, 1, 0});
+    void LookAt(const Transform& target, glm::vec3 worldUp = {0, 1, 0});
+
+    glm::mat4 LocalToWorldMatrix() const;
+    glm::mat4 WorldToLocalMatrix() const;
+    glm::vec3 TransformPoint(glm::vec3 point) const;
+    glm::vec3 InverseTransformPoint(glm::vec3 point) const;
+    glm::vec3 TransformDirection(glm::vec3 direction) const;  // rotation only
+    glm::vec3 InverseTransformDirection(glm::vec3 direction) const;
+    glm::vec3 TransformVector(glm::vec3 vector) const;  // rotation and scale
+
+    void Translate(glm::vec3 delta, bool worldSpace = false);
+    void Rotate(glm::vec3 eulerDegrees, bool worldSpace = false);
+
+    // A fresh transform of the same kind with the same local values (no object, no children). Used by
+    // SceneObject::Clone; subclasses with their own state override it.
+    virtual std::unique_ptr<Transform> CloneTransform() const;
+
+protected:
+    Transform(const Transform& other);  // copies local values only
+
+    // Called after the parent changed (the new parent is already in place).
+    virtual void OnParentChanged() {}
+    // Called when this transform's world placement may have changed (own or an ancestor's change).
+    virtual void OnWorldChanged() {}
+
+private:
+    friend class SceneObject;
+
+    void MarkDirty();
+    void UpdateWorld() const;
+    const Transform* ParentTransform() const;
+
+    SceneObject* sceneObject_ = nullptr;
+    glm::vec3 localPosition_{0.f};
+    glm::quat localRotation_{1.f, 0.f, 0.f, 0.f};
+    glm::vec3 localScale_{1.f};
+
+    mutable bool worldDirty_ = true;  // dirty implies every descendant dirty
+    mutable glm::mat4 localToWorld_{1.f};
+    mutable glm::quat worldRotation_{1.f, 0.f, 0.f, 0.f};
+};
+
+}  // namespace engine
