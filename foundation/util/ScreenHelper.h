@@ -1,0 +1,15 @@
+#pragma once
+// Tablet detection: width / height above 0.6, decided at the first call and kept for the life of the
+// application (a later resize does not change it). The canvas scaling rule (HighlyAdapted) comes with
+// the UI widgets.
+
+#include <optional>
+
+class ScreenHelper {
+public:
+    static bool IsPad();
+    static void ResetForTests() { isPad.reset(); }
+
+private:
+    static inline std::optional<bool> isPad;
+};
