@@ -236,6 +236,9 @@ void RoutineScheduler::Clear() {
     }
     --busy_;
     Compact();
+    frame_ = 0;
+    scaledTime_ = 0.0;
+    realTime_ = 0.0;
 }
 
 std::size_t RoutineScheduler::RunningCount() const { return live_.size(); }

@@ -187,7 +187,9 @@ public:
     void ResumeFrame();       // frame, time and condition waiters, in start order
     void ResumeEndOfFrame();  // end-of-frame waiters, in start order
 
-    void Clear();                      // kills every routine
+    // Kills every routine and forgets the sampled clock (frame 0, times 0) until the next BeginFrame:
+    // Engine::Reset calls it before it resets Time.
+    void Clear();
     std::size_t RunningCount() const;  // routines started and not yet ended or killed
     std::size_t RunningCountOf(uint64_t ownerId) const;
 

@@ -33,8 +33,8 @@ protected:
         scheduler.ResumeEndOfFrame();
     }
 
-    RoutineScheduler scheduler;
     std::vector<std::string> events;
+    RoutineScheduler scheduler;  // after events: its routines are killed before events goes
     int frame = 0;
     double scaled = 0.0;
     double real = 0.0;
