@@ -149,12 +149,12 @@ Ray Camera::ViewportPointToRay(glm::vec3 viewport) const {
     const Transform& t = GetTransform();
     if (orthographic_) {
         const glm::vec3 origin = ViewportToWorldPoint({viewport.x, viewport.y, near_});
-        return Ray::Make(origin, t.Rotation() * glm::vec3{0.f, 0.f, 1.f});
+        return Ray(origin, t.Rotation() * glm::vec3{0.f, 0.f, 1.f});
     }
     const float tanHalf = std::tan(glm::radians(fieldOfView_) * 0.5f);
     const glm::vec3 dir{(viewport.x * 2.f - 1.f) * tanHalf * Aspect(), (viewport.y * 2.f - 1.f) * tanHalf, 1.f};
     const glm::vec3 worldDir = t.Rotation() * dir;
-    return Ray::Make(t.Position() + worldDir * near_, worldDir);
+    return Ray(t.Position() + worldDir * near_, worldDir);
 }
 
 Ray Camera::ScreenPointToRay(glm::vec3 screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }

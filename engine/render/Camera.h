@@ -24,7 +24,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/Component.h"
-#include "engine/render/Ray.h"
+#include "engine/physics/Ray.h"
 
 namespace engine {
 
