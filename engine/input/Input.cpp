@@ -218,17 +218,31 @@ void RebuildTouches() {
 
 void Input::Attach(InputSource* source) {
     InputState& s = S();
+    if (source == nullptr) {
+        Detach();
+        return;
+    }
     s.source = source;
     if (s.hookId != 0) {
         Engine::RemoveFrameHook(s.hookId);
         s.hookId = 0;
     }
-    if (source != nullptr) {
-        s.hookId = Engine::AddFrameHook(FramePhase::Input, [] { Input::BeginFrame(); });
-    }
+    s.hookId = Engine::AddFrameHook(FramePhase::Input, [] { Input::BeginFrame(); });
 }
 
-void Input::Detach() { Attach(nullptr); }
+void Input::Detach() {
+    InputState& s = S();
+    s.source = nullptr;
+    if (s.hookId != 0) {
+        Engine::RemoveFrameHook(s.hookId);
+        s.hookId = 0;
+    }
+    // No more frames will clear them: edges seen last frame must not read as new forever.
+    S().down.fill(false);
+    S().up.fill(false);
+    S().keysDown.clear();
+    S().keysUp.clear();
+}
 
 InputSource* Input::Source() { return S().source; }
 

@@ -28,7 +28,8 @@ class Input {
 public:
     // --- source and frame
     // Reads from `source` (not owned; it must outlive its use) from the next frame on, through an
-    // Input-phase frame hook. Attach(nullptr) or Detach stops reading; the state stays as it is.
+    // Input-phase frame hook. Engine::Reset drops that hook: attach again after it. Attach(nullptr) or
+    // Detach stops reading: held buttons, keys and fingers stay as they are, this frame's edges clear.
     static void Attach(InputSource* source);
     static void Detach();
     static InputSource* Source();
