@@ -24,6 +24,8 @@ constexpr unsigned short WALK_FLAG = 1;
 constexpr float ARRIVE_EPSILON = 0.05f;
 // An arrived agent pushed further than this beyond its stopping distance walks back.
 constexpr float REARRIVE_MARGIN = 0.25f;
+// Destinations moved by less than this keep their path and slide its end.
+constexpr float SLIDE_MAX_DISTANCE = 1.0f;
 
 // Owners for Recast's intermediate results.
 struct RecastBuild {
@@ -299,6 +301,7 @@ std::unique_ptr<NavWorld> NavWorld::Build(const NavGround& ground, const NavMesh
         LOG_ERROR("NavWorld: initialising the navmesh query failed");
         return nullptr;
     }
+    world->filter = std::make_unique<dtQueryFilter>();
     world->crowd = dtAllocCrowd();
     if (!world->crowd || !world->crowd->init(s.maxAgents, s.maxAgentRadius, world->navMesh)) {
         LOG_ERROR("NavWorld: initialising the crowd failed");
@@ -421,10 +424,37 @@ bool NavWorld::SetDestination(int id, glm::vec3 target) {
     glm::vec3 nearest = target;
     if (!FindNearestAnywhere(target, ref, nearest)) return false;
     AgentState& st = agents[id];
+    if (st.hasDestination && !st.stopped) {
+        if (st.arrived) {
+            // Still standing within reach of the moved destination: keep standing.
+            const float stopAt = std::max(st.params.stoppingDistance, ARRIVE_EPSILON);
+            if (glm::distance(Position(id), nearest) <= stopAt + REARRIVE_MARGIN) {
+                st.destination = nearest;
+                return true;
+            }
+        } else if (SlideTarget(id, nearest)) {
+            st.destination = nearest;
+            return true;
+        }
+    }
     st.hasDestination = true;
     st.arrived = false;
     st.destination = nearest;
-    if (!st.stopped) RequestMove(id);
+    if (!st.stopped) crowd->requestMoveTarget(id, ref, Ptr(nearest));
+    return true;
+}
+
+bool NavWorld::SlideTarget(int id, glm::vec3 target) {
+    // A target that moved a little (a unit chasing a walking enemy sets one every frame) slides the
+    // end of the current path over the mesh instead of planning a new path.
+    dtCrowdAgent* ag = crowd->getEditableAgent(id);
+    if (ag->targetState != DT_CROWDAGENT_TARGET_VALID || ag->targetReplan || ag->partial) return false;
+    if (glm::distance(target, agents[id].destination) > SLIDE_MAX_DISTANCE) return false;
+    if (!ag->corridor.moveTargetPosition(Ptr(target), query, filter.get())) return false;
+    const float* end = ag->corridor.getTarget();
+    if (dtVdist2DSqr(end, Ptr(target)) > 1e-6f) return false;   // blocked on the way: plan properly
+    dtVcopy(ag->targetPos, end);
+    ag->targetRef = ag->corridor.getLastPoly();
     return true;
 }
 
@@ -562,10 +592,10 @@ float NavWorld::RemainingDistance(int id) const {
 }
 
 bool NavWorld::FindNearest(glm::vec3 position, glm::vec3 halfExtents, unsigned int& ref, glm::vec3& nearest) const {
-    dtQueryFilter filter;
     float out[3];
     dtPolyRef found = 0;
-    if (dtStatusFailed(query->findNearestPoly(Ptr(position), Ptr(halfExtents), &filter, &found, out)) || found == 0) {
+    if (dtStatusFailed(query->findNearestPoly(Ptr(position), Ptr(halfExtents), filter.get(), &found, out)) ||
+        found == 0) {
         return false;
     }
     ref = found;

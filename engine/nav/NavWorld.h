@@ -23,6 +23,7 @@
 class dtNavMesh;
 class dtNavMeshQuery;
 class dtCrowd;
+class dtQueryFilter;
 
 namespace engine {
 
@@ -95,6 +96,7 @@ private:
     bool FindNearestAnywhere(glm::vec3 position, unsigned int& ref, glm::vec3& nearest) const;
     void ApplyParams(int id);
     void RequestMove(int id);
+    bool SlideTarget(int id, glm::vec3 target);
     void RequestStand(int id);
     float PathLength(int id) const;
 
@@ -104,6 +106,7 @@ private:
     dtNavMesh* navMesh = nullptr;
     dtNavMeshQuery* query = nullptr;
     dtCrowd* crowd = nullptr;
+    std::unique_ptr<dtQueryFilter> filter;   // walk everything (the mesh has one area)
     std::vector<AgentState> agents;
     int agentCount = 0;
     bool warnedRadius = false;

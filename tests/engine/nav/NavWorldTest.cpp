@@ -152,6 +152,7 @@ std::vector<glm::vec3> Scenario() {
     }
     std::vector<glm::vec3> trace;
     for (int frame = 0; frame < 600; ++frame) {
+        for (int i = 0; i < 6; ++i) world->SetDestination(ids[i], world->Position(ids[23 - i]));   // chasers
         if (frame == 200) world->Teleport(ids[3], {30.f, 0.f, 30.f});
         if (frame == 300) world->SetStopped(ids[5], true);
         world->Step(STEP);
@@ -169,6 +170,29 @@ TEST(NavWorldTest, SameStepsGiveSamePositions) {
     for (std::size_t i = 0; i < first.size(); ++i) {
         ASSERT_EQ(first[i], second[i]) << "sample " << i;   // bit for bit
     }
+}
+
+TEST(NavWorldTest, ChaserRetargetingEveryFrameCatchesAWalkingTarget) {
+    auto world = Arena();
+    ASSERT_NE(world, nullptr);
+    NavAgentParams walker;
+    walker.speed = 2.f;
+    const int target = world->AddAgent({-10.f, 0.f, 5.f}, walker);
+    NavAgentParams hunter;
+    hunter.stoppingDistance = 1.5f;   // stands off at attack range instead of shoving the target
+    const int chaser = world->AddAgent({0.f, 0.f, -10.f}, hunter);
+    world->SetDestination(target, {10.f, 0.f, 5.f});
+    for (int i = 0; i < 60 * 20; ++i) {
+        world->SetDestination(chaser, world->Position(target));
+        world->Step(STEP);
+    }
+    EXPECT_LT(Flat(world->Position(target), {10.f, 0.f, 5.f}), 1.5f);
+    const float gap = Flat(world->Position(chaser), world->Position(target));
+    EXPECT_LE(gap, hunter.stoppingDistance + 0.06f);
+    EXPECT_TRUE(world->HasArrived(chaser));
+    EXPECT_LT(glm::length(world->Velocity(chaser)), 1e-3f);   // standing, not re-planning every frame
+    EXPECT_GE(gap, 2.f * walker.radius * 0.9f);
+    EXPECT_LT(glm::distance(world->Destination(chaser), world->Position(target)), 0.05f);
 }
 
 TEST(NavWorldTest, TeleportPlacesOnTheNearestPointAndKeepsTheDestination) {
