@@ -216,7 +216,8 @@ void AudioSource::Start(Voice& voice) {
     voice.time = 0.f;
     voice.backendPaused = false;
     const bool loop = &voice == &main_ && loop_;
-    AudioSystem::Backend().Play(voice.id, voice.clip->Path(), VolumeOf(voice), pitch_, loop);
+    voice.sentVolume = VolumeOf(voice);
+    AudioSystem::Backend().Play(voice.id, voice.clip->Path(), voice.sentVolume, pitch_, loop);
     SyncVoice(voice);
 }
 
@@ -229,7 +230,7 @@ void AudioSource::StopVoice(Voice& voice) {
     voice.backendPaused = false;
 }
 
-// Brings the backend's pause state of one voice in line with the source; volumes are re-sent by SyncAll.
+// Brings the backend's pause state of one voice in line with the source; volumes are sent by SyncAll.
 void AudioSource::SyncVoice(Voice& voice) {
     if (voice.id == 0) return;
     const bool wantPaused = VoicePaused();
@@ -246,7 +247,11 @@ void AudioSource::SyncAll() {
     IAudioBackend& backend = AudioSystem::Backend();
     auto sync = [&](Voice& v) {
         if (v.id == 0) return;
-        backend.SetVolume(v.id, VolumeOf(v));
+        const float volume = VolumeOf(v);
+        if (volume != v.sentVolume) {
+            v.sentVolume = volume;
+            backend.SetVolume(v.id, volume);
+        }
         SyncVoice(v);
     };
     sync(main_);

@@ -76,6 +76,7 @@ private:
         std::shared_ptr<const AudioClip> clip;
         float volumeScale = 1.f;
         float time = 0.f;
+        float sentVolume = 0.f;  // last volume the backend got for this voice
         bool backendPaused = false;
     };
 
