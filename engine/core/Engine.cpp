@@ -181,6 +181,8 @@ void Engine::Reset() {
     }
     World::Get().DestroyAllNow();
     RoutineScheduler::Main().Clear();
+    // No frame has run yet: a routine started now waiting for the next frame resumes in the first Tick.
+    RoutineScheduler::Main().BeginFrame(0.0, 0.0, -1);
     for (auto& phase : s.hooks) phase.clear();
     s.fixedStep = false;
     s.step = 1.f / 60.f;
