@@ -1,10 +1,10 @@
 #include "engine/audio/AudioClip.h"
 
-#include <algorithm>
 #include <map>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
 
 namespace engine {
 
@@ -15,20 +15,6 @@ std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>>& Cache() {
     return *cache;
 }
 
-bool IsResourcePath(std::string_view path) {
-    if (path.empty() || path.front() == '/') return false;
-    for (char c : path) {
-        if (c == '\\' || static_cast<unsigned char>(c) < 0x20) return false;
-    }
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        const std::size_t end = std::min(path.find('/', start), path.size());
-        if (path.substr(start, end - start) == "..") return false;
-        start = end + 1;
-    }
-    return true;
-}
-
 }  // namespace
 
 AudioClip::AudioClip(std::string path) : path_(std::move(path)) {
@@ -37,8 +23,8 @@ AudioClip::AudioClip(std::string path) : path_(std::move(path)) {
 }
 
 std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view resourcePath) {
-    if (!IsResourcePath(resourcePath)) {
-        LOG_ERROR("AudioClip::Load: not a resource path: \"", resourcePath, "\"");
+    if (!Resources::IsValidPath(resourcePath)) {
+        LOG_ERROR("AudioClip::Load: not a resource path: \"", resourcePath.substr(0, resourcePath.find('\0')), "\"");
         return nullptr;
     }
     auto& cache = Cache();

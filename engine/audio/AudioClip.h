@@ -13,7 +13,7 @@ namespace engine {
 class AudioClip {
 public:
     // The clip at `resourcePath`, the same object for the same path. nullptr (logged) for a path that
-    // cannot name a resource: empty, absolute, with a ".." part, a backslash or a control character.
+    // Resources::IsValidPath refuses (empty, absolute, empty or ".." parts, backslashes, NUL).
     static std::shared_ptr<const AudioClip> Load(std::string_view resourcePath);
     static void ClearCache();  // tests and backend swaps: lengths are asked again
 

@@ -3,7 +3,33 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 
+#include <algorithm>
+
 namespace engine {
+
+namespace {
+
+std::vector<Renderer*>& Registry() {
+    static auto* renderers = new std::vector<Renderer*>();
+    return *renderers;
+}
+
+}  // namespace
+
+Renderer::Renderer() { Registry().push_back(this); }
+
+Renderer::~Renderer() {
+    auto& all = Registry();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
+
+std::vector<Renderer*> Renderer::All() {
+    std::vector<Renderer*> out;
+    for (Renderer* r : Registry()) {
+        if (r->IsActiveAndEnabled()) out.push_back(r);
+    }
+    return out;
+}
 
 Renderer::Renderer(const Renderer& other)
     : Component(other),
@@ -19,6 +45,7 @@ Renderer::Renderer(const Renderer& other)
             materials_[i] = std::move(copy);
         }
     }
+    Registry().push_back(this);
 }
 
 std::shared_ptr<Material> Renderer::SharedMaterial() const { return materials_.empty() ? nullptr : materials_[0]; }

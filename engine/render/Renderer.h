@@ -27,7 +27,10 @@ struct Bounds {
 
 class Renderer : public Component {
 public:
-    ~Renderer() override = default;
+    ~Renderer() override;
+
+    // Every active, enabled renderer, in creation order: what a drawing pass walks.
+    static std::vector<Renderer*> All();
 
     // --- materials
     std::shared_ptr<Material> SharedMaterial() const;  // slot 0, or null when there is none
@@ -54,7 +57,7 @@ public:
     void SetLocalBoundsSize(glm::vec3 size) { localBoundsSize_ = size; }
 
 protected:
-    Renderer() = default;
+    Renderer();
     Renderer(const Renderer& other);
 
 private:

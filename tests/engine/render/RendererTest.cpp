@@ -134,6 +134,18 @@ TEST_F(RendererTest, BoundsFollowPositionAndScale) {
     EXPECT_EQ(b.size, glm::vec3(2, 6, 2));
 }
 
+TEST_F(RendererTest, AllListsActiveEnabledRenderersInCreationOrder) {
+    auto* a = SceneObject::Create("a")->AddComponent<MeshRenderer>();
+    auto* b = SceneObject::Create("b")->AddComponent<SpriteRenderer>();
+    auto* c = SceneObject::Create("c")->AddComponent<MeshRenderer>();
+    auto* d = SceneObject::Create("d")->AddComponent<SpriteRenderer>();
+    b->SetEnabled(false);
+    d->GetSceneObject()->SetActive(false);
+    EXPECT_EQ(Renderer::All(), (std::vector<Renderer*>{a, c}));
+    SceneObject::Destroy(a->GetSceneObject());
+    EXPECT_EQ(Renderer::All(), (std::vector<Renderer*>{c}));
+}
+
 TEST_F(RendererTest, SortingLayerValuesAndUnknownNames) {
     SortingLayer::Reset();
     EXPECT_EQ(SortingLayer::ValueOf("Default"), 0);
