@@ -70,7 +70,4 @@ private:
     glm::vec3 localBoundsSize_{1.f};
 };
 
-// A 3D model's renderer (the model itself is content; only its materials matter here).
-class MeshRenderer : public Cloneable<MeshRenderer, Renderer> {};
-
 }  // namespace engine

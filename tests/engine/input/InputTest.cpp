@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/input/QueueInputSource.h"
 
 #include <string>
 #include <vector>
