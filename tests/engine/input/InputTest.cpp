@@ -193,6 +193,24 @@ TEST_F(InputTest, ApplicationEventsReachComponentsInOrder) {
     EXPECT_TRUE(Input::QuitRequested());
 }
 
+struct PressSpy : Component {
+    std::vector<std::string>* log = nullptr;
+    void Update() override {
+        if (Input::GetMouseButtonDown(0)) log->push_back("down");
+        if (Input::GetMouseButtonUp(0)) log->push_back("up");
+    }
+};
+
+// Input is applied before Update in the same frame, so components see each edge exactly once.
+TEST_F(InputTest, ComponentsSeeEachEdgeOnceInUpdate) {
+    std::vector<std::string> log;
+    SceneObject::Create("spy")->AddComponent<PressSpy>()->log = &log;
+    source.Push(InputEvent::PointerDown({1, 1}));
+    source.Push(InputEvent::PointerUp({1, 1}));
+    for (int i = 0; i < 4; ++i) Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"down", "up"}));
+}
+
 TEST_F(InputTest, GetTouchOutOfRangeLogsAndReturnsADefault) {
     LogCapture capture;
     const Touch t = Input::GetTouch(0);
