@@ -209,8 +209,14 @@ protected:
         const float t = duration > 0.f ? local / duration : 1.f;
         apply(EasedProgress(t));
     }
+    // Incremental loops start over from wherever the previous loop left the target (a rewind then
+    // goes back to the start of the current loop only).
     void OnLoopStart(bool inner) override {
-        if (loopType != LoopType::Yoyo) Apply(0.f, inner);
+        if (loopType == LoopType::Restart) {
+            Apply(0.f, inner);
+        } else if (loopType == LoopType::Incremental) {
+            Startup();
+        }
     }
 };
 
