@@ -163,3 +163,46 @@ TEST_F(ObjectPoolTest, ClearsForgetOrDestroy) {
 }
 
 }  // namespace
+
+#include "engine/resources/SettingsAssets.h"
+#include "foundation/assets/ObjectsAssetLoader.h"
+
+namespace {
+
+struct UpgradePanel : engine::Cloneable<UpgradePanel> {};
+struct UpgradeRow : engine::Cloneable<UpgradeRow> {};
+
+TEST_F(ObjectPoolTest, AssetLoaderRegistersSimplePoolTemplatesOnFirstUse) {
+    UpgradePanel* panel = MakeTemplate<UpgradePanel>("UpgradeContent");
+    UpgradeRow* row = MakeTemplate<UpgradeRow>("UpgradeContentCell");
+    engine::SettingsAssets::Register(ObjectsAssetLoader::AssetPath(), [panel, row] {
+        auto asset = std::make_unique<ObjectsAssetLoader>();
+        asset->upgradeContentPrefab = engine::Ref<engine::Component>(panel);
+        asset->upgradeContentCellPrefab = engine::Ref<engine::Component>(row);
+        return asset;
+    });
+    int registrations = 0;
+    ObjectsAssetLoader::AddTemplateRegistrar([&](ObjectsAssetLoader& loader) {
+        ++registrations;
+        Ostrel::SimpleObjectPool<UpgradePanel>::AddObjectPrefab(
+            engine::RefCast<UpgradePanel>(loader.upgradeContentPrefab).Get());
+        Ostrel::SimpleObjectPool<UpgradeRow>::AddObjectPrefab(
+            engine::RefCast<UpgradeRow>(loader.upgradeContentCellPrefab).Get());
+    });
+    EXPECT_EQ(registrations, 0);  // not loaded yet
+    EXPECT_FALSE(Ostrel::SimpleObjectPool<UpgradePanel>::HasObjectPrefab());
+    ASSERT_NE(ObjectsAssetLoader::Instance(), nullptr);
+    ObjectsAssetLoader::Instance();
+    EXPECT_EQ(registrations, 1);
+    EXPECT_EQ(ObjectsAssetLoader::AssetPath(), "Asset/ObjectsAssetLoader");
+    UpgradeRow* taken = Ostrel::SimpleObjectPool<UpgradeRow>::PopObject();
+    ASSERT_NE(taken, nullptr);
+    EXPECT_EQ(taken->GetSceneObject()->Name(), "UpgradeContentCell");
+
+    ObjectsAssetLoader::ClearTemplateRegistrars();
+    Ostrel::SimpleObjectPool<UpgradePanel>::Clear(true);
+    Ostrel::SimpleObjectPool<UpgradeRow>::Clear(true);
+    engine::SettingsAssets::Clear();
+}
+
+}  // namespace

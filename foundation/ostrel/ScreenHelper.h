@@ -1,0 +1,25 @@
+#pragma once
+// The utility library's tablet test: the same rule as ::ScreenHelper with its own cached answer.
+
+#include <optional>
+
+#include "engine/render/Screen.h"
+
+namespace Ostrel {
+
+class ScreenHelper {
+public:
+    static bool IsPad() {
+        if (!isPad) {
+            const int h = engine::Screen::Height();
+            isPad = h > 0 && static_cast<float>(engine::Screen::Width()) / static_cast<float>(h) > 0.6f;
+        }
+        return *isPad;
+    }
+    static void ResetForTests() { isPad.reset(); }
+
+private:
+    static inline std::optional<bool> isPad;
+};
+
+}  // namespace Ostrel
