@@ -6,6 +6,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/tween/Tweens.h"
 #include "foundation/util/CorvaUtil.h"
 #include "foundation/util/Utils.h"
 
@@ -42,6 +45,26 @@ bool CorvaUtil::PtInPolygon(glm::vec2 p, const std::vector<glm::vec2>& polygon) 
         if (p.x < x) ++crossings;
     }
     return crossings % 2 == 1;
+}
+
+engine::Tween CorvaUtil::DoFade(engine::ParticleSystem* particle, float alpha, float duration) {
+    if (particle == nullptr || !particle->IsAlive()) return {};
+    engine::ColorOverLifetime module;
+    module.enabled = true;
+    module.from = glm::vec4(1.f);
+    module.to = glm::vec4(1.f);
+    particle->SetColorOverLifetime(module);
+    const engine::Ref<engine::ParticleSystem> ref(particle);
+    return engine::Tweens::Virtual(1.f, alpha, duration,
+                                   [ref](float value) {
+                                       engine::ParticleSystem* p = ref.Get();
+                                       if (p == nullptr) return;
+                                       engine::ColorOverLifetime m = p->GetColorOverLifetime();
+                                       m.from.a = value;
+                                       m.to.a = value;
+                                       p->SetColorOverLifetime(m);
+                                   })
+        .SetTarget(particle);
 }
 
 std::string CorvaUtil::Md5Sum(const std::string& text) { return ::CorvaUtil::Md5Sum(text); }

@@ -1,7 +1,8 @@
 #pragma once
 // [SECTION] Helpers of the utility library
-// Show or hide a component's object, colours from hex numbers, a point-in-polygon test, MD5, Bezier
-// points and small queue conversions. The image, text and particle helpers come with the UI widgets.
+// Show or hide a component's object, colours from hex numbers, a point-in-polygon test, a particle fade,
+// MD5, Bezier points and small queue conversions. The image, text and pointer-over-UI helpers come with
+// the UI widgets.
 
 #include <optional>
 #include <queue>
@@ -12,9 +13,12 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "engine/tween/Tween.h"
+
 namespace engine {
 class Component;
-}
+class ParticleSystem;
+}  // namespace engine
 
 namespace Ostrel {
 
@@ -27,6 +31,9 @@ public:
     static glm::vec4 FormatColor(const std::string& hex);
     // Even-odd crossing test; edges flatter than 0.05 in y are skipped.
     static bool PtInPolygon(glm::vec2 point, const std::vector<glm::vec2>& polygon);
+    // Fades the particles' colour over their lifetime (white, alpha from 1 to `alpha`) in `duration`
+    // seconds; the tween dies with the particle system. Null is ignored (an inactive tween is returned).
+    static engine::Tween DoFade(engine::ParticleSystem* particle, float alpha, float duration);
     static std::string Md5Sum(const std::string& text);
     static std::vector<glm::vec3> GetBeizerList(glm::vec3 start, glm::vec3 control, glm::vec3 end, int segmentNum);
     static glm::vec3 CalculateCubicBezierPoint(float t, glm::vec3 p0, glm::vec3 p1, glm::vec3 p2);

@@ -7,6 +7,9 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace {
 const char* const BASE64_CHARS = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -112,4 +115,73 @@ std::string CorvaUtil::FormatString(float value) {
     if (value >= static_cast<float>(std::numeric_limits<int>::max())) return FormatString(std::numeric_limits<int>::max());
     if (value <= static_cast<float>(std::numeric_limits<int>::min())) return FormatString(std::numeric_limits<int>::min());
     return FormatString(static_cast<int>(value));
+}
+
+void CorvaUtil::SetAlpha(engine::SpriteRenderer* renderer, float alpha) {
+    if (renderer == nullptr || !renderer->IsAlive()) return;
+    glm::vec4 color = renderer->Color();
+    color.a = alpha;
+    renderer->SetColor(color);
+}
+
+void CorvaUtil::SetColor(engine::SpriteRenderer* renderer, glm::vec4 color, float alpha) {
+    if (renderer == nullptr || !renderer->IsAlive()) return;
+    renderer->SetColor({color.r, color.g, color.b, alpha});
+}
+
+namespace {
+// The sorting group of the object, else its sprite renderer; both null when it has neither.
+struct SortingTarget {
+    engine::SortingGroup* group = nullptr;
+    engine::SpriteRenderer* sprite = nullptr;
+};
+SortingTarget SortingOf(engine::SceneObject* object) {
+    SortingTarget t;
+    if (object == nullptr || !object->IsAlive()) return t;
+    t.group = object->GetComponent<engine::SortingGroup>();
+    if (t.group == nullptr) t.sprite = object->GetComponent<engine::SpriteRenderer>();
+    return t;
+}
+}  // namespace
+
+void CorvaUtil::SetSortingOrder(engine::SceneObject* object, int order) {
+    const SortingTarget t = SortingOf(object);
+    if (t.group != nullptr) t.group->SetSortingOrder(order);
+    if (t.sprite != nullptr) t.sprite->SetSortingOrder(order);
+}
+
+std::optional<std::string> CorvaUtil::SetSortingLayer(engine::SceneObject* object, const std::string& layerName) {
+    const SortingTarget t = SortingOf(object);
+    if (t.group != nullptr) {
+        std::string previous = t.group->SortingLayerName();
+        t.group->SetSortingLayerName(layerName);
+        return previous;
+    }
+    if (t.sprite != nullptr) {
+        std::string previous = t.sprite->SortingLayerName();
+        t.sprite->SetSortingLayerName(layerName);
+        return previous;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> CorvaUtil::SetSortingLayerAndOrder(engine::SceneObject* object,
+                                                              const std::string& layerName, int order) {
+    std::optional<std::string> previous = SetSortingLayer(object, layerName);
+    if (previous) SetSortingOrder(object, order);
+    return previous;
+}
+
+void CorvaUtil::GetSortingLayerAndOrder(engine::SceneObject* object, std::string& layerName, int& order) {
+    const SortingTarget t = SortingOf(object);
+    if (t.group != nullptr) {
+        layerName = t.group->SortingLayerName();
+        order = t.group->SortingOrder();
+    } else if (t.sprite != nullptr) {
+        layerName = t.sprite->SortingLayerName();
+        order = t.sprite->SortingOrder();
+    } else {
+        layerName = "Default";
+        order = 0;
+    }
 }

@@ -1,13 +1,20 @@
 #pragma once
 // [SECTION] Text and list helpers
-// Base64 and MD5 of UTF-8 text, short number texts, small list helpers. The colour, sorting-layer and
-// outline helpers of images and texts come with the UI widgets.
+// Base64 and MD5 of UTF-8 text, short number texts, small list helpers, sprite colours and sorting
+// layers. The colour and outline helpers of UI images and texts come with the UI widgets.
 
 #include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <glm/vec4.hpp>
+
+namespace engine {
+class SceneObject;
+class SpriteRenderer;
+}  // namespace engine
 
 class CorvaUtil {
 public:
@@ -20,6 +27,18 @@ public:
     // Up to 9999 the decimal value; above, value / 1000 followed by "K" (12999 -> "12K").
     static std::string FormatString(int value);
     static std::string FormatString(float value);  // the value cut towards zero
+
+    // [SECTION] Sprites and sorting (null targets are ignored)
+    static void SetAlpha(engine::SpriteRenderer* renderer, float alpha);
+    static void SetColor(engine::SpriteRenderer* renderer, glm::vec4 color, float alpha);
+    // On the object's sorting group, else its sprite renderer; nothing when it has neither.
+    static void SetSortingOrder(engine::SceneObject* object, int order);
+    // Both return the previous layer name, or nullopt when nothing was set.
+    static std::optional<std::string> SetSortingLayer(engine::SceneObject* object, const std::string& layerName);
+    static std::optional<std::string> SetSortingLayerAndOrder(engine::SceneObject* object,
+                                                              const std::string& layerName, int order);
+    // "Default" and 0 when the object is null or has neither.
+    static void GetSortingLayerAndOrder(engine::SceneObject* object, std::string& layerName, int& order);
 
     static bool IsEditor() { return false; }
     static bool IsIphoneXDevice() { return false; }

@@ -172,3 +172,70 @@ TEST(CorvaUtilTest, ScreenRatios) {
 }
 
 }  // namespace
+
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/Tweens.h"
+
+namespace {
+
+TEST(CorvaUtilTest, SortingPrefersTheGroupOverTheSprite) {
+    engine::Engine::Reset();
+    engine::SceneObject* bare = engine::SceneObject::Create("bare");
+    engine::SceneObject* sprite = engine::SceneObject::Create("sprite");
+    auto* renderer = sprite->AddComponent<engine::SpriteRenderer>();
+    engine::SceneObject* grouped = engine::SceneObject::Create("grouped");
+    auto* groupSprite = grouped->AddComponent<engine::SpriteRenderer>();
+    auto* group = grouped->AddComponent<engine::SortingGroup>();
+
+    EXPECT_EQ(CorvaUtil::SetSortingLayer(bare, "Effect"), std::nullopt);
+    EXPECT_EQ(CorvaUtil::SetSortingLayer(nullptr, "Effect"), std::nullopt);
+    EXPECT_EQ(CorvaUtil::SetSortingLayerAndOrder(sprite, "Hero", 4), std::optional<std::string>("Default"));
+    EXPECT_EQ(renderer->SortingOrder(), 4);
+    EXPECT_EQ(CorvaUtil::SetSortingLayer(grouped, "UI"), std::optional<std::string>("Default"));
+    CorvaUtil::SetSortingOrder(grouped, 9);
+    EXPECT_EQ(group->SortingLayerName(), "UI");
+    EXPECT_EQ(group->SortingOrder(), 9);
+    EXPECT_EQ(groupSprite->SortingOrder(), 0);  // the group takes it
+
+    std::string layer;
+    int order = -1;
+    CorvaUtil::GetSortingLayerAndOrder(sprite, layer, order);
+    EXPECT_EQ(layer, "Hero");
+    EXPECT_EQ(order, 4);
+    CorvaUtil::GetSortingLayerAndOrder(bare, layer, order);
+    EXPECT_EQ(layer, "Default");
+    EXPECT_EQ(order, 0);
+
+    renderer->SetColor({0.2f, 0.4f, 0.6f, 1.f});
+    CorvaUtil::SetAlpha(renderer, 0.5f);
+    EXPECT_EQ(renderer->Color(), glm::vec4(0.2f, 0.4f, 0.6f, 0.5f));
+    CorvaUtil::SetColor(renderer, {1.f, 0.f, 0.f, 1.f}, 0.25f);
+    EXPECT_EQ(renderer->Color(), glm::vec4(1.f, 0.f, 0.f, 0.25f));
+    CorvaUtil::SetAlpha(nullptr, 1.f);
+    engine::Engine::Reset();
+}
+
+TEST(CorvaUtilTest, ParticleFadeMovesBothAlphaKeys) {
+    engine::Engine::Reset();
+    engine::Tweens::KillAll();
+    auto* particle = engine::SceneObject::Create("fx")->AddComponent<engine::ParticleSystem>();
+    engine::Tween tween = Ostrel::CorvaUtil::DoFade(particle, 0.f, 1.f);
+    EXPECT_TRUE(tween.IsActive());
+    EXPECT_TRUE(particle->GetColorOverLifetime().enabled);
+    for (int i = 0; i < 6; ++i) engine::TweenManager::Main().Step(0.1f, 0.1f);
+    const float mid = particle->GetColorOverLifetime().from.a;
+    EXPECT_GT(mid, 0.f);
+    EXPECT_LT(mid, 1.f);
+    EXPECT_FLOAT_EQ(particle->GetColorOverLifetime().to.a, mid);
+    for (int i = 0; i < 10; ++i) engine::TweenManager::Main().Step(0.1f, 0.1f);
+    EXPECT_FLOAT_EQ(particle->GetColorOverLifetime().from.a, 0.f);
+    EXPECT_FLOAT_EQ(particle->GetColorOverLifetime().to.r, 1.f);
+    EXPECT_FALSE(Ostrel::CorvaUtil::DoFade(nullptr, 0.f, 1.f).IsActive());
+    engine::Tweens::KillAll();
+    engine::Engine::Reset();
+}
+
+}  // namespace
