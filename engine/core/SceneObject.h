@@ -71,7 +71,7 @@ public:
     // The old transform reads as destroyed from now on.
     void UseTransform(std::unique_ptr<Transform> transform);
     SceneObject* Parent() const { return parent_; }
-    int ChildCount() const { return static_cast<int>(children_.size()); }
+    int ChildCount() const { return static_cast<int>(children_.size()); }  // as Transform::ChildCount
     SceneObject* GetChild(int index) const;  // nullptr when out of range
     SceneObject* Root();
 

@@ -61,6 +61,8 @@ public:
     // worldPositionStays keeps the world position, rotation and (lossy) scale; otherwise the local
     // values are kept. Refused (logged) for a parent that is this transform or below it, or destroyed.
     void SetParent(Transform* parent, bool worldPositionStays = true);
+    // Children destroyed in this frame still count until the frame ends, so indices stay put while a
+    // loop destroys children; Find and the component queries skip them.
     int ChildCount() const;
     Transform* GetChild(int index) const;  // nullptr when out of range
     int SiblingIndex() const;              // among the parent's children (or the scene's roots)

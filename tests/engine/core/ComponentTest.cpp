@@ -71,6 +71,38 @@ TEST_F(ComponentLifecycleTest, NestedActivationAndDeactivationRunInTreeOrder) {
     EXPECT_EQ(Take(), (Journal{"R1.Update", "R2.Update", "A1.Update", "B1.Update", "C1.Update"}));
 }
 
+TEST_F(ComponentLifecycleTest, HooksThatChangeTheTreeDuringAWalkAreSeenByTheRestOfIt) {
+    BuildTree(false);
+    Spy* r1 = root->GetComponent<Spy>();
+    Spy* a1 = a->GetComponent<Spy>();
+    Spy* c1 = c->GetComponent<Spy>();
+    // The root's Awake hides a: its subtree must not wake. C1's OnEnable destroys its own object.
+    r1->onHook = [this](const std::string& hook) {
+        if (hook == "Awake") a->SetActive(false);
+    };
+    c1->onHook = [this](const std::string& hook) {
+        if (hook == "OnEnable") SceneObject::Destroy(c);
+    };
+    root->SetActive(true);
+    EXPECT_EQ(Take(), (Journal{"R1.Awake", "R1.OnEnable", "R2.Awake", "R2.OnEnable", "C1.Awake", "C1.OnEnable",
+                               "C1.OnDisable", "C1.OnDestroy"}));
+
+    // A1's Awake deactivates the root: the walk stops there, and nothing is disabled twice.
+    c1->onHook = nullptr;
+    r1->onHook = nullptr;
+    a1->onHook = [this](const std::string& hook) {
+        if (hook == "Awake") root->SetActive(false);
+    };
+    a->SetActive(true);
+    EXPECT_EQ(Take(), (Journal{"A1.Awake", "R2.OnDisable", "R1.OnDisable"}));
+    a1->onHook = nullptr;
+    root->SetActive(true);
+    EXPECT_EQ(Take(), (Journal{"R1.OnEnable", "R2.OnEnable", "A1.OnEnable", "B1.Awake", "B1.OnEnable"}));
+    Engine::Tick(0.1f);
+    EXPECT_EQ(Take(), (Journal{"R1.Start", "R2.Start", "A1.Start", "B1.Start", "R1.Update", "R2.Update", "A1.Update",
+                               "B1.Update"}));
+}
+
 TEST_F(ComponentLifecycleTest, ComponentUnderInactiveRootRunsNoHookUntilShown) {
     BuildTree(false);
     for (int i = 0; i < 3; ++i) Engine::Tick(1.f / 60.f);
@@ -120,6 +152,14 @@ TEST_F(ComponentLifecycleTest, AddComponentOnActiveObjectAwakesAtOnceAndStartsNe
     hidden->SetActive(true);
     Engine::Tick(0.1f);
     EXPECT_EQ(Take(), (Journal{"Off.Awake", "S.Update", "T.Update"}));
+
+    // Enabled by an earlier component's Update: OnEnable now, but Start and Update wait for the next frame.
+    s->onUpdate = [off] { off->SetEnabled(true); };
+    Engine::Tick(0.1f);
+    s->onUpdate = nullptr;
+    Engine::Tick(0.1f);
+    EXPECT_EQ(Take(), (Journal{"S.Update", "Off.OnEnable", "T.Update", "Off.Start", "S.Update", "T.Update",
+                               "Off.Update"}));
 }
 
 TEST_F(ComponentLifecycleTest, DestroyRunsDisableThenDestroyChildrenFirstInReverse) {

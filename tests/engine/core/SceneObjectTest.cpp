@@ -87,6 +87,8 @@ TEST_F(SceneObjectTest, TemplateInstancesAreFreshIndependentTreesActivatedAfterT
         SceneObject* body = SceneObject::Create("Body", &root);
         body->AddComponent<Spy>(&journal, "Body");
         body->GetTransform().SetLocalPosition({0, 1, 0});
+        root.SetActive(false);  // toggling the root inside the factory must not wake it early
+        root.SetActive(true);
         activeDuringFactory = root.ActiveInHierarchy() || body->ActiveInHierarchy();
         journal.push_back("factory done");
     });

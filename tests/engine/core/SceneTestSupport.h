@@ -38,10 +38,14 @@ public:
     void SetLabel(std::string label) { label_ = std::move(label); }
 
     std::function<void()> onUpdate;
+    std::function<void(const std::string& hook)> onHook;  // after each recorded hook
     bool recordLate = false;
 
 private:
-    void Record(const char* hook) { journal_->push_back(label_ + "." + hook); }
+    void Record(const char* hook) {
+        journal_->push_back(label_ + "." + hook);
+        if (onHook) onHook(hook);
+    }
 
     Journal* journal_;
     std::string label_;
