@@ -2,7 +2,12 @@
 // an opposing agent and re-targeting it every frame (as units chasing a moving enemy do). One
 // iteration is one 1/60 s navigation step with the destination updates of that frame.
 
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavWorld.h"
+#include "engine/nav/Navigation.h"
 
 #include <benchmark/benchmark.h>
 
@@ -101,5 +106,45 @@ void BM_Crowd162_NoAvoidance(benchmark::State& state) {
     Run(state, battle);
 }
 BENCHMARK(BM_Crowd162_NoAvoidance)->Unit(benchmark::kMicrosecond);
+
+// The same board through the scene: 162 NavMeshAgent components on scene objects at soldier scale,
+// stepped by Navigation (settings pushed, outside moves checked, Transforms written and turned).
+void BM_Crowd162_Components(benchmark::State& state) {
+    engine::Engine::Reset();
+    engine::Navigation::BuildWorld(NavGround::FromBox({-60.f, -1.f, -60.f}, {60.f, 0.f, 60.f}));
+    std::vector<engine::NavMeshAgent*> agents;
+    std::vector<glm::vec3> starts;
+    for (int side = 0; side < 2; ++side) {
+        for (int i = 0; i < SIDE_UNITS; ++i) {
+            const float x = -16.8f + SPACING * static_cast<float>(i % 9);
+            const float z = (side == 0 ? -1.f : 1.f) * (15.f + SPACING * static_cast<float>(i / 9));
+            starts.emplace_back(x, 0.f, z);
+            engine::SceneObject* o = engine::SceneObject::Create("Soldier");
+            o->GetTransform().SetLocalScale(glm::vec3(1.2f));
+            o->GetTransform().SetPosition(starts.back());
+            agents.push_back(o->AddComponent<engine::NavMeshAgent>());
+        }
+    }
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame == FRAMES_PER_BATTLE) {
+            state.PauseTiming();
+            for (std::size_t i = 0; i < agents.size(); ++i) agents[i]->Warp(starts[i]);
+            frame = 0;
+            state.ResumeTiming();
+        }
+        for (int i = 0; i < 2 * SIDE_UNITS; ++i) {
+            const int target = i < SIDE_UNITS ? i + SIDE_UNITS : i - SIDE_UNITS;
+            const glm::vec3 p = agents[target]->GetTransform().Position();
+            if (p != agents[i]->Destination()) agents[i]->SetDestination(p);
+        }
+        engine::Navigation::Step(STEP);
+        ++frame;
+    }
+    state.counters["agents"] = static_cast<double>(engine::Navigation::World()->AgentCount());
+    engine::Engine::Reset();
+    engine::Navigation::ClearWorld();
+}
+BENCHMARK(BM_Crowd162_Components)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

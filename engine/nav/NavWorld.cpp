@@ -353,9 +353,12 @@ int NavWorld::AddAgent(glm::vec3 position, const NavAgentParams& params) {
     ap.pathOptimizationRange = 15.f;
     const int id = crowd->addAgent(Ptr(nearest), &ap);
     if (id < 0) {
-        LOG_ERROR("NavWorld: the crowd is full (", settings.maxAgents, " agents)");
+        // Agents retry every step; say it once until an agent gets in again.
+        if (!warnedFull) LOG_ERROR("NavWorld: the crowd is full (", settings.maxAgents, " agents)");
+        warnedFull = true;
         return -1;
     }
+    warnedFull = false;
     // Detour places with a small search box; put the agent where the whole-mesh search found.
     dtCrowdAgent* ag = crowd->getEditableAgent(id);
     if (ref != 0) {

@@ -110,6 +110,7 @@ private:
     std::vector<AgentState> agents;
     int agentCount = 0;
     bool warnedRadius = false;
+    bool warnedFull = false;
 };
 
 }  // namespace engine

@@ -25,7 +25,8 @@ class Navigation {
 public:
     static NavWorld* World();   // nullptr while there is none
     // Replaces the world (agents on the old one join the new one at their next step) and (re)installs
-    // the frame hook. Null clears. Returns the world now in use.
+    // the frame hook. Null clears. Returns the world now in use. Engine::Reset drops the hook with all
+    // others: set the world again after it.
     static NavWorld* SetWorld(std::unique_ptr<NavWorld> world);
     // Builds from the ground and sets it; nullptr (logged) when the build fails, leaving the old world.
     static NavWorld* BuildWorld(const NavGround& ground, const NavMeshBuildSettings& settings = {});

@@ -268,6 +268,9 @@ TEST(NavWorldTest, FullCrowdRefusesAgents) {
     LogCapture capture;
     EXPECT_EQ(world->AddAgent({-2.f, 0.f, 0.f}, {}), -1);
     EXPECT_TRUE(capture.Contains("full", LogLevel::Error));
+    capture.Clear();
+    EXPECT_EQ(world->AddAgent({-2.f, 0.f, 0.f}, {}), -1);   // retried every step: said once
+    EXPECT_TRUE(capture.Lines().empty());
     world->RemoveAgent(second);
     EXPECT_FALSE(world->IsAgent(second));
     EXPECT_EQ(world->AgentCount(), 1);
