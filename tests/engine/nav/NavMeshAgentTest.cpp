@@ -69,6 +69,24 @@ TEST_F(NavMeshAgentTest, WalksToTheDestinationAndStopsWithinStoppingDistance) {
     EXPECT_NEAR(t.Position().y, 0.f, 0.01f);
 }
 
+TEST_F(NavMeshAgentTest, AgentUnderAMovedAndScaledParentWalksInWorldSpace) {
+    // Units stand under their board slot's container.
+    SceneObject* slot = SceneObject::Create("Slot");
+    slot->GetTransform().SetPosition({4.f, 0.f, -3.f});
+    slot->GetTransform().SetLocalScale(glm::vec3(1.5f));
+    slot->GetTransform().SetLocalEulerAngles({0.f, 30.f, 0.f});
+    SceneObject* unit = SceneObject::Create("Unit", slot);
+    unit->GetTransform().SetLocalPosition({0.4f, 0.f, 0.4f});
+    auto* agent = unit->AddComponent<NavMeshAgent>();
+    const glm::vec3 start = unit->GetTransform().Position();
+    Frames(30);   // standing: no drift from rounding through the parent's matrix
+    EXPECT_LT(Flat(unit->GetTransform().Position(), start), 1e-4f);
+    EXPECT_EQ(Navigation::World()->AgentCount(), 1);
+    agent->SetDestination({-6.f, 0.f, 9.f});
+    Frames(60 * 8);
+    EXPECT_LT(Flat(unit->GetTransform().Position(), {-6.f, 0.f, 9.f}), 0.1f);
+}
+
 TEST_F(NavMeshAgentTest, TurnsNoFasterThanItsAngularSpeed) {
     NavMeshAgent* agent = MakeAgent("Turner", {0.f, 0.f, 0.f});
     agent->SetAngularSpeed(90.f);
