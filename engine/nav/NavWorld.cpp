@@ -116,9 +116,9 @@ std::unique_ptr<NavWorld> NavWorld::Build(const NavGround& ground, const NavMesh
         return nullptr;
     }
 
-    // Recast takes y-up float triples, as our coordinates are. The walkable
-    // face of the flat arena rasterises to whole cell heights above bmin; bmin.y is set just below a
-    // whole number of cells under the highest vertex so that the floor keeps its exact height.
+    // Recast takes y-up float triples, as our coordinates are. Heights are rounded up to whole cells
+    // above bmin.y; placing bmin.y a whole number of cells under the highest vertex, nudged up by a
+    // thousandth of a cell, makes the flat arena's floor round to its own height.
     std::vector<float> verts(static_cast<std::size_t>(nverts) * 3);
     for (int i = 0; i < nverts; ++i) {
         verts[i * 3 + 0] = ground.vertices[i].x;
