@@ -116,10 +116,11 @@ void TweenManager::FreeDead() {
     std::vector<TweenCore*> dead;
     dead.swap(dead_);
     for (TweenCore* core : dead) {
-        Slot& slot = slots_[core->index];
+        const uint32_t index = core->index;
+        Slot& slot = slots_[index];
         slot.core.reset();
         ++slot.generation;
-        freeSlots_.push_back(core->index);
+        freeSlots_.push_back(index);
     }
 }
 
