@@ -73,12 +73,12 @@ TEST_F(SingletonTest, InactiveComponentsAreNotFound) {
 }
 
 TEST_F(SingletonTest, GeneratedComponentSurvivesSceneLoadsAndNeverSearches) {
-    Survivor* placed = engine::SceneObject::Create("placed")->AddComponent<Survivor>();
+    const engine::Ref<Survivor> placed(engine::SceneObject::Create("placed")->AddComponent<Survivor>());
     Survivor* generated = Ostrel::BremSingleGenerator<Survivor>::GetBremEntity();
-    EXPECT_NE(generated, placed);
+    EXPECT_NE(generated, placed.Get());
     engine::Engine::LoadScene("Next");
     engine::Engine::Tick(0.f);
-    EXPECT_FALSE(placed->IsAlive());
+    EXPECT_FALSE(placed);
     EXPECT_EQ(Ostrel::BremSingleGenerator<Survivor>::GetBremEntity(), generated);
 }
 
