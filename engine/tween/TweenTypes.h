@@ -30,8 +30,12 @@ struct TweenTarget {
     const void* key = nullptr;
     uint64_t objectId = 0;
 
+    // The key is the object's full address, so Kill(component) finds it whichever base was used.
     static TweenTarget Of(const Object* object) {
-        return object == nullptr ? TweenTarget{} : TweenTarget{object, object->InstanceId()};
+        return object == nullptr ? TweenTarget{} : TweenTarget{KeyOf(object), object->InstanceId()};
+    }
+    static const void* KeyOf(const Object* object) {
+        return object == nullptr ? nullptr : dynamic_cast<const void*>(object);
     }
     bool IsAlive() const { return objectId == 0 || Object::Resolve(objectId) != nullptr; }
 };

@@ -52,8 +52,14 @@ public:
     // [SECTION] By target (see TweenManager)
     static int Kill(const void* targetKey, bool complete = false);
     static int Complete(const void* targetKey, bool withCallbacks = false);
-    static int KillAll(bool complete = false);
     static bool IsTweening(const void* targetKey);
+    // Objects (transforms, components) by their full address, as SetTarget(object) keys them.
+    static int Kill(const Object* target, bool complete = false) { return Kill(TweenTarget::KeyOf(target), complete); }
+    static int Complete(const Object* target, bool withCallbacks = false) {
+        return Complete(TweenTarget::KeyOf(target), withCallbacks);
+    }
+    static bool IsTweening(const Object* target) { return IsTweening(TweenTarget::KeyOf(target)); }
+    static int KillAll(bool complete = false);
 
     static TweenManager& Manager();
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -211,6 +212,32 @@ TEST_F(TransformTweensTest, KillAndCompleteByTransform) {
     EXPECT_EQ(TransformTweens::Kill(t), 1);
     EXPECT_EQ(log, (std::vector<std::string>{"squash done", "squash", "bounce killed"}));
     EXPECT_FALSE(Tweens::IsTweening(&t));
+}
+
+// A widget whose Object part does not sit at its start address (another base comes first).
+struct Painted {
+    virtual ~Painted() = default;
+    glm::vec4 colour{1.f, 1.f, 1.f, 1.f};
+};
+class Widget : public Painted, public Component {};
+
+TEST_F(TransformTweensTest, ComponentTargetsDieWithTheComponentAndAreFoundByIt) {
+    SceneObject* obj = SceneObject::Create("image");
+    Widget* w = obj->AddComponent<Widget>();
+    Tween fade = Tweens::Fade([w] { return w->colour; }, [w](glm::vec4 c) { w->colour = c; }, 0.f, 1.f)
+                     .SetEase(Ease::Linear)
+                     .SetTarget(w);
+    Tick();
+    EXPECT_FLOAT_EQ(w->colour.a, 0.75f);
+    EXPECT_TRUE(Tweens::IsTweening(w));
+    EXPECT_EQ(Tweens::Complete(w), 1);
+    EXPECT_FLOAT_EQ(w->colour.a, 0.f);
+
+    Tween again = Tweens::Fade([w] { return w->colour; }, [w](glm::vec4 c) { w->colour = c; }, 1.f, 1.f).SetTarget(w);
+    SceneObject::Destroy(w);
+    Tick();
+    EXPECT_FALSE(again.IsActive());
+    EXPECT_FALSE(fade.IsActive());
 }
 
 }  // namespace

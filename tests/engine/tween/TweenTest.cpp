@@ -34,7 +34,7 @@ TEST_F(TweenTest, FloatTweenReachesItsEndAndIsKilled) {
 
 TEST_F(TweenTest, DefaultEaseIsOutQuadAndTypesOtherThanFloat) {
     float x = 0.f;
-    Tweens::To<float>([&] { return x; }, [&](float v) { x = v; }, 1.f, 1.f);
+    Tweens::To([&] { return x; }, [&](float v) { x = v; }, 1.f, 1.f);  // the type comes from the end value
     int n = 0;
     Tweens::To<int>([&] { return n; }, [&](int v) { n = v; }, 10, 1.f).SetEase(Ease::Linear);
     glm::vec3 p(0.f);
