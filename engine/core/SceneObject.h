@@ -38,10 +38,12 @@ public:
     // Null or already destroyed: nothing happens.
     static void Destroy(Object* objectOrComponent, float delaySeconds = 0.f);
     // A fresh tree from the template registered under this path (TemplateRegistry), placed under parent
-    // with the template's local values. nullptr (logged) for an unknown path or a failing template.
+    // with the template's local values. nullptr (logged) for an unknown path, a template that throws
+    // (what it built is destroyed) or a destroyed parent.
     static SceneObject* Instantiate(std::string_view templatePath, SceneObject* parent = nullptr);
     // A copy of a live object with its subtree and (cloneable) components, under parent. Names, active
-    // flags, layers, tags and local placement are kept. nullptr (logged) for a destroyed original.
+    // flags, layers, tags and local placement are kept; the copy is not marked DontDestroyOnLoad.
+    // nullptr (logged) for a destroyed original or parent.
     static SceneObject* Clone(const SceneObject& original, SceneObject* parent = nullptr);
 
     // The scene's root objects, in order (alive ones).

@@ -14,7 +14,7 @@ public:
     static double ScaledTime();             // sum of DeltaTime since start (or Engine::Reset)
     static double UnscaledTime();           // sum of UnscaledDeltaTime
     static double RealtimeSinceStartup();   // from Clock::Steady(), independent of Tick
-    static float MaximumDeltaTime();        // cap of one frame's scaled step before scaling (1/3 s)
+    static float MaximumDeltaTime();        // cap on one frame's step before the time scale applies (1/3 s)
     static void SetMaximumDeltaTime(float seconds);
 
 private:
