@@ -259,7 +259,7 @@ private:
             LOG_WARN("Animator '", where, "': negative exit time taken as 0");
         t.exitTime = std::max(0.f, def.exitTime);
         if (!t.hasExitTime && t.conditions.empty() && withExitTime) {
-            // Unity-style controllers forbid this too: it would leave the state at once, every time.
+            // It would leave the state at once, at every evaluation.
             LOG_ERROR("Animator '", where, "': a transition needs an exit time or a condition; left out");
             return;
         }

@@ -2,7 +2,7 @@
 // [SECTION] Compiled animator controller
 // AnimatorController::Build checks an AnimatorControllerDef and resolves every name once
 // (parameters to indices, destinations to states or machines), so stepping never looks up text.
-// Broken pieces (an unknown parameter or destination, a condition of the wrong kind) are logged
+// Broken parts (an unknown parameter or destination, a condition of the wrong kind) are logged
 // and left out; the rest of the controller still works. A built controller is immutable and
 // shared by every animator that plays it.
 

@@ -276,6 +276,10 @@ void AnimatorRuntime::CrossFadeInFixedTime(int stateHash, float seconds, int lay
 
 void AnimatorRuntime::Step(float dt) {
     if (!controller_) return;
+    if (stepping_) {
+        LOG_ERROR("Animator '", controller_->Name(), "': Step called from inside its own step; ignored");
+        return;
+    }
     ++stepping_;
     ++stepCount_;
     double layerDt = (dt > 0.f && speed_ > 0.f) ? static_cast<double>(dt) * speed_ : 0.0;

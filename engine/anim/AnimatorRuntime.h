@@ -12,7 +12,10 @@
 //      times where crossed), and the rest of the step is played in the new state;
 //   3. state behaviours get OnStateUpdate.
 // A step that passes no time (dt 0, speed 0) does only 1: the animator is frozen.
-// At most one layer transition per pass point; a chain of instant transitions stops after 16.
+// Transitions chain within a step (the destination of an instant transition is evaluated at once);
+// a layer takes at most 16 in one step, then plays the rest of the step where it stands.
+// Behaviour and event calls may set parameters and ask for Play/CrossFade (next step), but must
+// not call Step, SetController or Rebind (refused with an error).
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/AnimatorTypes.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -478,6 +479,71 @@ TEST_F(AnimatorRuntimeTest, CrossFadeIntoASkillMachineRunsItAndExitsByItsRules) 
     animator->Step(0.6f);  // Skill2 lasts 0.5 s; the machine's exit rule sends State 3 to Attack
     EXPECT_EQ(Current(), "Attack");
     EXPECT_NEAR(Normalized(), 0.1f, 1e-5f);
+}
+
+// [SECTION] Conditions and layers
+
+TEST(AnimatorConditions, EachModeOnEachKindOfParameter) {
+    struct Row {
+        const char* label;
+        AnimatorCondition condition;
+        std::function<void(AnimatorRuntime&)> set;
+        bool taken;
+    };
+    const std::vector<Row> rows = {
+        {"int equals", {Mode::Equals, "I", 3}, [](AnimatorRuntime& a) { a.SetInteger("I", 3); }, true},
+        {"int equals other", {Mode::Equals, "I", 3}, [](AnimatorRuntime& a) { a.SetInteger("I", 4); }, false},
+        {"int not equal", {Mode::NotEqual, "I", 3}, [](AnimatorRuntime& a) { a.SetInteger("I", -1); }, true},
+        {"int greater", {Mode::Greater, "I", 3}, [](AnimatorRuntime& a) { a.SetInteger("I", 3); }, false},
+        {"int less", {Mode::Less, "I", 0}, [](AnimatorRuntime& a) { a.SetInteger("I", -1); }, true},
+        {"float greater", {Mode::Greater, "F", 0.5f}, [](AnimatorRuntime& a) { a.SetFloat("F", 0.51f); }, true},
+        {"float less", {Mode::Less, "F", 0.5f}, [](AnimatorRuntime& a) { a.SetFloat("F", 0.5f); }, false},
+        {"bool if", {Mode::If, "B"}, [](AnimatorRuntime& a) { a.SetBool("B", true); }, true},
+        {"bool if not", {Mode::IfNot, "B"}, [](AnimatorRuntime& a) { a.SetBool("B", true); }, false},
+        {"trigger", {Mode::If, "T"}, [](AnimatorRuntime& a) { a.SetTrigger("T"); }, true},
+        {"trigger unset", {Mode::If, "T"}, [](AnimatorRuntime&) {}, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        AnimatorControllerDef def;
+        def.parameters = {{"I", Type::Int}, {"F", Type::Float}, {"B", Type::Bool}, {"T", Type::Trigger}};
+        AnimatorLayerDef layer;
+        layer.name = "Base Layer";
+        AnimatorStateDef from{.name = "From", .length = 1.f, .loop = true};
+        from.transitions = {When("To", {row.condition})};
+        layer.stateMachine.states = {from, AnimatorStateDef{.name = "To"}};
+        def.layers = {layer};
+        AnimatorRuntime a(AnimatorController::Build(def));
+        row.set(a);
+        a.Step(0.1f);
+        EXPECT_EQ(a.GetCurrentAnimatorStateInfo(0).IsName("To"), row.taken);
+    }
+}
+
+TEST(AnimatorLayers, LayersPlayApartAndPlayFindsTheFirstLayerWithTheState) {
+    AnimatorControllerDef def;
+    AnimatorLayerDef body;
+    body.name = "Base Layer";
+    body.stateMachine.states = {AnimatorStateDef{.name = "Idle", .length = 1.f, .loop = true}};
+    AnimatorLayerDef face;
+    face.name = "Face";
+    face.stateMachine.states = {AnimatorStateDef{.name = "Calm", .length = 2.f, .loop = true},
+                                AnimatorStateDef{.name = "Blink", .length = 0.2f}};
+    def.layers = {body, face};
+    AnimatorRuntime a(AnimatorController::Build(def));
+    a.Step(0.5f);
+    a.Play("Blink");  // only the face layer has it
+    a.Step(0.1f);
+    EXPECT_EQ(a.LayerCount(), 2);
+    EXPECT_EQ(a.GetLayerIndex("Face"), 1);
+    EXPECT_TRUE(a.GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+    EXPECT_NEAR(a.GetCurrentAnimatorStateInfo(0).normalizedTime, 0.6f, 1e-5f);
+    EXPECT_EQ(a.GetCurrentAnimatorStateInfo(1).FullPath(), "Face.Blink");
+    EXPECT_NEAR(a.GetCurrentAnimatorStateInfo(1).normalizedTime, 0.5f, 1e-5f);
+
+    LogCapture log;
+    a.Play("Idle", 1);  // not on that layer
+    EXPECT_TRUE(log.Contains("state 'Idle' not found", LogLevel::Warning));
 }
 
 // [SECTION] Behaviours

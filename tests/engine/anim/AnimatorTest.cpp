@@ -1,4 +1,5 @@
 #include "engine/anim/Animator.h"
+#include "engine/anim/StateMachineBehaviour.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,34 @@ TEST_F(AnimatorTest, ClipEventsReachReceiversOnTheObjectWhileTheyLive) {
     SceneObject::Destroy(counter);
     Frames(10);  // the counter is gone (and freed): it is skipped, the other receiver still hears
     EXPECT_EQ(others, 2);
+}
+
+// A state behaviour finds a listener on the animator's object, as the unit's state listener does.
+class EnterReporter : public StateMachineBehaviour {
+public:
+    void OnStateEnter(AnimatorRuntime& animator, const AnimatorStateInfo& state, int) override {
+        Animator* host = animator.Host();
+        if (HitCounter* counter = host ? host->GetComponent<HitCounter>() : nullptr)
+            counter->hits.push_back("enter " + state.Name());
+    }
+};
+
+TEST_F(AnimatorTest, BehavioursReachComponentsOfTheAnimatedObject) {
+    AnimatorControllerDef def;
+    def.parameters = {{"Go", AnimatorParameterType::Bool}};
+    AnimatorLayerDef layer;
+    layer.name = "Base Layer";
+    AnimatorStateDef idle{.name = "Idle", .length = 1.f, .loop = true};
+    idle.behaviours = {Behaviour<EnterReporter>()};
+    layer.stateMachine.states = {idle};
+    def.layers = {layer};
+    SceneObject* obj = SceneObject::Create("unit");
+    auto* animator = obj->AddComponent<Animator>(AnimatorController::Build(def));
+    auto* counter = obj->AddComponent<HitCounter>();
+    Frames(1);
+    animator->Play("Idle");
+    Frames(1);
+    EXPECT_EQ(counter->hits, (std::vector<std::string>{"enter Idle", "enter Idle"}));
 }
 
 TEST_F(AnimatorTest, DisabledAnimatorStandsStillAndStartsOverWhenEnabledAgain) {
