@@ -154,3 +154,18 @@ TEST(CollectionHelperTest, AddAppendsToTheFirstList) {
 }
 
 }  // namespace
+
+#include "foundation/ostrel/CollectionHelper.h"
+
+namespace {
+
+TEST(CollectionHelperTest, UtilityLibraryPathLength) {
+    EXPECT_FLOAT_EQ(Ostrel::CollectionHelper::GetPathLength({}), 0.f);
+    EXPECT_FLOAT_EQ(Ostrel::CollectionHelper::GetPathLength({{1, 2, 3}}), 0.f);
+    EXPECT_FLOAT_EQ(Ostrel::CollectionHelper::GetPathLength({{0, 0, 0}, {3, 4, 0}, {3, 4, 2}}), 7.f);
+    std::vector<int> list = {3, 1, 2};
+    Ostrel::CollectionHelper::mOrderBy(list, [](int v) { return v; });
+    EXPECT_EQ(list, (std::vector<int>{1, 2, 3}));
+}
+
+}  // namespace
