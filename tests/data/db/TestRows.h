@@ -7,8 +7,14 @@
 #include <string>
 
 #include "data/db/TableDescriptor.h"
+#include "data/io/EnumNames.h"
 
 enum class TestKind { None = 0, Fire = 1, Ice = 2 };
+template <>
+struct EnumNames<TestKind> {
+    static constexpr std::pair<std::string_view, TestKind> VALUES[] = {
+        {"None", TestKind::None}, {"Fire", TestKind::Fire}, {"Ice", TestKind::Ice}};
+};
 
 struct TestItem {
     int Id = 0;
