@@ -124,10 +124,11 @@ Tween JumpImpl(Transform& t, bool local, glm::vec3 to, float jumpPower, int numJ
     auto start = std::make_shared<glm::vec3>(0.f);
     Transform* p = &t;
     const float jumps = static_cast<float>(std::max(numJumps, 1));
-    return Bind(Tweens::Custom([p, start, local] { *start = local ? p->LocalPosition() : p->Position(); },
-                               [p, start, local, to, jumpPower, jumps](float e) {
+    // The ease shapes the travel; the hops follow plain time, so each is a true parabola.
+    return Bind(Tweens::CustomWithRaw([p, start, local] { *start = local ? p->LocalPosition() : p->Position(); },
+                               [p, start, local, to, jumpPower, jumps](float e, float raw) {
                                    glm::vec3 v = *start + (to - *start) * e;
-                                   const float hop = e * jumps;
+                                   const float hop = std::clamp(raw, 0.f, 1.f) * jumps;
                                    const float f = hop - std::floor(hop);
                                    v.y += jumpPower * 4.f * f * (1.f - f);
                                    if (local) {

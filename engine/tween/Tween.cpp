@@ -1,5 +1,6 @@
 #include "engine/tween/Tween.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -256,14 +257,23 @@ void Tween::DoFromValue(const void* value, const std::type_info& type, bool rela
 
 // [SECTION] Sequence
 
-bool Sequence::AddChild(const TweenHandle& tween, float at, bool prepend) {
+SequenceCore* Sequence::Open() const {
     TweenCore* self = Live();
-    if (self == nullptr) return false;
+    if (self == nullptr) {
+        LOG_WARN("Sequence: adding to a sequence that is not active (killed, finished or never made)");
+        return nullptr;
+    }
     auto* seq = static_cast<SequenceCore*>(self);
     if (seq->parent != nullptr || seq->locked) {
         LOG_ERROR("Sequence: cannot add to a sequence that has started or is nested");
-        return false;
+        return nullptr;
     }
+    return seq;
+}
+
+bool Sequence::AddChild(const TweenHandle& tween, float at, bool prepend) {
+    SequenceCore* seq = Open();
+    if (seq == nullptr) return false;
     TweenCore* child = tween.Live();
     if (child == nullptr || tween.manager_ != manager_) {
         LOG_ERROR("Sequence: the tween to add is not active");
@@ -281,23 +291,23 @@ bool Sequence::AddChild(const TweenHandle& tween, float at, bool prepend) {
     if (prepend) {
         seq->PrependTween(child);
     } else {
-        seq->AddTween(child, at);
+        seq->AddTween(child, at < 0.f ? seq->duration : at);
     }
     return true;
 }
 
 Sequence& Sequence::Append(const TweenHandle& tween) {
-    if (TweenCore* self = Live()) AddChild(tween, self->duration, false);
+    AddChild(tween, -1.f, false);  // -1: at the end
     return *this;
 }
 
 Sequence& Sequence::Join(const TweenHandle& tween) {
-    if (TweenCore* self = Live()) AddChild(tween, static_cast<SequenceCore*>(self)->lastInsert, false);
+    if (SequenceCore* seq = Open()) AddChild(tween, seq->lastInsert, false);
     return *this;
 }
 
 Sequence& Sequence::Insert(float atSeconds, const TweenHandle& tween) {
-    AddChild(tween, atSeconds, false);
+    AddChild(tween, std::max(atSeconds, 0.f), false);
     return *this;
 }
 
@@ -307,41 +317,22 @@ Sequence& Sequence::Prepend(const TweenHandle& tween) {
 }
 
 Sequence& Sequence::AppendInterval(float seconds) {
-    auto* seq = static_cast<SequenceCore*>(Live());
-    if (seq == nullptr) return *this;
-    if (seq->locked) {
-        LOG_ERROR("Sequence: cannot add to a sequence that has started");
-        return *this;
-    }
-    seq->AddInterval(seconds);
+    if (SequenceCore* seq = Open()) seq->AddInterval(seconds);
     return *this;
 }
 
 Sequence& Sequence::PrependInterval(float seconds) {
-    auto* seq = static_cast<SequenceCore*>(Live());
-    if (seq == nullptr) return *this;
-    if (seq->locked) {
-        LOG_ERROR("Sequence: cannot add to a sequence that has started");
-        return *this;
-    }
-    seq->PrependInterval(seconds);
+    if (SequenceCore* seq = Open()) seq->PrependInterval(seconds);
     return *this;
 }
 
 Sequence& Sequence::AppendCallback(std::function<void()> callback) {
-    auto* seq = static_cast<SequenceCore*>(Live());
-    if (seq == nullptr) return *this;
-    return InsertCallback(seq->duration, std::move(callback));
+    if (SequenceCore* seq = Open()) seq->AddCallback(std::move(callback), seq->duration);
+    return *this;
 }
 
 Sequence& Sequence::InsertCallback(float atSeconds, std::function<void()> callback) {
-    auto* seq = static_cast<SequenceCore*>(Live());
-    if (seq == nullptr) return *this;
-    if (seq->locked) {
-        LOG_ERROR("Sequence: cannot add to a sequence that has started");
-        return *this;
-    }
-    seq->AddCallback(std::move(callback), atSeconds);
+    if (SequenceCore* seq = Open()) seq->AddCallback(std::move(callback), atSeconds);
     return *this;
 }
 

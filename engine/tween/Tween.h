@@ -26,6 +26,7 @@ namespace engine {
 class TweenCore;
 class TweenManager;
 class Sequence;
+class SequenceCore;
 
 class TweenHandle {
 public:
@@ -166,6 +167,7 @@ public:
 private:
     Sequence(TweenManager* manager, uint32_t index, uint32_t generation)
         : TweenSettings<Sequence>(manager, index, generation) {}
+    SequenceCore* Open() const;  // the core when items may still be added (logs otherwise)
     bool AddChild(const TweenHandle& tween, float at, bool prepend);
     friend class Tweens;
 };

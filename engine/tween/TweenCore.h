@@ -194,11 +194,12 @@ protected:
 };
 
 // A tween whose value is computed from its eased progress by a function (shakes, punches, jumps,
-// paths, axis rotations). `startup` runs once when it starts; `apply` gets the eased progress.
+// paths, axis rotations). `startup` runs once when it starts; `apply` gets the eased progress and the
+// plain one (time over duration).
 class ProgressCore final : public TweenCore {
 public:
     std::function<void()> startup;
-    std::function<void(float)> apply;
+    std::function<void(float eased, float raw)> apply;
 
 protected:
     void Startup() override {
@@ -207,7 +208,7 @@ protected:
     void Apply(float local, bool) override {
         if (!target.IsAlive() || !apply) return;
         const float t = duration > 0.f ? local / duration : 1.f;
-        apply(EasedProgress(t));
+        apply(EasedProgress(t), t);
     }
     // Incremental loops start over from wherever the previous loop left the target (a rewind then
     // goes back to the start of the current loop only).

@@ -73,6 +73,13 @@ Tween Tweens::Virtual(float from, float to, float duration, std::function<void(f
 }
 
 Tween Tweens::Custom(std::function<void()> startup, std::function<void(float)> apply, float duration) {
+    std::function<void(float, float)> both;
+    if (apply) both = [apply = std::move(apply)](float eased, float) { apply(eased); };
+    return CustomWithRaw(std::move(startup), std::move(both), duration);
+}
+
+Tween Tweens::CustomWithRaw(std::function<void()> startup, std::function<void(float, float)> apply,
+                            float duration) {
     TweenManager& manager = Manager();
     auto* core = manager.Create<ProgressCore>();
     core->duration = CheckDuration(duration);

@@ -45,6 +45,9 @@ public:
     // Anything computed from the eased progress (0 to 1): `startup` runs once when the tween starts
     // (capture what you need), `apply` at every step.
     static Tween Custom(std::function<void()> startup, std::function<void(float)> apply, float duration);
+    // The same with the plain progress (time over duration) as well: apply(eased, raw).
+    static Tween CustomWithRaw(std::function<void()> startup, std::function<void(float, float)> apply,
+                               float duration);
 
     // [SECTION] Sequences
     static Sequence NewSequence();
@@ -67,7 +70,6 @@ private:
     template <class T>
     static Tween MakeValue(std::function<T()> getter, std::function<void(T)> setter, T endValue, float duration);
     static float CheckDuration(float duration);
-    friend class TransformTweens;
 };
 
 }  // namespace engine

@@ -269,6 +269,9 @@ TEST_F(SequenceTest, AddingIsRefusedOnceStartedOrForBadChildren) {
     EXPECT_TRUE(capture.Contains("contains this sequence"));
     EXPECT_FLOAT_EQ(s.Duration(), 1.f);
     EXPECT_FALSE(running.IsNested());
+    Sequence never;
+    never.AppendInterval(1.f);
+    EXPECT_TRUE(capture.Contains("not active"));
 }
 
 TEST_F(SequenceTest, EndlessSequenceAndRewind) {

@@ -128,8 +128,14 @@ TEST_F(TransformTweensTest, JumpRisesByItsPowerAndLands) {
     Transform& t = SceneObject::Create("jumper")->GetTransform();
     t.SetPosition({0, 1, 0});
     TransformTweens::Jump(t, {4, 1, 0}, 2.f, 1, 1.f).SetEase(Ease::Linear);
-    Tick(2);
+    // With an ease the travel is eased but the hop keeps to plain time: highest at half the time.
+    Transform& eased = SceneObject::Create("eased")->GetTransform();
+    TransformTweens::Jump(eased, {4, 0, 0}, 2.f, 2, 1.f).SetEase(Ease::OutQuad);
+    Tick();
+    ExpectNear(eased.Position(), {4.f * 0.4375f, 2.f, 0});  // the top of the first of two hops
+    Tick();
     ExpectNear(t.Position(), {2, 3, 0});
+    ExpectNear(eased.Position(), {3, 0, 0});
     Tick();
     ExpectNear(t.Position(), {3, 1 + 2.f * 4.f * 0.75f * 0.25f, 0});
     Tick();
