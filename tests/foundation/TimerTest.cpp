@@ -65,7 +65,7 @@ TEST_F(TimerTest, TimingTableAtTimeScales) {
         {"1 s scaled at 0 never", Scaled, 1.f, 0.f, -1},
         {"0 s scaled runs at the next resumption", Scaled, 0.f, 1.f, 1},
         {"negative delay as 0", Scaled, -2.f, 1.f, 1},
-        {"0 s scaled at 0 still waits for time", Scaled, 0.f, 0.f, 1},
+        {"0 s scaled at 0 runs at the next resumption too", Scaled, 0.f, 0.f, 1},
         {"1 s real at 1", Realtime, 1.f, 1.f, 60},
         {"1 s real at 1.5", Realtime, 1.f, 1.5f, 60},
         {"1 s real at 0", Realtime, 1.f, 0.f, 60},
