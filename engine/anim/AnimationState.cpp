@@ -206,9 +206,11 @@ void AnimationState::Advance(TrackEntry& entry, double amount) {
     }
     const double hi = entry.loop_ ? to : std::min(to, entry.PassEnd());
     if (hi < from) return;
-    double lastPass = std::floor(hi / duration);
+    // One pass more on each side than the division says, so rounding never skips a pass; the
+    // window tests keep each event and completion to the one update that crosses it.
+    double lastPass = std::floor(hi / duration) + 1.0;
     if (!entry.loop_) lastPass = std::min(lastPass, entry.endPass_);
-    for (double pass = std::floor(from / duration); pass <= lastPass; pass += 1.0) {
+    for (double pass = std::max(0.0, std::floor(from / duration) - 1.0); pass <= lastPass; pass += 1.0) {
         for (const SkeletonEventDef& e : a.events) {
             double at = pass * duration + e.time;
             if (at > hi) break;

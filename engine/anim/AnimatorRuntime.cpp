@@ -382,23 +382,26 @@ void AnimatorRuntime::ApplyRequest(int layer) {
     Enter(layer, ls.current);
 }
 
+// The first exit point of `t` after `time` (at it when `inclusive`), in clip seconds; infinity
+// when there is none. Every point is computed as (k + exitTime) × length with a whole k, so the
+// point where a step stopped is found again exactly when the transitions are checked there.
+double AnimatorRuntime::ExitPointAfter(const AnimatorTransitionData& t, const AnimatorStateData& state, double time,
+                                       bool inclusive) {
+    const double length = state.length;
+    const double e = t.exitTime;
+    auto after = [&](double point) { return point > time || (inclusive && point == time); };
+    if (!(state.loop && e < 1.0)) return after(e * length) ? e * length : INF;
+    double k = std::max(0.0, std::floor(time / length - e));
+    while (k > 0.0 && after((k - 1.0 + e) * length)) k -= 1.0;
+    while (!after((k + e) * length)) k += 1.0;
+    return (k + e) * length;
+}
+
 double AnimatorRuntime::NextExitPoint(const Playing& playing) const {
     const AnimatorStateData& state = controller_->State(playing.state);
-    double n = playing.time / state.length;  // current normalized time
     double best = INF;
-    for (const AnimatorTransitionData& t : state.transitions) {
-        if (!t.hasExitTime) continue;
-        double point;
-        if (state.loop && t.exitTime < 1.f) {
-            double k = std::ceil(n - t.exitTime);
-            point = (std::max(0.0, k) + t.exitTime) * state.length;
-            if (point < playing.time || (point == playing.time && !playing.fresh)) point += state.length;
-        } else {
-            point = t.exitTime * state.length;
-            if (point < playing.time || (point == playing.time && !playing.fresh)) continue;
-        }
-        best = std::min(best, point);
-    }
+    for (const AnimatorTransitionData& t : state.transitions)
+        if (t.hasExitTime) best = std::min(best, ExitPointAfter(t, state, playing.time, playing.fresh));
     return best;
 }
 
@@ -425,20 +428,8 @@ bool AnimatorRuntime::TryTransitions(int layer, double windowStart, double windo
         if (!t.canTransitionToSelf && t.kind == AnimatorTargetKind::State && t.target == ls.current.state) continue;
         if (take(t, root.index)) return true;
     }
-    const double length = state.length;
     for (const AnimatorTransitionData& t : state.transitions) {
-        if (t.hasExitTime) {
-            bool due = false;
-            if (state.loop && t.exitTime < 1.f) {
-                double k = std::floor(windowEnd / length - t.exitTime);
-                double point = (k + t.exitTime) * length;
-                due = k >= 0.0 && point <= windowEnd && (point > windowStart || (inclusive && point == windowStart));
-            } else {
-                double point = t.exitTime * length;
-                due = point <= windowEnd && (point > windowStart || (inclusive && point == windowStart));
-            }
-            if (!due) continue;
-        }
+        if (t.hasExitTime && ExitPointAfter(t, state, windowStart, inclusive) > windowEnd) continue;
         if (!ConditionsHold(t)) continue;
         if (take(t, state.machine)) return true;
     }
@@ -552,8 +543,10 @@ void AnimatorRuntime::FireEvents(int layer, Playing& playing, double from, doubl
     const AnimatorStateData& state = controller_->State(playing.state);
     if (state.events.empty()) return;
     const double length = state.length;
-    double firstPass = state.loop ? std::floor(from / length) : 0.0;
-    double lastPass = state.loop ? std::floor(to / length) : 0.0;
+    // One pass more on each side than the division says, so rounding never skips a pass; the
+    // window test below keeps each event to the one step that crosses it.
+    double firstPass = state.loop ? std::max(0.0, std::floor(from / length) - 1.0) : 0.0;
+    double lastPass = state.loop ? std::floor(to / length) + 1.0 : 0.0;
     for (double pass = firstPass; pass <= lastPass; pass += 1.0) {
         for (const AnimationEventDef& e : state.events) {
             double at = pass * length + e.time;

@@ -170,6 +170,8 @@ private:
     void ApplyRequest(int layer);
     bool TryTransitions(int layer, double windowStart, double windowEnd, bool inclusive);
     double NextExitPoint(const Playing& playing) const;
+    static double ExitPointAfter(const AnimatorTransitionData& t, const AnimatorStateData& state, double time,
+                                 bool inclusive);
     bool ConditionsHold(const AnimatorTransitionData& t) const;
     void ConsumeTriggers(const AnimatorTransitionData& t);
     int ResolveTarget(const AnimatorTransitionData& t, int fromMachine, int depth);

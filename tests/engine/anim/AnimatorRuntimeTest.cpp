@@ -201,6 +201,29 @@ TEST(AnimatorEvents, FireOncePerPassWhateverTheStepSize) {
     }
 }
 
+// A short clip whose length is not exact in binary, over 100 s of 1/60 s frames, with a looping
+// exit-time transition checked (and refused) every pass: still one event per pass boundary.
+TEST(AnimatorEvents, LongRunKeepsOneEventPerPassAndOneCheckPerExitPoint) {
+    AnimatorControllerDef def;
+    def.parameters = {{"Go", Type::Bool}};
+    AnimatorLayerDef layer;
+    layer.name = "Base Layer";
+    AnimatorStateDef blink{.name = "Blink", .length = 0.1f, .loop = true};
+    blink.events = {IntEvent(0.f, "Edge", 0), IntEvent(0.1f, "Edge", 1)};
+    blink.transitions = {AtExit("Done", 0.7f, {{Mode::If, "Go"}})};
+    layer.stateMachine.states = {blink, AnimatorStateDef{.name = "Done"}};
+    def.layers = {layer};
+    AnimatorRuntime a(AnimatorController::Build(def));
+    int starts = 0, ends = 0;
+    a.AddEventReceiver("Edge", [&](const AnimationEvent& e) { (e.IntParameter() == 0 ? starts : ends) += 1; });
+    for (int i = 0; i < 6003; ++i) a.Step(1.f / 60.f);  // 100.05 s: passes 0 to 1000 begun, 1000 ended
+    EXPECT_EQ(starts, 1001);
+    EXPECT_EQ(ends, 1000);
+    a.SetBool("Go", true);
+    a.Step(0.04f);  // 1000.5 passes -> 1000.9: this pass's point at .7 is crossed on the way
+    EXPECT_TRUE(a.GetCurrentAnimatorStateInfo(0).IsName("Done"));
+}
+
 TEST(AnimatorEvents, NonLoopingStateFiresItsEventsOnlyOnceAndHolds) {
     AnimatorControllerDef def;
     AnimatorLayerDef layer;
