@@ -10,6 +10,9 @@ namespace engine {
 namespace {
 // A tween far shorter than a frame with many loops still ends; its remaining loops are dropped.
 constexpr int MAX_LOOPS_PER_STEP = 100000;
+// Frame times summed in floats fall a hair short of the sum they stand for (60 frames of 1/60 s make
+// 0.99999994 s); a moment closer than this counts as reached, so a 1 s tween ends on frame 60.
+constexpr float TIME_EPSILON = 1e-5f;
 }  // namespace
 
 glm::quat TweenPlugin<glm::quat>::Evaluate(const glm::quat& a, const glm::quat& b, float e) {
@@ -36,8 +39,8 @@ void TweenCore::Advance(float dt) {
     if (!playing || complete || killed) return;
     if (delayElapsed < delay) {
         delayElapsed += dt;
-        if (delayElapsed < delay) return;
-        dt = delayElapsed - delay;
+        if (delayElapsed < delay - TIME_EPSILON) return;
+        dt = std::max(delayElapsed - delay, 0.f);
         delayElapsed = delay;
     }
     EnsureStarted(true);
@@ -111,12 +114,12 @@ void TweenCore::Forward(float delta, bool fire, bool inner) {
     int guard = 0;
     while (true) {
         const float room = duration - loopPos;
-        if (remaining < room) {
+        if (remaining < room - TIME_EPSILON) {
             loopPos += remaining;
             ApplyLoop(inner);
             break;
         }
-        remaining -= room;
+        remaining = std::max(remaining - room, 0.f);
         loopPos = duration;
         ApplyLoop(inner);
         if (killed) return;
@@ -273,7 +276,8 @@ void SequenceCore::PassForward(float p, float previous, bool inner) {
     for (size_t i = 0; i < items.size() && !killed; ++i) {
         Item& item = items[i];
         if (item.tween == nullptr) {
-            if (inner && item.callback && previous < item.start && item.start <= p) item.callback();
+            if (inner && item.callback && previous < item.start - TIME_EPSILON && item.start <= p + TIME_EPSILON)
+                item.callback();
             continue;
         }
         TweenCore* child = item.tween;

@@ -105,6 +105,23 @@ TEST_F(SequenceTest, StaggeredSpawnsFromCallbacksAndIntervals) {
     EXPECT_FALSE(s.IsActive());
 }
 
+TEST_F(SequenceTest, SixtyFramesASecondLandOnTheFrameTheyShould) {
+    // 0.3 s pause, then a 0.5 s move: the callback runs on frame 18, the end on frame 48, although
+    // frame times summed in floats fall a hair short.
+    float x = 0.f;
+    int frame = 0, callbackFrame = 0, endFrame = 0, tweenEndFrame = 0;
+    Tweens::NewSequence()
+        .AppendInterval(0.3f)
+        .AppendCallback([&] { callbackFrame = frame; })
+        .Append(Linear(x, 1.f, 0.5f))
+        .OnComplete([&] { endFrame = frame; });
+    Linear(x, 1.f, 1.f).SetDelay(0.2f).OnComplete([&] { tweenEndFrame = frame; });
+    for (frame = 1; frame <= 80; ++frame) Frame(1.f / 60.f);
+    EXPECT_EQ(callbackFrame, 18);
+    EXPECT_EQ(endFrame, 48);
+    EXPECT_EQ(tweenEndFrame, 72);
+}
+
 TEST_F(SequenceTest, NestedTweensLoseTheirOwnUpdates) {
     float x = 0.f;
     Tween inner = Linear(x, 1.f, 1.f).SetTimeScale(4.f).SetUpdate(true);
