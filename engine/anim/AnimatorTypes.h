@@ -76,7 +76,7 @@ struct AnimatorStateDef {
     std::string tag;
     float length = 0.f;  // clip length in seconds; 0 is a state without a clip, which lasts 1 s
     bool loop = false;
-    float speed = 1.f;
+    float speed = 1.f;           // a speed below 0 plays as 0 (clips do not play backwards)
     std::string speedParameter;  // float parameter multiplying `speed`; empty for none
     std::vector<AnimationEventDef> events;
     std::vector<AnimatorTransitionDef> transitions;  // checked in order; the first that holds is taken

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 
@@ -62,6 +63,8 @@ protected:
     }
 
     static float Normalized(const Animator& a) { return a.GetCurrentAnimatorStateInfo(0).normalizedTime; }
+
+    LogCapture quiet;  // animators without a "Hit" receiver warn about it
 };
 
 TEST_F(AnimatorTest, StepsEachFrameWithScaledOrUnscaledTime) {
