@@ -68,7 +68,7 @@ public:
     bool started = false;
     bool complete = false;
     bool killed = false;
-    int applying = 0;  // > 0 while this core runs its own Apply (re-entrant seeks are refused)
+    int applying = 0;  // > 0 while a sequence runs its pass (its inner callbacks may run); seeking it then is refused
 
     float TotalDuration() const {
         return loops < 0 ? std::numeric_limits<float>::infinity() : duration * static_cast<float>(loops);
