@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -24,6 +25,9 @@ constexpr unsigned short WALK_FLAG = 1;
 constexpr float ARRIVE_EPSILON = 0.05f;
 // An arrived agent pushed further than this beyond its stopping distance walks back.
 constexpr float REARRIVE_MARGIN = 0.25f;
+// Below this speed (units/s) an agent within its radius of the path's end stops trying.
+constexpr float BLOCKED_SPEED = 0.1f;
+constexpr float PROGRESS_EPSILON = 1e-4f;
 // Destinations moved by less than this keep their path and slide its end.
 constexpr float SLIDE_MAX_DISTANCE = 1.0f;
 
@@ -409,6 +413,7 @@ bool NavWorld::SetDestination(int id, glm::vec3 target) {
     st.hasDestination = true;
     st.arrived = false;
     st.destination = nearest;
+    st.lastRemaining = std::numeric_limits<float>::infinity();
     if (!st.stopped) crowd->requestMoveTarget(id, ref, Ptr(nearest));
     return true;
 }
@@ -487,7 +492,8 @@ bool NavWorld::Teleport(int id, glm::vec3 position) {
 }
 
 void NavWorld::RequestMove(int id) {
-    const AgentState& st = agents[id];
+    AgentState& st = agents[id];
+    st.lastRemaining = std::numeric_limits<float>::infinity();
     dtPolyRef ref = 0;
     glm::vec3 nearest = st.destination;
     if (!FindNearestAnywhere(st.destination, ref, nearest)) {
@@ -554,9 +560,8 @@ float NavWorld::PathLength(int id) const {
 
 float NavWorld::RemainingDistance(int id) const {
     if (!IsAgent(id) || !agents[id].hasDestination) return 0.f;
-    if (agents[id].arrived || agents[id].stopped) {
-        return glm::distance(Position(id), agents[id].destination);
-    }
+    if (agents[id].arrived) return glm::distance(Position(id), agents[id].arrivedAt);
+    if (agents[id].stopped) return glm::distance(Position(id), agents[id].destination);
     return PathLength(id);
 }
 
@@ -604,14 +609,25 @@ void NavWorld::Step(float dt) {
         if (!st.active || !st.hasDestination || st.stopped) continue;
         const float stopAt = std::max(st.params.stoppingDistance, ARRIVE_EPSILON);
         if (st.arrived) {
-            if (glm::distance(Position(id), st.destination) > stopAt + REARRIVE_MARGIN) {
+            if (glm::distance(Position(id), st.arrivedAt) > stopAt + REARRIVE_MARGIN) {
                 st.arrived = false;
                 RequestMove(id);
             }
             continue;
         }
         const dtCrowdAgent* ag = crowd->getAgent(id);
-        if (ag->targetState == DT_CROWDAGENT_TARGET_VALID && !ag->targetReplan && PathLength(id) <= stopAt) {
+        if (ag->targetState != DT_CROWDAGENT_TARGET_VALID) continue;
+        const float remaining = PathLength(id);
+        // An end on the mesh's border (or under another agent) can be out of reach by a little: the
+        // agent counts as there once it is within its radius and no longer getting closer.
+        const float speed2 = ag->vel[0] * ag->vel[0] + ag->vel[2] * ag->vel[2];
+        const bool blocked = remaining <= st.params.radius && speed2 < BLOCKED_SPEED * BLOCKED_SPEED &&
+                             remaining > st.lastRemaining - PROGRESS_EPSILON;
+        st.lastRemaining = remaining;
+        if (remaining <= stopAt || blocked) {
+            // The path's end: the destination, or the nearest reachable point to it.
+            const float* end = ag->corridor.getTarget();
+            st.arrivedAt = glm::vec3(end[0], end[1], end[2]);
             st.arrived = true;
             RequestStand(id);
         }

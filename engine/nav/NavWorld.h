@@ -88,6 +88,8 @@ private:
         bool stopped = false;
         bool arrived = false;
         glm::vec3 destination{0.f};
+        float lastRemaining = 0.f;  // path length at the previous step (progress check)
+        glm::vec3 arrivedAt{0.f};   // end of the path it stopped on (short of an unreachable destination)
         NavAgentParams params;
     };
 

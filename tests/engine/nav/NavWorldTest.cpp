@@ -257,6 +257,27 @@ TEST(NavWorldTest, ArrivedAgentPushedAwayWalksBack) {
     EXPECT_LE(Flat(world->Position(id), target), 1.06f);
 }
 
+TEST(NavWorldTest, UnreachableDestinationEndsAtTheNearestReachablePoint) {
+    // Two islands 4 apart: an agent on the left one cannot reach the right one.
+    NavGround ground = NavGround::FromBox({-12.f, 0.f, -5.f}, {-2.f, 0.f, 5.f});
+    NavGround right = NavGround::FromBox({2.f, 0.f, -5.f}, {12.f, 0.f, 5.f});
+    for (int i : right.indices) ground.indices.push_back(i + 4);
+    ground.vertices.insert(ground.vertices.end(), right.vertices.begin(), right.vertices.end());
+    auto world = NavWorld::Build(ground);
+    ASSERT_NE(world, nullptr);
+    const int id = world->AddAgent({-8.f, 0.f, 0.f}, {});
+    ASSERT_TRUE(world->SetDestination(id, {8.f, 0.f, 0.f}));
+    StepFrames(*world, 60 * 10);   // the last few centimetres along a border are slow
+    ASSERT_TRUE(world->HasArrived(id));
+    EXPECT_LT(Flat(world->Position(id), {-2.f, 0.f, 0.f}), 0.4f);   // the left island's edge
+    EXPECT_LT(world->RemainingDistance(id), 0.1f);
+    for (int i = 0; i < 60; ++i) {   // it stands there: no walking off to re-plan
+        world->Step(STEP);
+        ASSERT_TRUE(world->HasArrived(id)) << "frame " << i;
+    }
+    EXPECT_LT(glm::length(world->Velocity(id)), 1e-3f);
+}
+
 TEST(NavWorldTest, FullCrowdRefusesAgents) {
     NavMeshBuildSettings settings;
     settings.maxAgents = 2;
