@@ -1,0 +1,37 @@
+#pragma once
+// [SECTION] The battle a unit fights in
+// What a unit asks of the battle conductor: the live unit lists of both sides, the death report and the
+// component that owns the unit's delayed actions (a wake-up from sleep). The conductor installs itself
+// with SetCurrent while its scene runs and clears it (SetCurrent(nullptr)) when it goes; units without a
+// battle see empty lists and report to nobody.
+
+#include "battle/unit/BattleTypes.h"
+
+namespace engine {
+class Component;
+}
+
+class IBattleField {
+public:
+    virtual ~IBattleField() = default;
+
+    // The conductor's own lists (not copies): the player's units and the opponent's.
+    virtual HeroList& Heroes() = 0;
+    virtual HeroList& Enemies() = 0;
+    virtual SoldierGroups& HeroSoldiers() = 0;
+    virtual SoldierGroups& EnemySoldiers() = 0;
+
+    // A unit's hit points reached 0 (called once per unit, from its death hook). The unit is valid for
+    // this call only.
+    virtual void OnDie(HeroBase* unit, bool isEnemy) = 0;
+
+    // Owner of the units' delayed actions, so they stop with the battle scene; null: none are scheduled.
+    virtual engine::Component* TimerOwner() = 0;
+
+    // The battle now running, or null.
+    static IBattleField* Current() { return current; }
+    static void SetCurrent(IBattleField* field) { current = field; }
+
+private:
+    static inline IBattleField* current = nullptr;
+};

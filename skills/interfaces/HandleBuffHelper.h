@@ -1,0 +1,53 @@
+#pragma once
+// [SECTION] Buff hooks of the battle core
+// The three calls the battle core makes into the buff engine. They forward to the installed buff
+// service; the default service is the behaviour with no buff at work: AddBuff appends, UpdateBuffs does
+// nothing, and HandleBuff only marks a skill hit as critical (the flag alone; the value is unchanged).
+// The buff engine installs its own service at start-up with SetService and restores the default with
+// SetService(nullptr).
+
+#include <memory>
+
+#include "battle/combat/AttackInfo.h"
+#include "battle/combat/DamageResult.h"
+#include "skills/interfaces/BuffBase.h"
+
+class IBuffService {
+public:
+    virtual ~IBuffService() = default;
+    virtual void AddBuff(BuffList& buffs, BuffBaseEntity* origin, std::shared_ptr<BuffBase> buff) {
+        (void)origin;
+        if (buff) buffs.push_back(std::move(buff));
+    }
+    virtual void UpdateBuffs(BuffList& /*buffs*/) {}
+    // Both units of the record may be gone; a service must resolve them and skip what is missing.
+    virtual DamageResult HandleBuff(const AttackInfo& attackInfo, DamageResult result) {
+        if (attackInfo.attackType == AttackType::Skill) result.isCritical = true;
+        return result;
+    }
+};
+
+class HandleBuffHelper {
+public:
+    static void AddBuff(BuffList& buffs, BuffBaseEntity* origin, std::shared_ptr<BuffBase> buff) {
+        Service().AddBuff(buffs, origin, std::move(buff));
+    }
+    static void UpdateBuffs(BuffList& buffs) { Service().UpdateBuffs(buffs); }
+    static DamageResult HandleBuff(const AttackInfo& attackInfo, DamageResult result) {
+        return Service().HandleBuff(attackInfo, result);
+    }
+
+    // Takes the service; nullptr goes back to the default.
+    static void SetService(std::unique_ptr<IBuffService> service) { Slot() = std::move(service); }
+    static IBuffService& Service() {
+        static IBuffService fallback;
+        IBuffService* installed = Slot().get();
+        return installed != nullptr ? *installed : fallback;
+    }
+
+private:
+    static std::unique_ptr<IBuffService>& Slot() {
+        static std::unique_ptr<IBuffService> slot;
+        return slot;
+    }
+};

@@ -1,0 +1,29 @@
+#pragma once
+// [SECTION] Secondary-skill cool-down seam
+// A unit keeps one performer per secondary skill: Update every frame, Do at every attack loop point.
+// This base holds the skill row and the action and does nothing with them; the skill model derives the
+// cool-down holder from it.
+
+#include <functional>
+#include <utility>
+
+struct Skill;
+
+class SkillPerformer {
+public:
+    // `skill` is a row of the unit's sheet and lives as long as the sheet.
+    SkillPerformer(const Skill* skill, std::function<void()> action) : skill_(skill), action_(std::move(action)) {}
+    virtual ~SkillPerformer() = default;
+
+    virtual void Update() {}
+    virtual void Do() {}
+
+    const Skill* GetSkill() const { return skill_; }
+
+protected:
+    const std::function<void()>& Action() const { return action_; }
+
+private:
+    const Skill* skill_;
+    std::function<void()> action_;
+};
