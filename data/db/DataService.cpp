@@ -33,11 +33,12 @@ std::string DataService::Cp(int length) {
 
 DataService::DataService(const std::string& databaseName) {
     path_ = engine::DataFolder::File(databaseName);
-    error_ = OpenConnection();
-    if (!error_.empty()) LOG_ERROR(error_);
+    bool logged = false;
+    error_ = OpenConnection(logged);
+    if (!error_.empty() && !logged) LOG_ERROR(error_);
 }
 
-std::string DataService::OpenConnection() {
+std::string DataService::OpenConnection(bool& logged) {
     std::string folderError;
     if (!engine::DataFolder::Ensure(&folderError)) return "cannot open the game database " + path_ + ": " + folderError;
     if (!KVStorage::IsReadable()) {
@@ -63,6 +64,7 @@ std::string DataService::OpenConnection() {
     std::string error;
     const bool opened = connection.Open(path_, password, &error);
     sodium_memzero(password.data(), password.size());
+    logged = true;  // the connection logs its own failures
     if (!opened) return error;
     LOG_INFO("Final PATH: ", path_);
     return {};

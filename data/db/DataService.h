@@ -35,7 +35,7 @@ public:
     DbConnection connection;
 
 private:
-    std::string OpenConnection();  // empty on success, else the reason
+    std::string OpenConnection(bool& logged);  // empty on success, else the reason
 
     std::string path_;
     std::string error_;

@@ -32,11 +32,15 @@ TEST(DatabaseKillTest, KilledWhileWritingAlwaysReopensToACommittedState) {
     int lastCommitted = 0;
     int kills = 0;
     for (int round = 0; round < 20; ++round) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            ::close(ready[0]);
             DbConnection db;
             if (!db.Open(path, key)) ::_exit(3);
+            if (::write(ready[1], "r", 1) != 1) ::_exit(6);  // opened: the writes start now
             auto slots = db.List<TestSlot>();
             if (slots.size() != 1) ::_exit(4);
             TestSlot counter = slots[0];
@@ -50,8 +54,12 @@ TEST(DatabaseKillTest, KilledWhileWritingAlwaysReopensToACommittedState) {
             }
             ::_exit(0);
         }
-        // Opening takes the key derivation's time (tens of ms) before the first write.
-        ::usleep(static_cast<useconds_t>(std::uniform_int_distribution<int>(60000, 160000)(rng)));
+        // Opening takes the key derivation's time; the kill lands at a random moment after it.
+        ::close(ready[1]);
+        char signal = 0;
+        ASSERT_EQ(::read(ready[0], &signal, 1), 1) << "the child could not open the database";
+        ::close(ready[0]);
+        ::usleep(static_cast<useconds_t>(std::uniform_int_distribution<int>(0, 40000)(rng)));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
