@@ -1,6 +1,7 @@
 // Crowd update with a full battle board: 2 sides x 9 slots x 9 soldiers = 162 agents, each walking at
 // an opposing agent and re-targeting it every frame (as units chasing a moving enemy do). One
-// iteration is one 1/60 s navigation step with the destination updates of that frame.
+// iteration is one 1/60 s navigation step with the destination updates of that frame; a run is two
+// whole battles of 600 steps, so repeated runs time the same frames.
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
@@ -80,13 +81,13 @@ void BM_Crowd162_DefaultAvoidance(benchmark::State& state) {
     Battle battle(ObstacleAvoidanceType::High);
     Run(state, battle);
 }
-BENCHMARK(BM_Crowd162_DefaultAvoidance)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Crowd162_DefaultAvoidance)->Unit(benchmark::kMicrosecond)->Iterations(2 * FRAMES_PER_BATTLE);
 
 void BM_Crowd162_LowPreset(benchmark::State& state) {
     Battle battle(ObstacleAvoidanceType::Low);
     Run(state, battle);
 }
-BENCHMARK(BM_Crowd162_LowPreset)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Crowd162_LowPreset)->Unit(benchmark::kMicrosecond)->Iterations(2 * FRAMES_PER_BATTLE);
 
 // The cheap setting for full boards: 6 velocity samples (5 directions on one ring plus the centre,
 // one refinement) and a shorter look-ahead.
@@ -99,13 +100,13 @@ void BM_Crowd162_TunedLow(benchmark::State& state) {
     Battle battle(ObstacleAvoidanceType::Low, &tuned);
     Run(state, battle);
 }
-BENCHMARK(BM_Crowd162_TunedLow)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Crowd162_TunedLow)->Unit(benchmark::kMicrosecond)->Iterations(2 * FRAMES_PER_BATTLE);
 
 void BM_Crowd162_NoAvoidance(benchmark::State& state) {
     Battle battle(ObstacleAvoidanceType::None);
     Run(state, battle);
 }
-BENCHMARK(BM_Crowd162_NoAvoidance)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Crowd162_NoAvoidance)->Unit(benchmark::kMicrosecond)->Iterations(2 * FRAMES_PER_BATTLE);
 
 // The same board through the scene: 162 NavMeshAgent components on scene objects at soldier scale,
 // stepped by Navigation (settings pushed, outside moves checked, Transforms written and turned).
@@ -145,6 +146,6 @@ void BM_Crowd162_Components(benchmark::State& state) {
     engine::Engine::Reset();
     engine::Navigation::ClearWorld();
 }
-BENCHMARK(BM_Crowd162_Components)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Crowd162_Components)->Unit(benchmark::kMicrosecond)->Iterations(2 * FRAMES_PER_BATTLE);
 
 }  // namespace
