@@ -285,6 +285,27 @@ TEST_F(DatabaseComponentTest, WaitForLoadEndsWhenLoaded) {
     EXPECT_TRUE(Database::Connection()->TableExists("Hero"));
 }
 
+TEST_F(DatabaseComponentTest, WaitingBeforeTheFirstStepAndAfterTheEnd) {
+    Database::SetServices(Services());
+    engine::SceneObject* launch = engine::SceneObject::Create("Launch");
+    Database* database = launch->AddComponent<Database>();
+    // Started before the component's first step: not published yet, so it waits.
+    engine::RoutineHandle early = engine::RoutineScheduler::Main().Start(database->WaitForLoad(), 0, "early");
+    EXPECT_TRUE(early.IsRunning());
+    int frames = 0;
+    while (early.IsRunning() && frames < 30) {
+        engine::Engine::Tick(1.f / 60.f);
+        ++frames;
+    }
+    // Started before the start-up routine, it is resumed before it in every frame: it sees the end of
+    // frame 5's step one frame later.
+    EXPECT_EQ(frames, 6);
+    EXPECT_TRUE(database->IsLoaded());
+    // Started after the end: over at once.
+    engine::RoutineHandle late = engine::RoutineScheduler::Main().Start(database->WaitForLoad(), 0, "late");
+    EXPECT_FALSE(late.IsRunning());
+}
+
 TEST_F(DatabaseComponentTest, WaitForLoadEndsWhenTheStartUpFails) {
     engine::LogCapture log;
     Database::SetServices({nullptr, &importer, &legacy});  // no player tables: step 2 fails
