@@ -19,6 +19,8 @@ namespace {
 
 // A Transform further than this from where the agent left it was moved by something else.
 constexpr float MOVED_EPSILON = 1e-4f;
+// A Transform moved to more than this above the mesh keeps its height (see PreStep).
+constexpr float LIFT_EPSILON = 0.01f;
 // Below this horizontal speed the agent keeps its facing.
 constexpr float TURN_MIN_SPEED = 0.05f;
 
@@ -113,6 +115,7 @@ void NavMeshAgent::Join(NavWorld& world) {
     if (crowdId < 0) return;   // the crowd is full (logged); retried at the next step
     world.SetStopped(crowdId, isStopped);
     if (hasDestination) world.SetDestination(crowdId, destination);
+    liftHeight = 0.f;
     WriteTransform(world);
 }
 
@@ -185,6 +188,7 @@ bool NavMeshAgent::Warp(glm::vec3 position) {
         return false;
     }
     if (!world->Teleport(crowdId, position)) return false;
+    liftHeight = 0.f;
     WriteTransform(*world);
     return true;
 }
@@ -200,7 +204,13 @@ void NavMeshAgent::PreStep(NavWorld& world) {
     PushParams();
     const glm::vec3 now = GetTransform().Position();
     const glm::vec3 d = now - lastWritten;
-    if (glm::dot(d, d) > MOVED_EPSILON * MOVED_EPSILON) world.Teleport(crowdId, now);
+    if (glm::dot(d, d) > MOVED_EPSILON * MOVED_EPSILON) {
+        world.Teleport(crowdId, now);
+        // Lifted above the floor (thrown up): the agent walks on below and the object keeps its height
+        // until the mover brings it down.
+        const float above = now.y - world.Position(crowdId).y;
+        liftHeight = above > LIFT_EPSILON ? above : 0.f;
+    }
 }
 
 void NavMeshAgent::PostStep(NavWorld& world, float dt) {
@@ -219,7 +229,7 @@ void NavMeshAgent::PostStep(NavWorld& world, float dt) {
 
 void NavMeshAgent::WriteTransform(NavWorld& world) {
     Transform& t = GetTransform();
-    t.SetPosition(world.Position(crowdId));
+    t.SetPosition(world.Position(crowdId) + glm::vec3(0.f, liftHeight, 0.f));
     lastWritten = t.Position();   // read back: a parent's matrix may round the value
 }
 

@@ -8,7 +8,8 @@
 //
 // Moving the Transform by other means (tweens, pushes, placing it behind an enemy) is allowed: at its
 // next step the agent is placed at the nearest point of the mesh to the new position and plans any
-// destination again from there.
+// destination again from there. A move that lifts the object above the mesh (a unit thrown up) keeps
+// that height over the agent's position until the next outside move (the throw coming down).
 //
 // Sizes: the crowd uses radius x the larger of |lossy scale x|, |z| and height x |lossy scale y|;
 // Radius() and Height() return the values as set (unscaled).
@@ -96,6 +97,7 @@ private:
     int crowdId = -1;
     uint64_t worldSerial = 0;
     glm::vec3 lastWritten{0.f};      // Transform position after the agent last wrote it
+    float liftHeight = 0.f;          // height above the mesh an outside move left the object at
     NavAgentParams pushed;           // what the crowd was last given
 };
 

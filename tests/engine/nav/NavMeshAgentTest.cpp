@@ -142,7 +142,6 @@ TEST_F(NavMeshAgentTest, TransformMovedByOthersIsPlacedBackOnTheMesh) {
     const std::vector<Row> rows = {
         {"pushed across the floor", {6.f, 0.f, 6.f}, {6.f, 0.f, 6.f}},
         {"knocked off the arena", {27.5f, 0.f, 3.f}, {20.f, 0.f, 3.f}},
-        {"thrown up in the air", {2.f, 12.f, 2.f}, {2.f, 0.f, 2.f}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -152,7 +151,7 @@ TEST_F(NavMeshAgentTest, TransformMovedByOthersIsPlacedBackOnTheMesh) {
         EXPECT_NEAR(t.Position().y, 0.f, 0.01f);
         EXPECT_TRUE(agent->HasPath());
     }
-    Frames(60 * 8);
+    Frames(60 * 12);
     EXPECT_LT(Flat(t.Position(), target), 0.1f);
 
     // A teleport through deactivation (the object hidden, moved and shown again) lands where it was put.
@@ -161,6 +160,28 @@ TEST_F(NavMeshAgentTest, TransformMovedByOthersIsPlacedBackOnTheMesh) {
     agent->GetSceneObject()->SetActive(true);
     Frames(2);
     EXPECT_LT(Flat(t.Position(), {12.f, 0.f, -12.f}), 1e-3f);
+}
+
+TEST_F(NavMeshAgentTest, ThrownUpObjectKeepsItsHeightUntilBroughtDown) {
+    NavMeshAgent* agent = MakeAgent("Thrown", {0.f, 0.f, 0.f});
+    agent->SetDestination({10.f, 0.f, 0.f});
+    Frames(30);
+    Transform& t = agent->GetTransform();
+    const glm::vec3 p = t.Position();
+    t.SetPosition(p + glm::vec3(0.f, 15.f, 0.f));   // as a throw tween does
+    Frames(10);
+    EXPECT_NEAR(t.Position().y, 15.f, 0.01f);
+    EXPECT_GT(t.Position().x, p.x);                  // still walking underneath
+    t.SetPosition({t.Position().x, 0.f, t.Position().z});
+    Frames(1);
+    EXPECT_NEAR(t.Position().y, 0.f, 0.01f);
+    // Put below the floor, it comes back up onto the mesh.
+    t.SetPosition({t.Position().x, -5.f, t.Position().z});
+    Frames(1);
+    EXPECT_NEAR(t.Position().y, 0.f, 0.01f);
+    Frames(60 * 6);
+    EXPECT_LT(Flat(t.Position(), {10.f, 0.f, 0.f}), 0.1f);
+    EXPECT_NEAR(t.Position().y, 0.f, 0.01f);
 }
 
 TEST_F(NavMeshAgentTest, WarpMovesAtOnce) {
