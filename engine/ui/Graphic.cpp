@@ -1,0 +1,84 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+void UiMesh::AddQuad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color) {
+    const UiVertex bl{{min.x, min.y}, {uvMin.x, uvMin.y}, color};
+    const UiVertex br{{max.x, min.y}, {uvMax.x, uvMin.y}, color};
+    const UiVertex tr{{max.x, max.y}, {uvMax.x, uvMax.y}, color};
+    const UiVertex tl{{min.x, max.y}, {uvMin.x, uvMax.y}, color};
+    vertices.insert(vertices.end(), {bl, br, tr, bl, tr, tl});
+}
+
+void UiMesh::Clear() {
+    vertices.clear();
+    runs.clear();
+}
+
+RectTransform* Graphic::GetRectTransform() const { return RectTransform::Ensure(GetSceneObject()); }
+
+Canvas* Graphic::GetCanvas() const {
+    for (SceneObject* o = GetSceneObject(); o != nullptr; o = o->Parent()) {
+        for (Canvas* c : o->GetComponents<Canvas>()) {
+            if (c->Enabled()) return c;
+        }
+    }
+    return nullptr;
+}
+
+void Graphic::Awake() { RectTransform::Ensure(GetSceneObject()); }
+
+void Graphic::PopulateMesh(UiMesh& mesh) const {
+    const UiRect r = RectTransform::Ensure(GetSceneObject())->Rect();
+    mesh.AddQuad(r.Min(), r.Max(), {0.f, 0.f}, {1.f, 1.f}, DrawColor());
+}
+
+UiMesh Graphic::BuildMesh() {
+    UiMesh mesh;
+    PopulateMesh(mesh);
+    for (Component* c : GetSceneObject()->AllComponents()) {
+        if (!c->Enabled()) continue;
+        if (auto* modifier = dynamic_cast<IMeshModifier*>(c)) modifier->ModifyMesh(mesh);
+    }
+    return mesh;
+}
+
+bool Graphic::IsRaycastLocationValid(glm::vec2 localPoint) const {
+    return RectTransform::Ensure(GetSceneObject())->Rect().Contains(localPoint);
+}
+
+void Shadow::AddCopies(UiMesh& mesh, const std::vector<glm::vec2>& offsets) const {
+    std::vector<UiVertex> vertices;
+    std::vector<UiTextRun> runs;
+    for (glm::vec2 offset : offsets) {
+        for (UiVertex v : mesh.vertices) {
+            const float alpha = useGraphicAlpha_ ? v.color.a : 1.f;
+            v.position += offset;
+            v.color = glm::vec4(glm::vec3(effectColor_), effectColor_.a * alpha);
+            vertices.push_back(v);
+        }
+        for (UiTextRun run : mesh.runs) {
+            const float alpha = useGraphicAlpha_ ? run.color.a : 1.f;
+            run.topLeft += offset;
+            run.color = glm::vec4(glm::vec3(effectColor_), effectColor_.a * alpha);
+            runs.push_back(run);
+        }
+    }
+    vertices.insert(vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
+    runs.insert(runs.end(), mesh.runs.begin(), mesh.runs.end());
+    mesh.vertices = std::move(vertices);
+    mesh.runs = std::move(runs);
+}
+
+void Shadow::ModifyMesh(UiMesh& mesh) { AddCopies(mesh, {EffectDistance()}); }
+
+void Outline::ModifyMesh(UiMesh& mesh) {
+    const glm::vec2 d = EffectDistance();
+    AddCopies(mesh, {{d.x, d.y}, {d.x, -d.y}, {-d.x, d.y}, {-d.x, -d.y}});
+}
+
+}  // namespace engine
