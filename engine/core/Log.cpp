@@ -1,14 +1,21 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace engine {
 namespace {
 
+// IDLEHERO_GAME_LOG=off in the environment switches the game's own lines off from the start.
+bool GameLogDefault() {
+    const char* value = std::getenv("IDLEHERO_GAME_LOG");
+    return !(value && (std::strcmp(value, "off") == 0 || std::strcmp(value, "0") == 0));
+}
+
 struct LogState {
     Log::Sink sink;
-    bool gameLogEnabled = true;
+    bool gameLogEnabled = GameLogDefault();
     LogLevel minLevel = LogLevel::Info;
 };
 

@@ -27,6 +27,7 @@ public:
     static void Write(LogLevel level, const char* file, int line, std::string text);
 
     // Debug and Info lines are dropped while the game log is off; Warning and Error always pass.
+    // Starts off when the environment has IDLEHERO_GAME_LOG=off (or 0).
     static void SetGameLogEnabled(bool enabled);
     static bool GameLogEnabled();
 
