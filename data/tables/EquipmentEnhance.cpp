@@ -1,0 +1,14 @@
+#include "data/tables/EquipmentEnhance.h"
+
+const TableDescriptor<EquipmentEnhance>& EquipmentEnhance::Describe() {
+    static const TableDescriptor<EquipmentEnhance> table =
+        TableDescriptor<EquipmentEnhance>("EquipmentEnhance")
+            .Key("Id", &EquipmentEnhance::Id, KeyKind::AutoIncrement)
+            .Column("EquipmentQuality", &EquipmentEnhance::EquipmentQuality)
+            .Column("CanUpgrade", &EquipmentEnhance::CanUpgrade)
+            .Column("HasPoints", &EquipmentEnhance::HasPoints)
+            .Column("UpgradePoints1", &EquipmentEnhance::UpgradePoints1)
+            .Column("UpgradePoints2", &EquipmentEnhance::UpgradePoints2)
+            .Column("UpgradePoints3", &EquipmentEnhance::UpgradePoints3);
+    return table;
+}

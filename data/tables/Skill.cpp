@@ -1,0 +1,35 @@
+#include "data/tables/Skill.h"
+
+const TableDescriptor<Skill>& Skill::Describe() {
+    static const TableDescriptor<Skill> table = TableDescriptor<Skill>("Skill")
+                                                    .Key("Id", &Skill::Id, KeyKind::AutoIncrement)
+                                                    .Column("HeroId", &Skill::HeroId)
+                                                    .Column("SkillName", &Skill::SkillName)
+                                                    .Column("OperationType", &Skill::OperationType)
+                                                    .Column("SkillNum", &Skill::SkillNum)
+                                                    .Column("Lv", &Skill::Lv)
+                                                    .Column("UnlockAtLv", &Skill::UnlockAtLv)
+                                                    .Column("CD", &Skill::CD)
+                                                    .Column("Range", &Skill::Range)
+                                                    .Column("ReleaseRange", &Skill::ReleaseRange)
+                                                    .Column("Radius", &Skill::Radius)
+                                                    .Column("Duration", &Skill::Duration)
+                                                    .Column("Units", &Skill::Units)
+                                                    .Column("DamageType", &Skill::DamageType)
+                                                    .Column("Damage", &Skill::Damage)
+                                                    .Column("RealDamage", &Skill::RealDamage)
+                                                    .Column("DefCoefficient", &Skill::DefCoefficient)
+                                                    .Column("StackedTimes", &Skill::StackedTimes)
+                                                    .Column("BuffSeries", &Skill::BuffSeries)
+                                                    .Column("BuffDuration", &Skill::BuffDuration)
+                                                    .Column("BuffHp", &Skill::BuffHp)
+                                                    .Column("BuffAtk", &Skill::BuffAtk)
+                                                    .Column("BuffDef", &Skill::BuffDef)
+                                                    .Column("BuffHaste", &Skill::BuffHaste)
+                                                    .Column("BuffAtkSpeed", &Skill::BuffAtkSpeed)
+                                                    .Column("BuffMoveSpeed", &Skill::BuffMoveSpeed)
+                                                    .Column("BuffRecovery", &Skill::BuffRecovery)
+                                                    .Column("DeBuffReduce", &Skill::DeBuffReduce)
+                                                    .Column("DamageReduce", &Skill::DamageReduce);
+    return table;
+}

@@ -1,0 +1,16 @@
+#include "data/tables/UpgradeHeroCost.h"
+
+#include "data/records/SaturatingInt.h"
+
+void UpgradeHeroCost::Add(const UpgradeHeroCost& cost) {
+    Coins = SaturatingAdd(Coins, cost.Coins);
+    HeroExp = SaturatingAdd(HeroExp, cost.HeroExp);
+}
+
+const TableDescriptor<UpgradeHeroCost>& UpgradeHeroCost::Describe() {
+    static const TableDescriptor<UpgradeHeroCost> table = TableDescriptor<UpgradeHeroCost>("UpgradeHeroCost")
+                                                              .Key("Id", &UpgradeHeroCost::Id, KeyKind::Assigned)
+                                                              .Column("Coins", &UpgradeHeroCost::Coins)
+                                                              .Column("HeroExp", &UpgradeHeroCost::HeroExp);
+    return table;
+}
