@@ -70,9 +70,8 @@ public:
     engine::Ref<engine::Transform> moveTarget;  // where the unit walks to; null when standing
     engine::Ref<HeroBase> enemy;               // current target
 
-    // Shared with the hero store or the level formation; null until InitData. Valid while its owner lives
-    // (the store for the whole run, the formation for the battle).
-    HeroData* heroData = nullptr;
+    // Shared with the hero store or the level formation; null until InitData.
+    std::shared_ptr<HeroData> heroData;
     std::unique_ptr<BattleHero> battleHero;  // live sheet; null until InitData
 
     BuffList buffs;                                            // advanced every frame
@@ -93,12 +92,14 @@ public:
 
     virtual void Approach(engine::Transform* point);  // battle start; point may be null
     // Stores the slot index, then the three-argument form.
-    virtual void InitData(int posIndex, HeroData* heroData, BattleHeroCamp battleHeroCamp,
+    virtual void InitData(int posIndex, std::shared_ptr<HeroData> heroData, BattleHeroCamp battleHeroCamp,
                           BattleHeroType battleHeroType);
     // Builds a fresh sheet from the record, then the four-argument form.
-    virtual void InitData(HeroData* heroData, BattleHeroCamp battleHeroCamp, BattleHeroType battleHeroType);
+    virtual void InitData(std::shared_ptr<HeroData> heroData, BattleHeroCamp battleHeroCamp,
+                          BattleHeroType battleHeroType);
     // The set-up sequence with a sheet made by the caller (the unit takes it).
-    virtual void InitData(HeroData* heroData, std::unique_ptr<BattleHero> battleHero, BattleHeroCamp battleHeroCamp,
+    virtual void InitData(std::shared_ptr<HeroData> heroData, std::unique_ptr<BattleHero> battleHero,
+                          BattleHeroCamp battleHeroCamp,
                           BattleHeroType battleHeroType);
     virtual void HandleOtherSkill() {}  // reached by name from animation assets; empty here
 

@@ -7,23 +7,23 @@
 #include <functional>
 #include <utility>
 
-struct Skill;
+#include "data/tables/Skill.h"
 
 class SkillPerformer {
 public:
-    // `skill` is a row of the unit's sheet and lives as long as the sheet.
-    SkillPerformer(const Skill* skill, std::function<void()> action) : skill_(skill), action_(std::move(action)) {}
+    // Keeps its own copy of the row: the unit's sheet may be rebuilt while the performer lives.
+    SkillPerformer(Skill skill, std::function<void()> action) : skill_(std::move(skill)), action_(std::move(action)) {}
     virtual ~SkillPerformer() = default;
 
     virtual void Update() {}
     virtual void Do() {}
 
-    const Skill* GetSkill() const { return skill_; }
+    const Skill& GetSkill() const { return skill_; }
 
 protected:
     const std::function<void()>& Action() const { return action_; }
 
 private:
-    const Skill* skill_;
+    Skill skill_;
     std::function<void()> action_;
 };

@@ -1,0 +1,52 @@
+#include "battle/unit/HeroActionManager.h"
+
+#include "battle/unit/HeroActionBase.h"
+#include "battle/unit/HeroBase.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+template <class T>
+HeroActionManager::Factory Make() {
+    return [](HeroBase* unit) -> std::unique_ptr<HeroActionBase> { return std::make_unique<T>(unit); };
+}
+
+}  // namespace
+
+const std::map<ERoleState, HeroActionManager::Factory>& HeroActionManager::ActionConfig() {
+    static const std::map<ERoleState, Factory> config = {
+        {ERoleState::None, Make<NoneAction>()},
+        {ERoleState::Approach, Make<ApproachAction>()},
+        {ERoleState::FindTarget, Make<FindTargetAction>()},
+        {ERoleState::Moving, Make<MoveAction>()},
+        {ERoleState::Attacking, Make<AttackAction>()},
+        {ERoleState::Wining, Make<WiningAction>()},
+        {ERoleState::Loser, Make<LoseAction>()},
+        {ERoleState::Die, Make<DieAction>()},
+        {ERoleState::End, Make<EndAction>()},
+        {ERoleState::LocationIng, Make<LocationAction>()},
+    };
+    return config;
+}
+
+HeroActionBase* HeroActionManager::GetHeroAction(HeroBase* heroBase, ERoleState type) {
+    if (heroBase == nullptr) {
+        LOG_ERROR("GetHeroAction without a unit");
+        return nullptr;
+    }
+    if (HeroActionBase* cached = heroBase->CachedAction(type)) return cached;
+    std::unique_ptr<HeroActionBase> action = GenerationHeroAction(heroBase, type);
+    HeroActionBase* raw = action.get();
+    heroBase->StoreAction(type, std::move(action));
+    return raw;
+}
+
+std::unique_ptr<HeroActionBase> HeroActionManager::GenerationHeroAction(HeroBase* heroBase, ERoleState state) {
+    const auto& config = ActionConfig();
+    const auto it = config.find(state);
+    if (it == config.end()) {
+        LOG_ERROR("generation none action !!! ", ERoleStateName(state));
+        return std::make_unique<NoneAction>(heroBase);
+    }
+    return it->second(heroBase);
+}
