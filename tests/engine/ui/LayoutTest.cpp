@@ -1,0 +1,148 @@
+#include "engine/ui/Layout.h"
+
+#include <gtest/gtest.h>
+
+#include "UiTestScene.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+namespace {
+
+class LayoutTest : public testing::UiTestScene {
+protected:
+    // A group object of the given size at the canvas centre.
+    RectTransform* Panel(glm::vec2 size) {
+        canvas = MakeCanvas("Canvas");
+        return MakeRect("Panel", canvas->GetSceneObject(), {0, 0}, size);
+    }
+    // The child's rect in the panel's space: x, y of the bottom-left corner, width, height.
+    static glm::vec4 Box(const RectTransform& panel, const RectTransform& child) {
+        const glm::vec3 lo = panel.InverseTransformPoint(child.WorldCorners()[0]);
+        const glm::vec3 hi = panel.InverseTransformPoint(child.WorldCorners()[2]);
+        return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    }
+    static void ExpectBox(glm::vec4 actual, glm::vec4 expected) {
+        for (int i = 0; i < 4; ++i) EXPECT_NEAR(actual[i], expected[i], 0.01f) << "component " << i;
+    }
+
+    Canvas* canvas = nullptr;
+};
+
+TEST_F(LayoutTest, GridPlacesCellsRowByRowInsidePaddingWithSpacing) {
+    // Panel 400 x 300 (bottom-left at -200, -150). Cells 100 x 50, spacing 10 x 20, padding l10 r10 t5 b5:
+    // three columns fit (10 + 100 + 10 + 100 + 10 + 100 = 330 <= 390).
+    RectTransform* panel = Panel({400, 300});
+    auto* grid = panel->GetSceneObject()->AddComponent<GridLayoutGroup>();
+    grid->SetCellSize({100, 50});
+    grid->SetSpacing({10, 20});
+    grid->SetPadding({10, 10, 5, 5});
+    std::vector<RectTransform*> cells;
+    for (int i = 0; i < 5; ++i) cells.push_back(MakeRect("Cell" + std::to_string(i), panel->GetSceneObject(), {0, 0}, {1, 1}));
+    SceneObject* hidden = MakeRect("Hidden", panel->GetSceneObject(), {0, 0}, {1, 1})->GetSceneObject();
+    hidden->SetActive(false);  // inactive children take no cell
+
+    LayoutRebuilder::ForceRebuildLayoutImmediate(*panel);
+    const float top = 150 - 5;
+    const glm::vec4 expected[5] = {
+        {-190, top - 50, 100, 50}, {-80, top - 50, 100, 50}, {30, top - 50, 100, 50},
+        {-190, top - 120, 100, 50}, {-80, top - 120, 100, 50},
+    };
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        ExpectBox(Box(*panel, *cells[i]), expected[i]);
+    }
+    EXPECT_NEAR(grid->PreferredHeight(), 5 + 50 + 20 + 50 + 5, 0.01f);
+
+    // Fixed two columns, started from the lower right, centred: rows go up, columns go left.
+    grid->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
+    grid->SetConstraintCount(2);
+    grid->SetStartCorner(GridLayoutGroup::Corner::LowerRight);
+    grid->SetChildAlignment(TextAnchor::MiddleCenter);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(*panel);
+    // Required 210 x 190 inside 380 x 290, centred: columns start at x = -105, rows 55 below the top.
+    // The first child lands in the last column of the last row.
+    ExpectBox(Box(*panel, *cells[0]), {5, -95, 100, 50});
+    ExpectBox(Box(*panel, *cells[1]), {-105, -95, 100, 50});
+    ExpectBox(Box(*panel, *cells[4]), {5, 45, 100, 50});
+}
+
+TEST_F(LayoutTest, VerticalGroupStacksChildrenWithPaddingSpacingAndExpansion) {
+    RectTransform* panel = Panel({300, 400});
+    auto* group = panel->GetSceneObject()->AddComponent<VerticalLayoutGroup>();
+    group->SetPadding({10, 20, 30, 40});
+    group->SetSpacing(5);
+    group->SetChildForceExpandWidth(true);
+    group->SetChildForceExpandHeight(false);
+    std::vector<RectTransform*> rows;
+    for (float h : {50.f, 70.f, 30.f}) {
+        RectTransform* row = MakeRect("Row", panel->GetSceneObject(), {0, 0}, {10, 10});
+        auto* element = row->GetSceneObject()->AddComponent<LayoutElement>();
+        element->SetPreferredHeight(h);
+        element->SetMinHeight(h / 2);
+        rows.push_back(row);
+    }
+    RectTransform* ignored = MakeRect("Badge", panel->GetSceneObject(), {7, 7}, {10, 10});
+    ignored->GetSceneObject()->AddComponent<LayoutElement>()->SetIgnoreLayout(true);
+
+    LayoutRebuilder::ForceRebuildLayoutImmediate(*panel);
+    // Width: 300 - 10 - 20 = 270 from x = -150 + 10. Heights at preferred, from y = 200 - 30 going down.
+    ExpectBox(Box(*panel, *rows[0]), {-140, 170 - 50, 270, 50});
+    ExpectBox(Box(*panel, *rows[1]), {-140, 170 - 50 - 5 - 70, 270, 70});
+    ExpectBox(Box(*panel, *rows[2]), {-140, 170 - 50 - 5 - 70 - 5 - 30, 270, 30});
+    EXPECT_EQ(ignored->AnchoredPosition(), glm::vec2(7, 7)) << "an ignored child stays where it was put";
+    EXPECT_NEAR(group->PreferredHeight(), 30 + 50 + 5 + 70 + 5 + 30 + 40, 0.01f);
+    EXPECT_NEAR(group->MinHeight(), 30 + 25 + 5 + 35 + 5 + 15 + 40, 0.01f);
+
+    // Too little room: children shrink between min and preferred, in step.
+    panel->SetSizeDelta({300, 30 + 40 + 10 + 50});  // room for 50 of content, min total 75 -> at min
+    LayoutRebuilder::ForceRebuildLayoutImmediate(*panel);
+    EXPECT_NEAR(Box(*panel, *rows[1])[3], 35, 0.01f);
+
+    // Spare room with force-expand: shared out evenly on top of the preferred sizes.
+    group->SetChildForceExpandHeight(true);
+    panel->SetSizeDelta({300, 30 + 40 + 160 + 30});  // 30 spare
+    LayoutRebuilder::ForceRebuildLayoutImmediate(*panel);
+    EXPECT_NEAR(Box(*panel, *rows[0])[3], 60, 0.01f);
+    EXPECT_NEAR(Box(*panel, *rows[1])[3], 80, 0.01f);
+
+    // Without force-expand and without width control, the rows keep their width and sit by alignment.
+    group->SetChildForceExpandHeight(false);
+    group->SetChildControlWidth(false);
+    group->SetChildAlignment(TextAnchor::UpperRight);
+    rows[0]->SetSizeDelta({100, rows[0]->SizeDelta().y});
+    LayoutRebuilder::ForceRebuildLayoutImmediate(*panel);
+    EXPECT_NEAR(Box(*panel, *rows[0])[0], 150 - 20 - 100, 0.01f);
+    EXPECT_NEAR(Box(*panel, *rows[0])[2], 100, 0.01f);
+}
+
+TEST_F(LayoutTest, ContentSizeFitterGrowsAListToItsRowsAndATextToItsWords) {
+    RectTransform* content = Panel({200, 10});
+    content->SetPivot({0.5f, 1.f});
+    auto* group = content->GetSceneObject()->AddComponent<VerticalLayoutGroup>();
+    group->SetSpacing(4);
+    group->SetPadding({0, 0, 6, 6});
+    auto* fitter = content->GetSceneObject()->AddComponent<ContentSizeFitter>();
+    fitter->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+    for (int i = 0; i < 4; ++i) {
+        MakeRect("Row", content->GetSceneObject(), {0, 0}, {0, 0})
+            ->GetSceneObject()->AddComponent<LayoutElement>()->SetPreferredHeight(25);
+    }
+    Canvas::ForceUpdateCanvases();
+    EXPECT_NEAR(content->Size().y, 6 + 4 * 25 + 3 * 4 + 6, 0.01f);
+    EXPECT_NEAR(content->Size().x, 200, 0.01f) << "the unconstrained axis is left alone";
+
+    // A label sized to its text (the headless estimate: half the font size per Latin letter).
+    RectTransform* labelRect = MakeRect("Label", canvas->GetSceneObject(), {0, 0}, {10, 10});
+    auto* label = labelRect->GetSceneObject()->AddComponent<Text>();
+    label->SetFontSize(20);
+    label->SetText("Hello <color=red>world</color>");
+    auto* labelFitter = labelRect->GetSceneObject()->AddComponent<ContentSizeFitter>();
+    labelFitter->SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
+    labelFitter->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+    Canvas::ForceUpdateCanvases();
+    EXPECT_NEAR(labelRect->Size().x, 11 * 10, 0.01f) << "tags take no room";
+    EXPECT_NEAR(labelRect->Size().y, 24, 0.01f);
+}
+
+}  // namespace
+}  // namespace engine
