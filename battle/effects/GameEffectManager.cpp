@@ -13,8 +13,8 @@ BaseEffect* GameEffectManager::ShowEffect(const std::string& type, glm::vec3 pos
     if (cache == nullptr) return nullptr;
     BaseEffect* effect = cache->PopEffect(type);
     if (effect == nullptr) return nullptr;
-    if (parent == nullptr) parent = SceneRoot::Current();
-    if (parent != nullptr && parent->IsAlive()) effect->GetTransform().SetParent(parent, true);
+    if (parent == nullptr || !parent->IsAlive()) parent = SceneRoot::Current();
+    effect->GetTransform().SetParent(parent, true);  // null: the top of the world
     effect->SetScale(scale);
     effect->GetTransform().SetPosition(pos);
     effect->Play();
