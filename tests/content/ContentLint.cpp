@@ -395,10 +395,23 @@ void ContentLint::CheckReferences() {
             if (!heroes.count(*h)) Problem(Where(*t, r) + ": HeroId " + std::to_string(*h) + " is not a hero");
             if (ParseInt(t->Cell(r, "SkillNum")) == 1) firstSkill[*h].insert(ParseInt(t->Cell(r, "UnlockAtLv")).value_or(-1));
         }
-        // A hero's skill list is ordered by skill number and cut by its level: unless skill 1 is there from
-        // level 1, skill 2 would stand in the main skill's place.
+        // Skeletal units raise no skill events: rows of theirs would give the skill bar a cell that does
+        // nothing. Every other hero needs skill 1 from level 1: a hero's skill list is ordered by skill
+        // number and cut by its level, so without it skill 2 would stand in the main skill's place.
+        std::set<long long> skeletal;
+        if (const Table* roster = Load("CSV/HeroRoster.csv")) {
+            for (std::size_t r = 0; r < roster->rows.size(); ++r) {
+                if (roster->Cell(r, "AnimKind").rfind("Skeletal", 0) == 0) {
+                    if (auto h = ParseInt(roster->Cell(r, "HeroId"))) skeletal.insert(*h);
+                }
+            }
+        }
         for (long long h : heroes) {
-            if (!firstSkill[h].count(1)) Problem("Skill.csv: hero " + std::to_string(h) + " has no skill 1 from level 1");
+            if (skeletal.count(h)) {
+                if (firstSkill.count(h)) Problem("Skill.csv: hero " + std::to_string(h) + " is skeletal and cannot use skill rows");
+            } else if (!firstSkill[h].count(1)) {
+                Problem("Skill.csv: hero " + std::to_string(h) + " has no skill 1 from level 1");
+            }
         }
     }
     std::vector<std::string> rewardFiles = {"LevelRewards", "ChapterRewards"};

@@ -168,6 +168,10 @@ TEST_F(ContentCopy, EachPlantedFaultIsReported) {
         {"enhancement points fall", Replace("CSV/Imports/EquipmentEnhance.csv", "\n5,5,1,45,", "\n5,5,1,1,"),
          "quality 5 has fewer material points than quality 4"},
         {"roster misses a hero", Replace("CSV/HeroRoster.csv", "\n33,", "\n#33,"), "hero 33 has no row"},
+        {"main skill unlocked late", Replace("CSV/Imports/Skill.csv", "\n1,1,Plague Flask,0,1,1,1,", "\n1,1,Plague Flask,0,1,1,5,"),
+         "hero 1 has no skill 1 from level 1"},
+        {"skill rows for a skeletal hero", Replace("CSV/HeroRoster.csv", "\n34,Shelob,IronGuideHero,Animator,", "\n34,Shelob,IronGuideHero,Skeletal,"),
+         "hero 34 is skeletal and cannot use skill rows"},
         {"soldier hero of the wrong type", Replace("CSV/Imports/Hero.csv", "\n12,Risen Ranks,Bone Legion,1,", "\n12,Risen Ranks,Bone Legion,0,"),
          "hero 12 must be of type Solider"},
     };

@@ -150,9 +150,9 @@ SOLDIERS = [
 ]
 
 # --------------------------------------------------------------------------------------------------
-# Skills: 6 rows per hero in hero order (skill 1 levels 1-3, then skill 2 levels 1-3), so the row of
-# hero h, skill s, level v is 6(h-1) + 3(s-1) + v: rows 61 and 67 are the first rows of the soldier
-# heroes 11 and 12, the group skills of the skill bar.
+# Skills: 6 rows per animator hero in hero order (skill 1 levels 1-3, then skill 2 levels 1-3), so up to
+# hero 30 the row of hero h, skill s, level v is 6(h-1) + 3(s-1) + v: rows 61 and 67 are the first rows of
+# the soldier heroes 11 and 12, the group skills of the skill bar. The skeletal heroes 31-33 have none.
 # Each entry: name, class, operation, damage type, series, values at level 1; values scale per level.
 # --------------------------------------------------------------------------------------------------
 SKILL_UNLOCK = {1: (1, 30, 60), 2: (10, 40, 70)}
@@ -219,13 +219,10 @@ SKILLS = {
          S("Health Regen", "HealthRegen", IMMEDIATELY, MAGIC, BUFF, CD=10, BuffHp=10, BuffDuration=8)),
     30: (S("Shadow Ghost", "ShadowGhost", IMMEDIATELY, MAGIC, CD=8, Duration=10, BuffHp=50, BuffDef=30, BuffAtk=20),
          S("Frost Shield", "FrostShield", IMMEDIATELY, MAGIC, CD=10, Duration=6, BuffDef=1.5)),
-    31: (S("Oath Strike", "None", INDIVIDUAL, PHYSICAL, CD=8, Damage=150), S("Steadfast", "None")),
-    32: (S("Bolt Hail", "None", AOE, PHYSICAL, CD=8, Range=6, ReleaseRange=22, Damage=150), S("Steady Aim", "None")),
-    33: (S("Bullet Storm", "None", AOE, PHYSICAL, CD=8, Range=6, ReleaseRange=22, Damage=150), S("Quick Reload", "None")),
     34: (S("Win a Blow", "WinABlow", DIRECTIVITY, PHYSICAL, CD=8, Range=7, ReleaseRange=7, Radius=3, Damage=180),
          S("Copper Wall, Iron Wall", "CopperWallIronWall", IMMEDIATELY, PHYSICAL, BUFF, CD=8, DamageReduce=30, BuffDuration=4)),
 }
-assert sorted(SKILLS) == [h[0] for h in HEROES]
+assert sorted(SKILLS) == [h[0] for h in HEROES if h[4] == "Animator"]
 
 SKILL_COLUMNS = ["Id", "HeroId", "SkillName", "OperationType", "SkillNum", "Lv", "UnlockAtLv", "CD", "Range",
                  "ReleaseRange", "Radius", "Duration", "Units", "DamageType", "Damage", "RealDamage",
@@ -240,6 +237,8 @@ def skill_rows():
     rows = []
     for h in HEROES:
         hid = h[0]
+        if h[4] != "Animator":
+            continue  # skeletal units raise no skill events: no rows, so the skill bar offers them no cell
         for s in (1, 2):
             spec = SKILLS[hid][s - 1]
             for lv in (1, 2, 3):
@@ -574,7 +573,7 @@ def unit_sheet(hid, lv, star, items=(), enemy_factor=1.0):
         aspd += e["AtkSpeed"]
     if enemy_factor != 1.0:
         hp, atk, df = int(hp * enemy_factor), int(atk * enemy_factor), int(df * enemy_factor)
-    skill = SKILLS[hid][0]
+    skill = SKILLS[hid][0] if hid in SKILLS else S("", "None")
     dmg = skill["v"].get("Damage", 0) * LEVEL_SCALE[0 if lv < 30 else (1 if lv < 60 else 2)]
     if skill["cls"] in ("None", "BigWaveMoment"):
         dmg = 0 if skill["cls"] == "None" else 240
