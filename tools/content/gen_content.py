@@ -1079,6 +1079,7 @@ def main():
     first = check_first_levels(forms)
     curve = run_model(forms, chapter_rewards, campaign)
     write_readme(first, curve)
+    write_curve(curve)
     print("content written under", RES)
 
 
@@ -1117,6 +1118,21 @@ def write_readme(first, curve):
                            slots_start=", ".join(map(str, SLOTS_START)), slots_end=", ".join(map(str, SLOTS_END)),
                            boss=BOSS_BONUS, counts=", ".join(map(str, CHAPTER_COUNTS)))
     write("README.md", text)
+
+
+def write_curve(curve):
+    """Every level of the model's road, next to this generator (not a game resource)."""
+    columns = ["level", "chapter", "level_in_chapter", "enemy_units", "enemy_top_level", "enemy_power",
+               "player_power", "ratio", "tries", "day", "lineup_avg_level", "best_star", "heroes_owned"]
+    lines = [",".join(columns)]
+    for r in curve:
+        lines.append(",".join(str(v) for v in (
+            r["n"], r["chapter"], r["k"], r["enemy_units"], r["enemy_lv"], round(r["enemy_power"]),
+            round(r["own_power"]), "%.3f" % (r["enemy_power"] / r["own_power"]), r["tries"], "%.2f" % r["day"],
+            "%.1f" % r["avg_lv"], r["max_star"], r["heroes"])))
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "balance_curve.csv"), "w",
+              encoding="utf-8", newline="\n") as f:
+        f.write("\n".join(lines) + "\n")
 
 
 def big(v):
