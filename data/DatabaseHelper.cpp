@@ -35,7 +35,9 @@ DbConnection* DatabaseHelper::Require(const char* operation) const {
 // [SECTION] heroes, soldiers, skills
 
 const std::vector<std::shared_ptr<Hero>>& DatabaseHelper::GetAllHeroes() {
+    static const std::vector<std::shared_ptr<Hero>> none;
     if (!heroes) {
+        if (!Require("list heroes")) return none;  // not cached: the database may open later
         std::vector<std::shared_ptr<Hero>> rows;
         for (Hero& hero : List<Hero>()) rows.push_back(std::make_shared<Hero>(std::move(hero)));
         heroes = std::move(rows);
@@ -117,7 +119,9 @@ std::shared_ptr<Equipment> DatabaseHelper::GetEquipmentById(int equipmentId) {
 }
 
 const std::vector<std::shared_ptr<Equipment>>& DatabaseHelper::GetAllEquipments() {
+    static const std::vector<std::shared_ptr<Equipment>> none;
     if (!equipments) {
+        if (!Require("list equipment")) return none;
         std::vector<std::shared_ptr<Equipment>> rows;
         for (Equipment& e : List<Equipment>()) rows.push_back(std::make_shared<Equipment>(std::move(e)));
         equipments = std::move(rows);
