@@ -1,0 +1,120 @@
+#pragma once
+// [SECTION] Board slot
+// One of the nine slots of a side. It holds the units of at most one hero (one unit for an ordinary
+// hero, 3 to 9 for a soldier-type hero), all children of its unit container and laid out by the
+// battle conductor. Before the battle the player's slots are dragged, highlighted, swapped and
+// merged; at the battle start every slot hides its markers and stops taking presses. A slot keeps its
+// first unit up to date when the hero's record changes (UPDATE_HERO_DATA).
+//
+// The conductor owns the unit lists: a slot of the player's side that is emptied takes its units off
+// the conductor's `heroes` first (RemoveHeroesFromBattleHeroList), then destroys them.
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "battle/unit/BattleTypes.h"
+#include "engine/core/Ref.h"
+#include "foundation/singleton/BremForDebug.h"
+
+class AppEvent;
+class HeroBase;
+struct HeroData;
+
+namespace engine {
+class BoxCollider;
+class SceneObject;
+class SpriteRenderer;
+class Transform;
+}  // namespace engine
+
+class HeroPlaceholder : public BremForDebug {
+public:
+    // Raises a hero one level, pays the price, and says whether it did (false: at its level cap, the
+    // player was told). `additional` is the analytics source label. The meta layer installs the real
+    // rule; without one the slot uses the level cap and cost table itself (DefaultUpgradeHero).
+    using UpgradeHeroFn = std::function<bool(HeroData& heroData, const std::string& additional)>;
+    static void SetUpgradeHero(UpgradeHeroFn fn) { UpgradeHeroHook() = std::move(fn); }
+    static bool DefaultUpgradeHero(HeroData& heroData, const std::string& additional);
+    // The level cap of a hero quality: 80 for Common and Rare, else 20 x quality + 20.
+    static int LevelCap(int quality);
+
+    // Runs after a merge (the HUD reloads its hero selection list); none: nothing.
+    static void SetMergedHook(std::function<void()> fn) { MergedHook() = std::move(fn); }
+
+    static constexpr const char* MERGE_SOURCE = "game_drag_merge";
+    static constexpr const char* UPGRADE_EFFECT = "hero_upgrade_effect";
+    static constexpr float DROP_HEIGHT = 7.f;
+    static constexpr float DROP_SECONDS = 0.3f;
+
+    // [SECTION] Template settings
+    engine::Ref<engine::Transform> heroContainer;       // parent of the slot's units; swapped by a swap
+    engine::Ref<engine::SpriteRenderer> bgImg;          // floor marker
+    engine::Ref<engine::SceneObject> upgradeFx;         // merge highlight
+    engine::Ref<engine::SceneObject> placeholderStatusBar;  // level label; hidden at set-up and start
+    std::array<std::string, 2> bgSprites;               // [0] normal marker, [1] highlighted
+
+    // [SECTION] State
+    engine::Ref<engine::BoxCollider> touchCollider;  // found on this object when it starts
+    engine::Ref<engine::SceneObject> dragObject;     // copy of the unit container under the finger
+    std::vector<std::shared_ptr<HeroData>> heroDataList;  // record of each unit, unit order
+    std::vector<engine::Ref<HeroBase>> heroBaseList;      // the slot's units, creation order
+    int position = -1;
+    BattleHeroCamp battleHeroCamp = BattleHeroCamp::Self;
+
+    HeroBase* heroBase() const;   // the first unit, or null
+    HeroData* heroData() const;   // the first record, or null
+    std::shared_ptr<HeroData> heroDataShared() const;
+    bool IsEmpty() const { return heroDataList.empty(); }
+
+    // [SECTION] Set-up and events
+    void Start() override;
+    void OnDestroy() override;
+    void Init(int position, BattleHeroCamp camp);
+    void TryCloseEnemyHolder();
+    void UpdateHeroData(AppEvent& e);
+    void GuideLevelInitHeroData();
+
+    // [SECTION] Holding units
+    void SetHeroBase(HeroBase* unit);
+    void SetHeroBaseList(const std::vector<HeroBase*>& units);
+    void InitNewHero(int position, std::shared_ptr<HeroData> heroData);
+    void PlayCreateHeroAnimation();
+    void StartBattle();
+    void RemoveHeroesFromBattleHeroList();
+    void RemoveBattleHeroEntity();
+    // Takes `newHeroContainer` as this slot's container and writes the line-up entry of the slot.
+    void UpdateHeroInfo(engine::Transform& newHeroContainer);
+
+    // [SECTION] Dragging (formation phase)
+    // A press on the slot; at the end of the frame, when the slot holds a hero and no dialog shows,
+    // the drag copy is made and equal heroes show their merge highlight.
+    void OnPress();
+    void BeginDrag();  // the end-of-frame part of OnPress
+    void CreateDragObject();
+    void SetDragObjectPosition(glm::vec3 position);
+    void MouseEnter();
+    void MouseExit();
+    void ShowCanUpgradeFx(bool isShow);
+    void CloseMergeableFx();
+    void OperationEnd();
+    void DestroyMovingObj();
+    void CloseSelectState() { DestroyMovingObj(); }
+    bool CanMerged(const HeroPlaceholder* other) const;
+    void MergeHero(HeroPlaceholder& dragPlaceholder);
+    void PlayUpgradeEffect();
+
+    // True while a dialog shows (the dialog framework installs it); none: never.
+    static void SetDialogQuery(std::function<bool()> query) { DialogQuery() = std::move(query); }
+
+private:
+    static UpgradeHeroFn& UpgradeHeroHook();
+    static std::function<void()>& MergedHook();
+    static std::function<bool()>& DialogQuery();
+    void SetMarker(int index);
+    engine::SceneObject* Container() const;
+};
