@@ -1,0 +1,323 @@
+#!/usr/bin/env python3
+"""Draws the placeholder sprites of the game and writes res/Sprites/manifest.json.
+
+Each sprite is a coloured shape with a label, so a screen shows which picture belongs where until real
+art replaces it under the same name. Only the Python standard library is used (PNG through zlib).
+The output is deterministic: running it again gives the same files.
+
+    tools/sprites/generate.py [--out DIR]   (default: res/Sprites of this repository)
+"""
+
+import argparse
+import colorsys
+import json
+import os
+import struct
+import zlib
+
+# 5 x 7 bitmap letters for the labels.
+FONT = {
+    "0": ["01110", "10001", "10011", "10101", "11001", "10001", "01110"],
+    "1": ["00100", "01100", "00100", "00100", "00100", "00100", "01110"],
+    "2": ["01110", "10001", "00001", "00010", "00100", "01000", "11111"],
+    "3": ["11110", "00001", "00001", "01110", "00001", "00001", "11110"],
+    "4": ["00010", "00110", "01010", "10010", "11111", "00010", "00010"],
+    "5": ["11111", "10000", "11110", "00001", "00001", "10001", "01110"],
+    "6": ["00110", "01000", "10000", "11110", "10001", "10001", "01110"],
+    "7": ["11111", "00001", "00010", "00100", "01000", "01000", "01000"],
+    "8": ["01110", "10001", "10001", "01110", "10001", "10001", "01110"],
+    "9": ["01110", "10001", "10001", "01111", "00001", "00010", "01100"],
+    "A": ["01110", "10001", "10001", "11111", "10001", "10001", "10001"],
+    "B": ["11110", "10001", "10001", "11110", "10001", "10001", "11110"],
+    "C": ["01110", "10001", "10000", "10000", "10000", "10001", "01110"],
+    "D": ["11100", "10010", "10001", "10001", "10001", "10010", "11100"],
+    "E": ["11111", "10000", "10000", "11110", "10000", "10000", "11111"],
+    "F": ["11111", "10000", "10000", "11110", "10000", "10000", "10000"],
+    "G": ["01110", "10001", "10000", "10111", "10001", "10001", "01111"],
+    "H": ["10001", "10001", "10001", "11111", "10001", "10001", "10001"],
+    "I": ["01110", "00100", "00100", "00100", "00100", "00100", "01110"],
+    "J": ["00111", "00010", "00010", "00010", "00010", "10010", "01100"],
+    "K": ["10001", "10010", "10100", "11000", "10100", "10010", "10001"],
+    "L": ["10000", "10000", "10000", "10000", "10000", "10000", "11111"],
+    "M": ["10001", "11011", "10101", "10101", "10001", "10001", "10001"],
+    "N": ["10001", "10001", "11001", "10101", "10011", "10001", "10001"],
+    "O": ["01110", "10001", "10001", "10001", "10001", "10001", "01110"],
+    "P": ["11110", "10001", "10001", "11110", "10000", "10000", "10000"],
+    "Q": ["01110", "10001", "10001", "10001", "10101", "10010", "01101"],
+    "R": ["11110", "10001", "10001", "11110", "10100", "10010", "10001"],
+    "S": ["01111", "10000", "10000", "01110", "00001", "00001", "11110"],
+    "T": ["11111", "00100", "00100", "00100", "00100", "00100", "00100"],
+    "U": ["10001", "10001", "10001", "10001", "10001", "10001", "01110"],
+    "V": ["10001", "10001", "10001", "10001", "10001", "01010", "00100"],
+    "W": ["10001", "10001", "10001", "10101", "10101", "10101", "01010"],
+    "X": ["10001", "10001", "01010", "00100", "01010", "10001", "10001"],
+    "Y": ["10001", "10001", "01010", "00100", "00100", "00100", "00100"],
+    "Z": ["11111", "00001", "00010", "00100", "01000", "10000", "11111"],
+    "_": ["00000", "00000", "00000", "00000", "00000", "00000", "11111"],
+    "-": ["00000", "00000", "00000", "11111", "00000", "00000", "00000"],
+    "+": ["00000", "00100", "00100", "11111", "00100", "00100", "00000"],
+    "x": ["00000", "00000", "10001", "01010", "00100", "01010", "10001"],
+    "!": ["00100", "00100", "00100", "00100", "00100", "00000", "00100"],
+    " ": ["00000"] * 7,
+}
+
+
+class Canvas:
+    def __init__(self, w, h):
+        self.w, self.h = w, h
+        self.px = [[(0, 0, 0, 0)] * w for _ in range(h)]  # rows top to bottom
+
+    def put(self, x, y, c):
+        if 0 <= x < self.w and 0 <= y < self.h:
+            a = c[3] / 255.0
+            if a >= 1.0:
+                self.px[y][x] = c
+                return
+            r, g, b, da = self.px[y][x]
+            out_a = a + da / 255.0 * (1 - a)
+            if out_a <= 0:
+                return
+            mix = lambda s, d: int(round((s * a + d * (da / 255.0) * (1 - a)) / out_a))
+            self.px[y][x] = (mix(c[0], r), mix(c[1], g), mix(c[2], b), int(round(out_a * 255)))
+
+    def rect(self, x0, y0, x1, y1, c):
+        for y in range(max(0, y0), min(self.h, y1)):
+            for x in range(max(0, x0), min(self.w, x1)):
+                self.put(x, y, c)
+
+    def round_rect(self, x0, y0, x1, y1, r, c):
+        for y in range(max(0, y0), min(self.h, y1)):
+            for x in range(max(0, x0), min(self.w, x1)):
+                cx = min(max(x, x0 + r), x1 - 1 - r)
+                cy = min(max(y, y0 + r), y1 - 1 - r)
+                if (x - cx) ** 2 + (y - cy) ** 2 <= r * r:
+                    self.put(x, y, c)
+
+    def circle(self, cx, cy, r, c):
+        for y in range(int(cy - r), int(cy + r) + 1):
+            for x in range(int(cx - r), int(cx + r) + 1):
+                if (x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2 <= r * r:
+                    self.put(x, y, c)
+
+    def diamond(self, cx, cy, r, c):
+        for y in range(int(cy - r), int(cy + r) + 1):
+            for x in range(int(cx - r), int(cx + r) + 1):
+                if abs(x + 0.5 - cx) + abs(y + 0.5 - cy) <= r:
+                    self.put(x, y, c)
+
+    def text(self, s, cx, cy, scale, c):
+        s = s.upper() if not s.islower() else s
+        width = len(s) * 6 * scale - scale
+        x = int(cx - width / 2)
+        y = int(cy - 7 * scale / 2)
+        for ch in s:
+            glyph = FONT.get(ch, FONT.get(ch.upper(), FONT[" "]))
+            for gy, row in enumerate(glyph):
+                for gx, bit in enumerate(row):
+                    if bit == "1":
+                        self.rect(x + gx * scale, y + gy * scale, x + (gx + 1) * scale, y + (gy + 1) * scale, c)
+            x += 6 * scale
+
+    def png(self):
+        raw = b"".join(b"\x00" + b"".join(struct.pack("BBBB", *p) for p in row) for row in self.px)
+
+        def chunk(tag, data):
+            return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
+
+        header = struct.pack(">IIBBBBB", self.w, self.h, 8, 6, 0, 0, 0)
+        return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+
+
+def hsv(h, s, v, a=255):
+    r, g, b = colorsys.hsv_to_rgb(h % 1.0, s, v)
+    return (int(r * 255), int(g * 255), int(b * 255), a)
+
+
+WHITE = (255, 255, 255, 255)
+DARK = (30, 30, 40, 255)
+QUALITY_COLORS = [(150, 150, 150, 255), (70, 160, 90, 255), (70, 120, 220, 255), (170, 80, 210, 255), (235, 150, 40, 255)]
+QUALITY_NAMES = ["COMMON", "RARE", "ELITE", "LEGEND", "MYTHIC"]
+FACTIONS = {"Human": (60, 120, 220, 255), "Orc": (70, 160, 60, 255), "Elves": (40, 180, 170, 255), "Undead": (130, 70, 160, 255)}
+
+
+def label_scale(text, width, height, most):
+    fit = max(1, min(most, (width - 4) // max(1, len(text) * 6 - 1), (height - 4) // 7))
+    return fit
+
+
+class Writer:
+    def __init__(self, out):
+        self.out = out
+        self.manifest = {}
+
+    def add(self, name, file, canvas, border=(0, 0, 0, 0), pivot=(0.5, 0.5), ppu=100):
+        path = os.path.join(self.out, file)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "wb") as f:
+            f.write(canvas.png())
+        self.manifest[name] = {"file": file, "width": canvas.w, "height": canvas.h, "pivot": list(pivot),
+                               "pixelsPerUnit": ppu, "border": list(border)}
+
+    def finish(self):
+        doc = {"sprites": dict(sorted(self.manifest.items()))}
+        with open(os.path.join(self.out, "manifest.json"), "w") as f:
+            json.dump(doc, f, indent=1, sort_keys=False)
+            f.write("\n")
+
+
+def heads(w, count):
+    for i in range(1, count + 1):
+        name = "%03d" % i
+        c = Canvas(128, 128)
+        base = hsv(i * 0.137, 0.55, 0.85)
+        c.round_rect(0, 0, 128, 128, 14, DARK)
+        c.round_rect(4, 4, 124, 124, 11, base)
+        c.circle(64, 52, 28, (255, 224, 190, 255))  # face
+        c.rect(30, 86, 98, 124, hsv(i * 0.137 + 0.5, 0.5, 0.6))  # shoulders
+        c.text(name, 64, 108, 3, WHITE)
+        w.add("Sprites/Heads/" + name, "Heads/%s.png" % name, c)
+
+
+def skills(w, count):
+    c = Canvas(64, 64)
+    c.round_rect(0, 0, 64, 64, 8, DARK)
+    c.text("SK", 32, 32, 3, WHITE)
+    w.add("Sprites/Skills/0", "Skills/0.png", c)
+    for i in range(1, count + 1):
+        for n in (1, 2):
+            name = "%03d_%d" % (i, n)
+            c = Canvas(64, 64)
+            c.round_rect(0, 0, 64, 64, 8, DARK)
+            c.round_rect(3, 3, 61, 61, 6, hsv(i * 0.137 + n * 0.25, 0.7, 0.9))
+            (c.diamond if n == 1 else c.circle)(32, 24, 14, (255, 255, 255, 170))
+            c.text(name, 32, 50, 1, DARK)
+            w.add("Sprites/Skills/" + name, "Skills/%s.png" % name, c)
+
+
+def qualities(w):
+    for q, color in enumerate(QUALITY_COLORS):
+        label = QUALITY_NAMES[q]
+        frame = Canvas(128, 160)
+        frame.round_rect(0, 0, 128, 160, 12, color)
+        frame.round_rect(8, 8, 120, 152, 8, (0, 0, 0, 0))
+        frame.rect(12, 12, 116, 148, (0, 0, 0, 0))
+        for y in range(8, 152):
+            for x in range(8, 120):
+                frame.px[y][x] = (0, 0, 0, 0)
+        frame.text(label, 64, 152 - 2, 1, WHITE)
+        w.add("Sprites/Quality/CardFrameBg_%d" % q, "Quality/CardFrameBg_%d.png" % q, frame, border=(16, 16, 16, 16))
+
+        card = Canvas(128, 160)
+        card.round_rect(0, 0, 128, 160, 12, tuple(int(v * 0.6) for v in color[:3]) + (255,))
+        card.text(label, 64, 80, label_scale(label, 128, 160, 3), (255, 255, 255, 120))
+        w.add("Sprites/Quality/CardBg_%d" % q, "Quality/CardBg_%d.png" % q, card, border=(16, 16, 16, 16))
+
+        plate = Canvas(160, 40)
+        plate.round_rect(0, 0, 160, 40, 10, color)
+        plate.text(label, 80, 20, 2, WHITE)
+        w.add("Sprites/Quality/NameBg_%d" % q, "Quality/NameBg_%d.png" % q, plate, border=(12, 12, 12, 12))
+
+        flag = Canvas(48, 64)
+        flag.rect(0, 0, 48, 48, color)
+        for y in range(48, 64):
+            for x in range(48):
+                if abs(x - 23.5) > (y - 48) * 1.5:
+                    flag.put(x, y, color)
+        flag.text(label[0], 24, 24, 4, WHITE)
+        w.add("Sprites/Quality/QualityFlag_%d" % q, "Quality/QualityFlag_%d.png" % q, flag)
+    for q in range(4):
+        color = QUALITY_COLORS[q + 1]
+        ring = Canvas(128, 128)
+        ring.circle(64, 64, 63, color)
+        ring.circle(64, 64, 54, tuple(int(v * 0.5) for v in color[:3]) + (255,))
+        ring.text("Q%d" % q, 64, 112, 2, WHITE)
+        w.add("Sprites/Quality/CircleBg_%d" % q, "Quality/CircleBg_%d.png" % q, ring)
+
+
+def factions(w):
+    for name, color in FACTIONS.items():
+        c = Canvas(48, 48)
+        c.circle(24, 24, 23.5, DARK)
+        c.circle(24, 24, 21, color)
+        c.text(name[0], 24, 24, 4, WHITE)
+        w.add("Sprites/Factions/" + name, "Factions/%s.png" % name, c)
+
+
+def currencies(w):
+    items = [("coin", (240, 190, 40, 255), "C"), ("gem", (80, 200, 240, 255), "G"), ("exp", (120, 220, 90, 255), "XP"),
+             ("hero_exp", (230, 110, 180, 255), "HX"), ("scroll", (210, 170, 110, 255), "S")]
+    for name, color, mark in items:
+        c = Canvas(48, 48)
+        if name == "gem":
+            c.diamond(24, 24, 23, DARK)
+            c.diamond(24, 24, 20, color)
+        else:
+            c.circle(24, 24, 23.5, DARK)
+            c.circle(24, 24, 21, color)
+        c.text(mark, 24, 24, 3 if len(mark) == 1 else 2, DARK)
+        w.add("Sprites/SharedSprites/" + name, "SharedSprites/%s.png" % name, c)
+
+
+def ui(w):
+    for name, color in [("green", (70, 170, 80, 255)), ("blue", (60, 120, 220, 255)), ("red", (210, 70, 60, 255)),
+                        ("yellow", (235, 180, 40, 255)), ("grey", (140, 140, 140, 255))]:
+        c = Canvas(160, 64)
+        c.round_rect(0, 0, 160, 64, 18, DARK)
+        c.round_rect(3, 3, 157, 61, 15, color)
+        c.round_rect(8, 6, 152, 26, 10, (255, 255, 255, 60))
+        w.add("Sprites/UI/button_" + name, "UI/button_%s.png" % name, c, border=(22, 22, 22, 22))
+    for name, fill, edge in [("panel", (235, 225, 205, 255), (120, 90, 60, 255)), ("panel_dark", (50, 55, 70, 240), (20, 20, 30, 255))]:
+        c = Canvas(96, 96)
+        c.round_rect(0, 0, 96, 96, 20, edge)
+        c.round_rect(5, 5, 91, 91, 16, fill)
+        w.add("Sprites/UI/" + name, "UI/%s.png" % name, c, border=(24, 24, 24, 24))
+    for name, color in [("bar_bg", (40, 40, 40, 255)), ("bar_fill_green", (80, 200, 80, 255)),
+                        ("bar_fill_red", (220, 60, 50, 255)), ("bar_fill_yellow", (240, 200, 50, 255)),
+                        ("bar_fill_blue", (70, 150, 240, 255))]:
+        c = Canvas(64, 16)
+        c.round_rect(0, 0, 64, 16, 6, color)
+        w.add("Sprites/UI/" + name, "UI/%s.png" % name, c, border=(6, 6, 6, 6))
+    dim = Canvas(8, 8)
+    dim.rect(0, 0, 8, 8, (0, 0, 0, 255))
+    w.add("Sprites/UI/dim", "UI/dim.png", dim)
+    close = Canvas(48, 48)
+    close.circle(24, 24, 23.5, (200, 60, 50, 255))
+    close.text("x", 24, 24, 4, WHITE)
+    w.add("Sprites/UI/icon_close", "UI/icon_close.png", close)
+    dot = Canvas(20, 20)
+    dot.circle(10, 10, 9.5, (230, 40, 40, 255))
+    w.add("Sprites/UI/red_dot", "UI/red_dot.png", dot)
+    star = Canvas(32, 32)
+    star.diamond(16, 16, 15, (250, 210, 50, 255))
+    w.add("Sprites/UI/star", "UI/star.png", star)
+    shadow = Canvas(64, 32)
+    for y in range(32):
+        for x in range(64):
+            d = ((x + 0.5 - 32) / 32) ** 2 + ((y + 0.5 - 16) / 16) ** 2
+            if d < 1:
+                shadow.put(x, y, (0, 0, 0, int(110 * (1 - d))))
+    w.add("Sprites/UI/shadow", "UI/shadow.png", shadow)
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    default_out = os.path.normpath(os.path.join(here, "..", "..", "res", "Sprites"))
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--out", default=default_out, help="output folder (default: res/Sprites)")
+    parser.add_argument("--heroes", type=int, default=40, help="hero heads 001..N (default 40)")
+    args = parser.parse_args()
+    if args.heroes < 1 or args.heroes > 999:
+        parser.error("--heroes takes 1 to 999")
+    w = Writer(args.out)
+    heads(w, args.heroes)
+    skills(w, args.heroes)
+    qualities(w)
+    factions(w)
+    currencies(w)
+    ui(w)
+    w.finish()
+    print("wrote %d sprites and manifest.json to %s" % (len(w.manifest), args.out))
+
+
+if __name__ == "__main__":
+    main()
