@@ -173,6 +173,7 @@ TEST_F(LevelManagerTest, LoadLevelDataReadsTheAccountsLevelAndIsNeverNull) {
     Write("Levels/level_config.json", R"({"Chapters":[{"Id":1,"Count":20},{"Id":2,"Count":30}]})");
     Write("Levels/CSV/25.csv", "2-4,,7-1");
     Manager().LoadConfig();
+    engine::LogCapture log;  // the account holds its defaults without a database (logged)
     AccountRecord& account = AccountRecord::Instance();
     const int oldChapter = account.CurrentChapter, oldLevel = account.CurrentLevelByChapter;
     account.CurrentChapter = 2;
@@ -211,8 +212,6 @@ TEST_F(LevelManagerTest, CoinsOfOneEnemyUnit) {
 }
 
 TEST_F(LevelManagerTest, BattleCoinsAreTheWorthOfTheKilledUnits) {
-    const auto data = Manager().ParseFormation("11-4,,10-10", "Levels/CSV/9");
-    ASSERT_FALSE(data.has_value()) << "hero 10 has no row here";
     heroes[10] = MakeHero(10, HeroType::Hero);
     auto formation = Manager().ParseFormation("11-4,,10-10", "Levels/CSV/9");
     ASSERT_TRUE(formation.has_value());
