@@ -1,0 +1,180 @@
+// Draws a small scene headless through the SDL backend and compares it with a committed picture.
+#include "engine/render/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "UiTestScene.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/SdlFonts.h"
+#include "engine/render/SpriteManifest.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldDrawing.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SdlRendererTest : public testing::UiTestScene {
+protected:
+    void SetUp() override {
+        UiTestScene::SetUp();
+        RenderSettings::Reset();
+        SpriteManifest::Reload();
+        ASSERT_TRUE(SdlFonts::Init());
+        previousMeasurer = TextMetrics::Set(SdlFonts::MakeMeasurer());
+    }
+    void TearDown() override {
+        TextMetrics::Set(std::move(previousMeasurer));
+        SdlFonts::Shutdown();
+        RenderSettings::Reset();
+        UiTestScene::TearDown();
+    }
+
+    // The test scene: a camera over a dim blue ground showing a hero head sprite and a missing sprite, the
+    // ambient light at 80 %, and an overlay canvas with a sliced panel, a half-filled bar and a label.
+    void BuildScene() {
+        Screen::SetSize(160, 120);
+        SceneObject* eye = SceneObject::Create("Camera");
+        Camera* camera = eye->AddComponent<Camera>();
+        camera->SetOrthographic(true);
+        camera->SetOrthographicSize(3.f);
+        camera->SetClearFlags(CameraClearFlags::SolidColor);
+        camera->SetBackgroundColor({0.15f, 0.2f, 0.35f, 1.f});
+        eye->GetTransform().SetPosition({0, 0, -10});
+        RenderSettings::SetAmbientSkyColor({0.8f, 0.8f, 0.8f, 1.f});
+
+        SceneObject* hero = SceneObject::Create("Hero");
+        auto* sprite = hero->AddComponent<SpriteRenderer>();
+        sprite->SetSprite("Sprites/Heads/001");
+        sprite->SetSize({2.f, 2.f});
+        hero->GetTransform().SetPosition({-2.5f, 1.f, 0});
+        SceneObject* ghost = SceneObject::Create("Ghost");
+        auto* missing = ghost->AddComponent<SpriteRenderer>();
+        missing->SetSprite("Sprites/Heads/nobody");
+        missing->SetSize({1.5f, 1.5f});
+        ghost->GetTransform().SetPosition({2.5f, 1.5f, 0});
+
+        Canvas* canvas = MakeCanvas("Canvas");
+        Image* panel = MakeImage("Panel", canvas->GetSceneObject(), {0, -30}, {140, 50});
+        panel->SetSprite("Sprites/UI/panel");
+        panel->SetType(Image::Type::Sliced);
+        Image* bar = MakeImage("Bar", panel->GetSceneObject(), {0, -12}, {120, 12});
+        bar->SetSprite("Sprites/UI/bar_fill_green");
+        bar->SetType(Image::Type::Filled);
+        bar->SetFillMethod(Image::FillMethod::Horizontal);
+        bar->SetFillAmount(0.5f);
+        RectTransform* labelRect = MakeRect("Label", panel->GetSceneObject(), {0, 8}, {130, 20});
+        Text* label = labelRect->GetSceneObject()->AddComponent<Text>();
+        label->SetText("Lv.<color=#C03020>7</color> Hero");
+        label->SetFontSize(14);
+        label->SetAlignment(TextAnchor::MiddleCenter);
+        label->SetColor({0.1f, 0.1f, 0.1f, 1.f});
+    }
+
+    static void Render(SdlRenderer& renderer) {
+        DrawList list;
+        WorldDrawing::Collect(list);
+        Canvas::ForceUpdateCanvases();
+        Canvas::BuildDrawList(list);
+        renderer.Clear({0, 0, 0, 1});
+        renderer.Draw(list);
+    }
+
+    std::unique_ptr<ITextMeasurer> previousMeasurer;
+};
+
+TEST_F(SdlRendererTest, SmallSceneMatchesTheGoldenPicture) {
+    BuildScene();
+    std::string error;
+    std::unique_ptr<SdlRenderer> renderer = SdlRenderer::CreateOffscreen(160, 120, &error);
+    ASSERT_NE(renderer, nullptr) << error;
+    LogCapture log;
+    Render(*renderer);
+    Render(*renderer);
+    int missingLines = 0;
+    for (const LogLine& line : log.Lines()) {
+        if (line.text.find("Sprites/Heads/nobody is missing") != std::string::npos) ++missingLines;
+    }
+    EXPECT_EQ(missingLines, 1) << "a missing sprite is said once";
+
+    std::vector<unsigned char> pixels;
+    int w = 0, h = 0;
+    ASSERT_TRUE(renderer->ReadPixels(pixels, w, h));
+    ASSERT_EQ(w, 160);
+    ASSERT_EQ(h, 120);
+
+    const fs::path golden = fs::path(IDLEHERO_SOURCE_DIR) / "tests/engine/ui/golden/small_scene.png";
+    const char* update = std::getenv("IDLEHERO_UPDATE_GOLDEN");
+    if (update != nullptr && std::string(update) == "1") {
+        ASSERT_TRUE(renderer->SavePng(golden.string(), &error)) << error;
+        GTEST_SKIP() << "golden picture written to " << golden;
+    }
+    SDL_Surface* loaded = IMG_Load(golden.string().c_str());
+    ASSERT_NE(loaded, nullptr) << "missing " << golden << " (IDLEHERO_UPDATE_GOLDEN=1 writes it)";
+    SDL_Surface* expected = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(expected, nullptr);
+    ASSERT_EQ(expected->w, w);
+    ASSERT_EQ(expected->h, h);
+    // Text rasterising may differ by a shade between font builds: allow small differences, and a few
+    // pixels that differ more.
+    long total = 0;
+    int farOff = 0;
+    for (int y = 0; y < h; ++y) {
+        const auto* row = static_cast<const unsigned char*>(expected->pixels) + y * expected->pitch;
+        for (int x = 0; x < w * 4; ++x) {
+            const int d = std::abs(int(row[x]) - int(pixels[std::size_t(y) * w * 4 + x]));
+            total += d;
+            if (d > 40) ++farOff;
+        }
+    }
+    SDL_FreeSurface(expected);
+    const double mean = double(total) / double(w * h * 4);
+    EXPECT_LT(mean, 1.5) << "mean channel difference";
+    EXPECT_LT(farOff, w * h * 4 / 100) << "channels more than 40 off";
+
+    // Spot checks that hold whatever the golden says: the camera's ground colour (not lit by the ambient)
+    // in the top-left corner and the left half of the bar filled green, the panel behind its right half.
+    const auto at = [&](int x, int y) {
+        const std::size_t i = (std::size_t(y) * w + x) * 4;
+        return glm::ivec3(pixels[i], pixels[i + 1], pixels[i + 2]);
+    };
+    EXPECT_EQ(at(2, 2), glm::ivec3(38, 51, 89));
+    const int barY = 120 - (60 - 30 - 12);  // screen y of the bar's centre, rows from the top
+    EXPECT_GT(at(40, barY).g, 150);
+    EXPECT_LT(at(40, barY).r, 120) << "green fill";
+    EXPECT_GT(at(120, barY).r, 200) << "the panel shows past the fill";
+}
+
+TEST_F(SdlRendererTest, ScreenshotIsAReadablePngOfTheTargetSize) {
+    BuildScene();
+    std::unique_ptr<SdlRenderer> renderer = SdlRenderer::CreateOffscreen(160, 120);
+    ASSERT_NE(renderer, nullptr);
+    Render(*renderer);
+    char pattern[] = "/tmp/idlehero-shot-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const fs::path file = fs::path(pattern) / "shot.png";
+    std::string error;
+    ASSERT_TRUE(renderer->SavePng(file.string(), &error)) << error;
+    SDL_Surface* back = IMG_Load(file.string().c_str());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->w, 160);
+    EXPECT_EQ(back->h, 120);
+    SDL_FreeSurface(back);
+    EXPECT_FALSE(renderer->SavePng((fs::path(pattern) / "no/such/folder/shot.png").string(), &error));
+    EXPECT_FALSE(error.empty());
+    fs::remove_all(pattern);
+}
+
+}  // namespace
+}  // namespace engine
