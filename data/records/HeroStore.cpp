@@ -109,9 +109,8 @@ bool HeroStore::RemoveRecords(const std::vector<std::shared_ptr<HeroData>>& reco
                 leaving.push_back(info);
             }
         }
-        for (EquipmentData& item : helper.List<EquipmentData>(Col("HeroDataId") == record->Id)) {
-            if (ok) ok = helper.RemoveEquipmentFromHero(&item);
-        }
+        // Its items stay the player's, worn by nobody.
+        if (ok) ok = db->Execute("UPDATE EquipmentData SET HeroDataId=0 WHERE HeroDataId=?", {ToSqlValue(record->Id)});
     }
     if (!ok || !tx.Commit()) {
         LOG_ERROR("heroes not removed: the database refused the change (", db->LastError(), ")");
