@@ -51,7 +51,6 @@ COMMON, RARE, ELITE, LEGEND, MYTHIC = 1, 2, 3, 4, 5
 AOE, IMMEDIATELY, DIRECTIVITY, INDIVIDUAL = 0, 1, 2, 3
 PHYSICAL, MAGIC = 1, 2
 BUFF, DEBUFF = 0, 1
-QUALITY_NAMES = {1: "Common", 2: "Rare", 3: "Elite", 4: "Legend", 5: "Mythic"}
 
 MAX_CHAPTER, MAX_LEVEL = 9, 280
 CHAPTER_COUNTS = [20, 25, 30, 30, 30, 35, 35, 35, 40]
@@ -678,7 +677,6 @@ class PlayerModel:
         self.day = 0.0
         self.recruit_budget = 0.0
         self.super_first = True
-        self.pending_days = 0.0
         self.add_hero(self.next_guided())
 
     def next_guided(self):
@@ -731,11 +729,6 @@ class PlayerModel:
 
     def sheet(self, h, items):
         return unit_sheet(h["hid"], h["lv"], h["star"], items)
-
-    def value(self, h):
-        s = STATS[h["hid"]]
-        return current_attr(s["Hp"], h["star"], h["lv"]) * current_attr(s["Atk"], h["star"], h["lv"]) * \
-            grid_units(h["hid"], h["lv"])
 
     def lineup(self):
         # A steady player fields the heroes with the best prospects: their value at the line-up's level.
