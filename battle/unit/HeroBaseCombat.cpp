@@ -18,6 +18,7 @@
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "foundation/timer/Timer.h"
+#include "skills/interfaces/BattleHudHooks.h"
 #include "skills/interfaces/HandleBuffHelper.h"
 #include "skills/interfaces/HeroStatusBar.h"
 
@@ -266,8 +267,9 @@ void HeroBase::Injured(const AttackInfo& attackInfo, const DamageResult& result)
     OnInjuredHandleOther(result);
 }
 
-void HeroBase::InjuredEffect(const DamageResult& /*result*/) {
+void HeroBase::InjuredEffect(const DamageResult& result) {
     if (HeroAnimBase* wrapper = Anim()) wrapper->Injured();
+    if (!IsIdleHero()) BattleHudHooks::ReduceHp(*this, result);
 }
 
 void HeroBase::AddHP(int addVal) {

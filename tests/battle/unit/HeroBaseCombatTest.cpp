@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/combat/CombatFormula.h"
+#include "skills/interfaces/BattleHudHooks.h"
 #include "tests/battle/unit/UnitTestScene.h"
 
 namespace {
@@ -193,6 +194,37 @@ TEST_F(HeroBaseCombatTest, UnitsWithoutAnAgentStepAtTheirPlainMoveSpeed) {
     AnimOf(a)->canMove = false;  // rooted by its animation
     a->Move();
     EXPECT_NEAR(a->GetTransform().Position().x - before, 3.f / 60.f, 1e-5f);
+}
+
+TEST_F(HeroBaseCombatTest, EveryHitThatLandsIsToldToTheHudExceptOnIdleFighters) {
+    std::vector<std::pair<std::string, float>> told;
+    BattleHudHooks::SetReduceHpHandler([&](HeroBase& unit, const DamageResult& result) {
+        told.emplace_back(unit.GetSceneObject()->Name(), result.damageValue);
+    });
+    HeroBase* a = MakeUnit("A", {0, 0, 0}, {}, BattleHeroCamp::Self);
+    HeroBase* b = MakeUnit("B", {3, 0, 0}, {}, BattleHeroCamp::Enemy);
+    HeroBase* idle = MakeUnit("Idle", {3, 0, 3}, {}, BattleHeroCamp::Enemy, BattleHeroType::IdleHero);
+    a->AttackForTarget(b, a->GetCommonAttackInfo());
+    a->AttackForTarget(idle, a->GetCommonAttackInfo());
+    BattleHudHooks::SetReduceHpHandler(nullptr);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].first, "B");
+    EXPECT_FLOAT_EQ(told[0].second, 100.f);
+    EXPECT_FLOAT_EQ(idle->HP(), 600.f);  // the hit itself lands
+}
+
+TEST_F(HeroBaseCombatTest, FacingFollowsTheWalkTargetThenTheEnemyThenTheCentreLine) {
+    HeroBase* a = MakeUnit("A", {4, 0, 0}, {}, BattleHeroCamp::Self);
+    HeroBase* b = MakeUnit("B", {4, 0, 8}, {}, BattleHeroCamp::Enemy);
+    HeroBase* c = MakeUnit("C", {9, 0, 0}, {}, BattleHeroCamp::Enemy);
+    a->Towards();
+    EXPECT_NEAR(a->GetTransform().Forward().x, -1.f, 1e-5f);  // toward x = 0
+    a->enemy = b;
+    a->Towards();
+    EXPECT_NEAR(a->GetTransform().Forward().z, 1.f, 1e-5f);
+    a->moveTarget = &c->GetTransform();
+    a->Towards();
+    EXPECT_NEAR(a->GetTransform().Forward().x, 1.f, 1e-5f);
 }
 
 }  // namespace
