@@ -45,6 +45,21 @@ const std::vector<std::string> REQUIRED_TEXT_KEYS = {"network_error", "time_hour
                                                      "hero_box_title", "army_box_title"};
 const std::vector<int> FIXED_HEROES = {6, 9, 10, 11, 12, 13, 29, 31, 32, 34};
 const std::vector<int> FIXED_ITEMS = {1, 2, 3, 4, 5, 6, 7, 101, 102, 103};
+// The unit classes a hero template can carry, each with the animation wrapper it binds to; every class
+// should be fielded by one hero at least, or its code can never run.
+const std::vector<std::pair<std::string, std::string>> UNIT_CLASSES = {
+    {"AlchemistHero", "Animator"}, {"AphlloHero", "Animator"}, {"ArcherHero", "Animator"},
+    {"ArchonHero", "Animator"}, {"BlackBeardHero", "Animator"}, {"ClockManHero", "Animator"},
+    {"DemonHero", "Animator"}, {"ElementMessengerHero", "Animator"}, {"FireMagicHero", "Animator"},
+    {"FrostBaronlHero", "Animator"}, {"Infantry", "Animator"}, {"IronGuideHero", "Animator"},
+    {"LittleDemon", "Animator"}, {"MachinistHero", "Animator"}, {"MeteorGolem", "Animator"},
+    {"NavyLeaderHero", "Animator"}, {"NecromancerHero", "Animator"}, {"OgreHero", "Animator"},
+    {"OxKing", "Animator"}, {"PoseidonHero", "Animator"}, {"RobinHoodHero", "Animator"},
+    {"SantaGiantHero", "Animator"}, {"SoulHunter", "Animator"}, {"SunWuKong", "Animator"},
+    {"ThunderKingHero", "Animator"}, {"TreeManHero", "Animator"}, {"UndeadSoldier", "Animator"},
+    {"WinterLordHero", "Animator"}, {"YaSha", "Animator"},
+    {"KnightHero", "Skeletal"}, {"ShooterHero", "Skeletal"}, {"GunmanHero", "SkeletalGunman"},
+    {"SoldierBase", "Animator"}, {"ShooterAnimSoldier", "Animator"}};
 constexpr int HIGHEST_LEVEL_CAP = 120;  // Mythic heroes
 constexpr int MAX_LEVEL = 280;
 constexpr int MAX_CHAPTER = 9;
@@ -455,6 +470,7 @@ void ContentLint::CheckReferences() {
     if (roster && heroTable) {
         CheckHeader(*roster, {"HeroId", "Name", "UnitClass", "AnimKind", "BodyKind", "Ranged", "SoldierId"});
         std::set<long long> listed;
+        std::set<std::string> usedClasses;
         for (std::size_t r = 0; r < roster->rows.size(); ++r) {
             auto h = Int(*roster, r, "HeroId");
             if (!h) continue;
@@ -463,10 +479,23 @@ void ContentLint::CheckReferences() {
                 Problem(Where(*roster, r) + ": HeroId " + std::to_string(*h) + " is not a hero");
                 continue;
             }
-            if (roster->Cell(r, "UnitClass").empty()) Problem(Where(*roster, r) + ": no UnitClass");
+            const std::string unitClass = roster->Cell(r, "UnitClass");
             const std::string anim = roster->Cell(r, "AnimKind");
-            if (anim != "Animator" && anim != "Skeletal" && anim != "SkeletalGunman") {
-                Problem(Where(*roster, r) + ": AnimKind '" + anim + "' is not Animator, Skeletal or SkeletalGunman");
+            auto known = std::find_if(UNIT_CLASSES.begin(), UNIT_CLASSES.end(),
+                                      [&](const auto& c) { return c.first == unitClass; });
+            if (known == UNIT_CLASSES.end()) {
+                Problem(Where(*roster, r) + ": UnitClass '" + unitClass + "' is not a unit class");
+            } else {
+                usedClasses.insert(unitClass);
+                if (known->second != anim) {
+                    Problem(Where(*roster, r) + ": " + unitClass + " binds to the " + known->second + " wrapper, not " + anim);
+                }
+            }
+            const std::size_t row = static_cast<std::size_t>(*h - 1);
+            const bool soldierClass = unitClass == "SoldierBase" || unitClass == "ShooterAnimSoldier";
+            if (row < heroTable->rows.size() && soldierClass != (heroTable->Cell(row, "HeroType") == "1")) {
+                Problem(Where(*roster, r) + ": hero " + std::to_string(*h) +
+                        (soldierClass ? " has a soldier class but is not of type Solider" : " is of type Solider without a soldier class"));
             }
             if (kinds && !kindNames.count(roster->Cell(r, "BodyKind"))) {
                 Problem(Where(*roster, r) + ": BodyKind '" + roster->Cell(r, "BodyKind") + "' is not in UnitKinds.csv");
@@ -478,6 +507,9 @@ void ContentLint::CheckReferences() {
         }
         for (long long h : heroes) {
             if (!listed.count(h)) Problem("HeroRoster.csv: hero " + std::to_string(h) + " has no row");
+        }
+        for (const auto& [unitClass, anim] : UNIT_CLASSES) {
+            if (!usedClasses.count(unitClass)) Problem("HeroRoster.csv: no hero fields the unit class " + unitClass);
         }
     }
 }

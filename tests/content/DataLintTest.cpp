@@ -172,6 +172,12 @@ TEST_F(ContentCopy, EachPlantedFaultIsReported) {
          "hero 1 has no skill 1 from level 1"},
         {"skill rows for a skeletal hero", Replace("CSV/HeroRoster.csv", "\n34,Shelob,IronGuideHero,Animator,", "\n34,Shelob,IronGuideHero,Skeletal,"),
          "hero 34 is skeletal and cannot use skill rows"},
+        {"roster names a class that does not exist", Replace("CSV/HeroRoster.csv", ",OgreHero,", ",OgerHero,"),
+         "UnitClass 'OgerHero' is not a unit class"},
+        {"a unit class nobody fields", Replace("CSV/HeroRoster.csv", ",OgreHero,", ",IronGuideHero,"),
+         "no hero fields the unit class OgreHero"},
+        {"skeletal class on the animator wrapper", Replace("CSV/HeroRoster.csv", ",GunmanHero,SkeletalGunman,", ",GunmanHero,Skeletal,"),
+         "GunmanHero binds to the SkeletalGunman wrapper, not Skeletal"},
         {"soldier hero of the wrong type", Replace("CSV/Imports/Hero.csv", "\n12,Risen Ranks,Bone Legion,1,", "\n12,Risen Ranks,Bone Legion,0,"),
          "hero 12 must be of type Solider"},
     };
