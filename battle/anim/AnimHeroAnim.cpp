@@ -48,6 +48,13 @@ AnimHeroAnim::CameraShake& AnimHeroAnim::CameraShakeHook() {
 
 engine::Animator* AnimHeroAnim::GetAnimator() const { return m_animator.Get(); }
 
+HeroBase* AnimHeroAnim::Hero() const {
+    if (HeroBase* unit = hero.Get()) return unit;
+    if (GetSceneObject() == nullptr || !IsAlive()) return nullptr;
+    hero = GetComponentInParent<HeroBase>(true);
+    return hero.Get();
+}
+
 // [SECTION] Hooks
 
 void AnimHeroAnim::Awake() {
@@ -120,7 +127,7 @@ void AnimHeroAnim::ReleaseSkill(int i) {
         a->SetInteger(SKILL_INDEX, i);
         a->CrossFade(SKILL_ENTRY, 0.f, 0);
     }
-    if (HeroBase* unit = hero.Get()) unit->inSkill = true;
+    if (HeroBase* unit = Hero()) unit->inSkill = true;
 }
 
 void AnimHeroAnim::StopSkillLoop() {
@@ -151,13 +158,13 @@ void AnimHeroAnim::Die() {
 void AnimHeroAnim::Injured() {
     engine::Animator* a = GetAnimator();
     if (a == nullptr || !a->GetCurrentAnimatorStateInfo(0).IsTag("Idle")) return;
-    if (HeroBase* unit = hero.Get()) unit->rigid = true;
+    if (HeroBase* unit = Hero()) unit->rigid = true;
     a->SetInteger(RIGID_ENUM, RIGID_FLINCH);
     a->CrossFade(RIGID_ENTRY, 0.f, 0);
 }
 
 void AnimHeroAnim::Sleep() {
-    if (HeroBase* unit = hero.Get()) unit->rigid = true;
+    if (HeroBase* unit = Hero()) unit->rigid = true;
     if (engine::Animator* a = GetAnimator()) {
         a->SetInteger(RIGID_ENUM, RIGID_SLEEP);
         a->CrossFade(RIGID_ENTRY, 0.f, 0);
@@ -179,7 +186,7 @@ void AnimHeroAnim::Freeze() {
 void AnimHeroAnim::UnFreeze() {
     engine::Animator* a = GetAnimator();
     if (a == nullptr) return;
-    const HeroBase* unit = hero.Get();
+    const HeroBase* unit = Hero();
     a->SetSpeed(unit != nullptr && unit->battleHero ? unit->battleHero->BattleAnimationSpeed() : 1.f);
 }
 
@@ -187,17 +194,17 @@ void AnimHeroAnim::UnFreeze() {
 
 void AnimHeroAnim::OnStateEnter(const engine::AnimatorStateInfo& info) {
     if (info.IsName("Attack")) {
-        if (HeroBase* unit = hero.Get()) unit->OnAttackLoopPoint();
+        if (HeroBase* unit = Hero()) unit->OnAttackLoopPoint();
     }
     if (info.IsTag("Idle")) {
         // The loop point may have destroyed the unit: resolve again.
-        if (HeroBase* unit = hero.Get()) unit->inSkill = false;
+        if (HeroBase* unit = Hero()) unit->inSkill = false;
     }
 }
 
 void AnimHeroAnim::OnStateExit(const engine::AnimatorStateInfo& info) {
     if (!info.IsTag("Rigid")) return;
-    if (HeroBase* unit = hero.Get()) unit->rigid = false;
+    if (HeroBase* unit = Hero()) unit->rigid = false;
 }
 
 // [SECTION] Frame events
@@ -243,7 +250,7 @@ void AnimHeroAnim::FrameCallback_ParticleSystem(const std::string& path) {
             par->GetSceneObject()->SetActive(true);
             if (engine::Transform* container = bundle.fxContainer.Get()) {
                 // Under the unit's parent, so the burst stays where it started while the unit moves.
-                const HeroBase* unit = hero.Get();
+                const HeroBase* unit = Hero();
                 engine::Transform* parent = unit != nullptr ? unit->GetTransform().Parent() : nullptr;
                 par->GetTransform().SetParent(parent, true);
                 par->GetTransform().SetPosition(container->Position());
@@ -268,7 +275,7 @@ void AnimHeroAnim::FrameCallback_ParticleSystem(const std::string& path) {
 }
 
 void AnimHeroAnim::AnimationCallbackEffect(const std::string& effect) {
-    if (HeroBase* unit = hero.Get()) unit->AnimationCallbackEffect(effect);
+    if (HeroBase* unit = Hero()) unit->AnimationCallbackEffect(effect);
 }
 
 void AnimHeroAnim::OnFrameCallbackEvent(const engine::AnimationEvent& e) { FrameCallback(e.StringParameter()); }

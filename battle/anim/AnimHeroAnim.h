@@ -45,7 +45,9 @@ public:
     std::vector<Key2Par> parSys;               // effect bundles by key
 
     // [SECTION] HeroAnimBase
-    HeroBase* Hero() const override { return hero.Get(); }
+    // The unit on this object or above; looked up again while none is found (a wrapper woken before
+    // its unit was added).
+    HeroBase* Hero() const override;
     float AnimatorSpeed() const override { return animatorSpeed; }
     void SetAnimatorSpeed(float speed) override;  // stored as given; the animator plays max(0, speed)
     bool CanMove() const override;  // speed above 0 and layer 0 in the state named "Run"
@@ -101,7 +103,7 @@ private:
     void OnAnimationCallbackEffectEvent(const engine::AnimationEvent& e);
 
     float animatorSpeed = 1.f;
-    engine::Ref<HeroBase> hero;
+    mutable engine::Ref<HeroBase> hero;
     std::vector<FrameListener> frameEvent;
     engine::Ref<engine::Animator> boundAnimator;  // the animator our receivers are registered on
 };

@@ -95,7 +95,6 @@ protected:
         animator = model->AddComponent<engine::Animator>(UnitController());
         wrapper = model->AddComponent<AnimHeroAnim>();
         unit = unitObject->AddComponent<SpyUnit>();
-        wrapper->Awake();  // added before its unit: look the unit up again
     }
     void TearDown() override {
         AnimHeroAnim::SetCameraShake(nullptr);
@@ -123,7 +122,18 @@ protected:
     SpyUnit* unit = nullptr;
 };
 
-TEST_F(AnimHeroAnimTest, FindsItsUnitAbove) { EXPECT_EQ(wrapper->Hero(), unit); }
+TEST_F(AnimHeroAnimTest, FindsItsUnitAboveEvenWhenWokenFirst) {
+    EXPECT_EQ(wrapper->Hero(), unit);  // the wrapper woke before the unit was added
+
+    SceneObject* loose = SceneObject::Create("loose");
+    loose->AddComponent<engine::Animator>(UnitController());
+    AnimHeroAnim* orphan = loose->AddComponent<AnimHeroAnim>();
+    EXPECT_EQ(orphan->Hero(), nullptr);
+    orphan->ReleaseSkill(1);  // no unit to flag: the animation alone
+    orphan->Sleep();
+    orphan->UnFreeze();
+    orphan->OnStateEnter(animator->GetCurrentAnimatorStateInfo(0));
+}
 
 TEST_F(AnimHeroAnimTest, SpeedIsStoredAsGivenAndPlayedNeverBelowZero) {
     struct Row {

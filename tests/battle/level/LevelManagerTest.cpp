@@ -12,7 +12,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "battle/unit/HeroBase.h"
+#include "battle/unit/IBattleField.h"
 #include "data/records/AccountRecord.h"
+#include "data/records/ChapterConfig.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
 #include "data/records/HeroData.h"
 #include "data/tables/Hero.h"
 #include "engine/core/Log.h"
@@ -274,6 +279,85 @@ TEST_F(LevelManagerTest, JsonFormationSkipsOffBoardSlotsAndUnknownHeroes) {
     ASSERT_EQ(json["enemyConfig"].size(), 2u);
     EXPECT_EQ(json["enemyConfig"][1]["Key"], 8);
     EXPECT_EQ(json["enemyConfig"][1]["Value"]["HeroId"], 12);
+}
+
+class TwoChapters : public IChapterConfig {
+public:
+    const std::vector<ChapterLevelCount>& Chapters() override { return chapters; }
+    std::vector<ChapterLevelCount> chapters{{1, 2}, {2, 3}};
+};
+
+TEST_F(LevelManagerTest, WinAdvancesTheAccountRecordsTheTipAndLoadsTheNextFormation) {
+    TwoChapters config;
+    ChapterConfig::Install(&config);
+    Write("Levels/level_config.json", R"({"Chapters":[{"Id":1,"Count":2},{"Id":2,"Count":3}]})");
+    Write("Levels/CSV/2.csv", "1-1");
+    Write("Levels/CSV/3.csv", "7-5");
+    Manager().LoadConfig();
+    int recorded = 0;
+    LevelManager::SetFailureGuideRecorder([&] { ++recorded; });
+
+    engine::LogCapture log;  // the account cannot be saved without a database (logged)
+    AccountRecord& account = AccountRecord::Instance();
+    const int oldLevel = account.CurrentLevel, oldChapter = account.CurrentChapter,
+              oldByChapter = account.CurrentLevelByChapter;
+    account.CurrentLevel = 2;
+    account.CurrentChapter = 1;
+    account.CurrentLevelByChapter = 2;
+    Manager().LoadLevelData();
+    const std::shared_ptr<LevelData> fought = LevelManager::currentLevelData;
+    ASSERT_EQ(Placements(*fought), (std::vector<Placement>{{0, 1, 1}}));
+
+    Manager().GameWin();
+    EXPECT_EQ(account.CurrentChapter, 2);
+    EXPECT_EQ(account.CurrentLevelByChapter, 1);
+    EXPECT_EQ(recorded, 1);
+    ASSERT_NE(LevelManager::currentLevelData, nullptr);
+    EXPECT_EQ(Placements(*LevelManager::currentLevelData), (std::vector<Placement>{{0, 7, 5}}));
+    EXPECT_EQ(Placements(*fought), (std::vector<Placement>{{0, 1, 1}})) << "the finished battle keeps its formation";
+
+    LevelManager::SetFailureGuideRecorder(nullptr);
+    ChapterConfig::Install(nullptr);
+    account.CurrentLevel = oldLevel;
+    account.CurrentChapter = oldChapter;
+    account.CurrentLevelByChapter = oldByChapter;
+}
+
+// The battle's enemy list, as the conductor keeps it.
+class FakeField : public IBattleField {
+public:
+    HeroList& Heroes() override { return heroes; }
+    HeroList& Enemies() override { return enemies; }
+    SoldierGroups& HeroSoldiers() override { return heroSoldiers; }
+    SoldierGroups& EnemySoldiers() override { return enemySoldiers; }
+    void OnDie(HeroBase*, bool) override {}
+    engine::Component* TimerOwner() override { return nullptr; }
+    HeroList heroes, enemies;
+    SoldierGroups heroSoldiers, enemySoldiers;
+};
+
+TEST_F(LevelManagerTest, SurvivorsAreTheEnemyUnitsStillInTheBattle) {
+    engine::Engine::Reset();
+    auto formation = Manager().ParseFormation("11-2,7-10", "Levels/CSV/5");  // 5 soldiers of 32, one of 48
+    ASSERT_TRUE(formation.has_value());
+    LevelManager::currentLevelData = std::make_shared<LevelData>(std::move(*formation));
+    FakeField field;
+    IBattleField::SetCurrent(&field);
+    for (int i = 0; i < 2; ++i) {
+        auto* unit = engine::SceneObject::Create("soldier")->AddComponent<HeroBase>();
+        unit->heroData = LevelManager::currentLevelData->enemyConfig[0].second;
+        field.enemies.push_back(unit);
+    }
+    auto* gone = engine::SceneObject::Create("gone")->AddComponent<HeroBase>();
+    gone->heroData = LevelManager::currentLevelData->enemyConfig[1].second;
+    field.enemies.push_back(gone);
+    engine::SceneObject::Destroy(gone->GetSceneObject());  // a destroyed entry the list still holds
+
+    const auto rewards = Manager().GetCompleteRewards();
+    IBattleField::SetCurrent(nullptr);
+    engine::Engine::Reset();
+    ASSERT_EQ(rewards.size(), 1u);
+    EXPECT_EQ(rewards[0].rewardItemNum, 5 * 32 + 48 - 2 * 32);
 }
 
 }  // namespace
