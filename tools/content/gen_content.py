@@ -469,6 +469,8 @@ POOLS = [
 BOSSES = [[24], [26, 24], [24, 26], [27, 24], [27], [27, 28], [17, 7], [18, 21], [18, 21]]
 # Levels 1-3: the starting hero fights alone at level 1 (enemies at 40 % on levels 1-2, 70 % on 3).
 FIRST_LEVELS = {1: [[], [], ["25-1"]], 2: [[], [], ["23-1", "", "25-1"]], 3: [[], [], ["23-1", "", "23-1"]]}
+# A soldier-type enemy fields up to nine units: at most this many such slots per formation, by chapter.
+MAX_SOLDIER_GROUPS = [0, 1, 1, 1, 2, 2, 2, 2, 2]
 # Slot order in which enemies are placed (front row first: the last file line holds slots 0..2).
 SLOT_ORDER = [1, 0, 2, 4, 3, 5, 7, 6, 8]
 
@@ -502,8 +504,12 @@ def formation(n, rng):
     if c == 1 and k < 8:
         slots = min(slots, 1 + k // 2)
     out = {}
+    soldier_groups = 0
     for i in range(slots):
         hid = rng.choice(POOLS[c - 1])
+        while HERO_BY_ID[hid][10] == SOLIDER and soldier_groups >= MAX_SOLDIER_GROUPS[c - 1]:
+            hid = rng.choice(POOLS[c - 1])
+        soldier_groups += HERO_BY_ID[hid][10] == SOLIDER
         out[SLOT_ORDER[i]] = (hid, lv)
     if boss:
         out[SLOT_ORDER[0]] = (rng.choice(BOSSES[c - 1]), lv + BOSS_BONUS)
