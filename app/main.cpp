@@ -1,8 +1,10 @@
-// idlehero: boots the engine, builds the start scene and runs the frame loop.
+// idlehero: boots the engine, builds the start scene and runs the frame loop, in an SDL2 window when a
+// display is there and headless otherwise.
 //
-//   idlehero [--headless] [--frames N] [--seed N] [--data DIR] [--help]
+//   idlehero [--headless] [--frames N] [--seed N] [--data DIR] [--screenshot FILE] [--help]
 //
-// Exit codes: 0 after a clean run, 1 when the run could not start (data folder), 2 for bad arguments.
+// Exit codes: 0 after a clean run, 1 when the run could not start (data folder) or the screenshot could
+// not be written, 2 for bad arguments.
 
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
@@ -12,10 +14,35 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SdlAudioBackend.h"
+#include "engine/render/SdlFonts.h"
+#include "engine/render/SdlInputSource.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/SdlWindow.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMetrics.h"
+#include "engine/render/WorldDrawing.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "data/settings/CPlayerPrefs.h"
+#include "data/settings/KVStorage.h"
 
+#include <SDL.h>
+
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,21 +52,27 @@ namespace {
 constexpr int EXIT_BAD_ARGUMENTS = 2;
 constexpr int DEFAULT_FRAMES = 600;
 constexpr float FIXED_STEP = 1.f / 60.f;
+constexpr float MAX_WINDOW_STEP = 0.1f;  // a stalled window does not jump the game ahead
+constexpr int WINDOW_WIDTH = 540;        // half the phone's 1080 x 1920, to fit a desktop
+constexpr int WINDOW_HEIGHT = 960;
 
 const char* const USAGE =
     "Usage: idlehero [options]\n"
-    "  --headless     run without a window, on a fixed 1/60 s step\n"
-    "  --frames N     run N frames, then quit (default 600)\n"
-    "  --seed N       seed the random streams (a whole number, 0 or more)\n"
-    "  --data DIR     save folder (default $XDG_DATA_HOME/idlehero or ~/.local/share/idlehero)\n"
-    "  --help         show this text\n";
+    "  --headless         run without a window, on a fixed 1/60 s step\n"
+    "  --frames N         run N frames, then quit (default 600 headless; a window runs until closed)\n"
+    "  --seed N           seed the random streams (a whole number, 0 or more)\n"
+    "  --data DIR         save folder (default $XDG_DATA_HOME/idlehero or ~/.local/share/idlehero)\n"
+    "  --screenshot FILE  after the last frame, write what the game shows to FILE as PNG\n"
+    "  --help             show this text\n";
 
 struct Options {
     bool headless = false;
     bool help = false;
     int frames = DEFAULT_FRAMES;
+    bool framesGiven = false;
     std::optional<uint64_t> seed;
     std::optional<std::string> dataDir;
+    std::optional<std::string> screenshot;
 };
 
 // Decimal digits only, no sign, no spaces, within the limit.
@@ -90,6 +123,7 @@ std::optional<std::string> ParseArguments(int argc, char** argv, Options& option
             std::optional<uint64_t> n = ParseNumber(text, 2147483647u);
             if (!n) return "--frames needs a whole number from 0 to 2147483647, not \"" + std::string(text) + "\"";
             options.frames = static_cast<int>(*n);
+            options.framesGiven = true;
         } else if (name == "--seed") {
             std::string_view text;
             if (auto error = value(text)) return error;
@@ -101,6 +135,11 @@ std::optional<std::string> ParseArguments(int argc, char** argv, Options& option
             if (auto error = value(text)) return error;
             if (text.empty()) return std::string("--data needs a folder");
             options.dataDir = std::string(text);
+        } else if (name == "--screenshot") {
+            std::string_view text;
+            if (auto error = value(text)) return error;
+            if (text.empty()) return std::string("--screenshot needs a file name");
+            options.screenshot = std::string(text);
         } else {
             return "unknown option \"" + std::string(arg) + "\"";
         }
@@ -136,11 +175,102 @@ private:
     }
 };
 
+// Keeps the settings stores on disk when the game goes away: on quit, on losing focus and when sent to
+// the background (a phone may kill a backgrounded game without another word).
+class SettingsFlusher : public engine::Component {
+public:
+    void OnApplicationQuit() override { Flush("quit"); }
+    void OnApplicationFocus(bool focused) override {
+        if (!focused) Flush("focus loss");
+    }
+    void OnApplicationPause(bool paused) override {
+        if (paused) Flush("pause");
+    }
+
+private:
+    static void Flush(const char* why) {
+        const bool settings = KVStorage::Flush();
+        const bool prefs = CPlayerPrefs::Save();
+        if (!settings || !prefs) LOG_WARN("idlehero: settings not fully saved on ", why);
+    }
+};
+
 void BuildStartScene() {
+    engine::SceneObject* services = engine::SceneObject::Create("Services");
+    services->SetDontDestroyOnLoad();
+    services->AddComponent<SettingsFlusher>();
+    services->AddComponent<engine::EventSystem>();
+
     engine::SceneObject* root = engine::SceneObject::Create("Main");
+    root->AddComponent<RunClock>();
+
+    engine::SceneObject* eye = engine::SceneObject::Create("Main Camera", root);
+    eye->SetTag(engine::Camera::MAIN_CAMERA_TAG);
+    engine::Camera* camera = eye->AddComponent<engine::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(8.f);
+    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor({0.16f, 0.22f, 0.3f, 1.f});
+    eye->GetTransform().SetPosition({0.f, 0.f, -10.f});
+
     engine::SceneObject* marker = engine::SceneObject::Create("Marker", root);
     marker->AddComponent<Spinner>();
-    root->AddComponent<RunClock>();
+    auto* sprite = marker->AddComponent<engine::SpriteRenderer>();
+    sprite->SetSprite("Sprites/Heads/001");
+    sprite->SetSize({3.f, 3.f});
+
+    // A title over the placeholder scene, laid out for the phone's reference size.
+    engine::SceneObject* canvasObject = engine::SceneObject::Create("Canvas", root);
+    canvasObject->AddComponent<engine::Canvas>();
+    auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
+    scaler->SetUiScaleMode(engine::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({1080.f, 1920.f});
+    engine::SceneObject* banner = engine::SceneObject::Create("Banner", canvasObject);
+    engine::RectTransform* bannerRect = engine::RectTransform::Ensure(banner);
+    bannerRect->SetAnchors({0.f, 1.f}, {1.f, 1.f});
+    bannerRect->SetPivot({0.5f, 1.f});
+    bannerRect->SetSizeDelta({-80.f, 200.f});
+    bannerRect->SetAnchoredPosition({0.f, -120.f});
+    auto* panel = banner->AddComponent<engine::Image>();
+    panel->SetSprite("Sprites/UI/panel_dark");
+    panel->SetType(engine::Image::Type::Sliced);
+    engine::SceneObject* title = engine::SceneObject::Create("Title", banner);
+    engine::RectTransform::Ensure(title)->Stretch();
+    auto* text = title->AddComponent<engine::Text>();
+    text->SetText("Idle <color=#F0C040>Hero</color>");
+    text->SetFontSize(96);
+    text->SetAlignment(engine::TextAnchor::MiddleCenter);
+}
+
+// Everything the game shows this frame: the world through its cameras, then the canvases.
+void DrawFrame(engine::SdlRenderer& renderer) {
+    engine::DrawList list;
+    engine::WorldDrawing::Collect(list);
+    engine::Canvas::ForceUpdateCanvases();
+    engine::Canvas::BuildDrawList(list);
+    renderer.Clear({0.f, 0.f, 0.f, 1.f});
+    renderer.Draw(list);
+}
+
+bool WriteScreenshot(engine::SdlRenderer* windowRenderer, const std::string& file) {
+    std::string error;
+    std::unique_ptr<engine::SdlRenderer> offscreen;
+    engine::SdlRenderer* renderer = windowRenderer;
+    if (renderer == nullptr) {
+        offscreen = engine::SdlRenderer::CreateOffscreen(engine::Screen::Width(), engine::Screen::Height(), &error);
+        if (!offscreen) {
+            std::fprintf(stderr, "idlehero: cannot draw the screenshot: %s\n", error.c_str());
+            return false;
+        }
+        renderer = offscreen.get();
+    }
+    DrawFrame(*renderer);
+    if (!renderer->SavePng(file, &error)) {
+        std::fprintf(stderr, "idlehero: cannot write the screenshot %s: %s\n", file.c_str(), error.c_str());
+        return false;
+    }
+    LOG_INFO("idlehero: screenshot written to ", file);
+    return true;
 }
 
 }  // namespace
@@ -165,15 +295,72 @@ int main(int argc, char** argv) {
     }
 
     if (options.seed) engine::Random::SeedAll(*options.seed);
-    if (!options.headless) LOG_INFO("idlehero: no window yet in this build; running headless");
-    engine::Engine::SetFixedStep(true, FIXED_STEP);
+
+    // The window, when there is a display; headless otherwise (and when the window cannot open).
+    std::unique_ptr<engine::SdlWindow> window;
+    if (!options.headless) {
+        if (engine::SdlWindow::DisplayAvailable()) {
+            std::string error;
+            window = engine::SdlWindow::Open("Idle Hero", WINDOW_WIDTH, WINDOW_HEIGHT, &error);
+            if (!window) LOG_WARN("idlehero: cannot open a window (", error, "); running headless");
+        } else {
+            LOG_INFO("idlehero: no display; running headless");
+        }
+    }
+    const bool windowed = window != nullptr;
+    const bool drawing = windowed || options.screenshot.has_value();
+    if (drawing && engine::SdlFonts::Init()) engine::TextMetrics::Set(engine::SdlFonts::MakeMeasurer());
+
+    engine::SdlInputSource sdlInput;
+    engine::SdlAudioBackend* audio = nullptr;
+    if (windowed) {
+        engine::Input::Attach(&sdlInput);
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+            auto backend = std::make_unique<engine::SdlAudioBackend>();
+            if (backend->Open()) {
+                audio = backend.get();
+                engine::AudioSystem::SetBackend(std::move(backend));
+            }
+        } else {
+            LOG_WARN("idlehero: no audio (", SDL_GetError(), "); playing silently");
+        }
+    }
+    engine::Engine::SetFixedStep(!windowed, FIXED_STEP);
 
     BuildStartScene();
-    for (int frame = 0; frame < options.frames; ++frame) engine::Engine::Tick(FIXED_STEP);
+    // A window runs until it is closed unless a frame count was given; headless runs always count.
+    const bool counted = !windowed || options.framesGiven;
+    int frames = 0;
+    uint64_t last = SDL_GetPerformanceCounter();
+    while (!counted || frames < options.frames) {
+        float dt = FIXED_STEP;
+        if (windowed) {
+            const uint64_t now = SDL_GetPerformanceCounter();
+            dt = std::min(MAX_WINDOW_STEP, float(double(now - last) / double(SDL_GetPerformanceFrequency())));
+            last = now;
+        }
+        engine::Engine::Tick(dt);
+        ++frames;
+        if (windowed) {
+            DrawFrame(window->Renderer());
+            window->Renderer().Present();
+        }
+        if (engine::Input::QuitRequested()) break;
+    }
 
-    LOG_INFO("idlehero: ran ", options.frames, " frames, ", engine::Time::ScaledTime(), " s of game time, data in ",
+    bool shotWritten = true;
+    if (options.screenshot) shotWritten = WriteScreenshot(windowed ? &window->Renderer() : nullptr, *options.screenshot);
+
+    LOG_INFO("idlehero: ran ", frames, " frames, ", engine::Time::ScaledTime(), " s of game time, data in ",
              engine::DataFolder::Path());
-    engine::Engine::NotifyApplicationQuit();
+    // A quit from the window was already told to the components.
+    if (!engine::Input::QuitRequested()) engine::Engine::NotifyApplicationQuit();
     engine::Engine::Reset();
-    return 0;
+    engine::Input::Reset();
+    if (audio != nullptr) engine::AudioSystem::SetBackend(nullptr);
+    engine::TextMetrics::Set(nullptr);
+    engine::SdlFonts::Shutdown();
+    window.reset();
+    SDL_Quit();
+    return shotWritten ? 0 : 1;
 }

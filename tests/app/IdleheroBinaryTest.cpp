@@ -3,11 +3,14 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -99,6 +102,8 @@ TEST_F(IdleheroBinaryTest, BadArgumentsExitWithCodeTwoAndSayWhy) {
         {"--seed 18446744073709551616", "--seed needs a whole number"},
         {"--data ''", "--data needs a folder"},
         {"--headless=yes", "--headless takes no value"},
+        {"--screenshot", "--screenshot needs a value"},
+        {"--screenshot ''", "--screenshot needs a file name"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.args);
@@ -107,6 +112,41 @@ TEST_F(IdleheroBinaryTest, BadArgumentsExitWithCodeTwoAndSayWhy) {
         EXPECT_NE(run.err.find(row.message), std::string::npos) << run.err;
         EXPECT_NE(run.err.find("Usage: idlehero"), std::string::npos);
     }
+}
+
+// Width and height from a PNG's header; {0, 0} when the file is not a PNG.
+std::pair<uint32_t, uint32_t> PngSize(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char head[24] = {};
+    in.read(reinterpret_cast<char*>(head), sizeof head);
+    const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (!in || !std::equal(signature, signature + 8, head)) return {0, 0};
+    const auto be = [&](int at) {
+        return uint32_t(head[at]) << 24 | uint32_t(head[at + 1]) << 16 | uint32_t(head[at + 2]) << 8 | uint32_t(head[at + 3]);
+    };
+    return {be(16), be(20)};
+}
+
+TEST_F(IdleheroBinaryTest, ScreenshotWritesTheLastFrameAsPngAndReportsAFailedWrite) {
+    fs::path data = temp / "data";
+    fs::path shot = temp / "shot.png";
+    RunResult run = Run("--headless --frames 3 --data " + Quote(data.string()) + " --screenshot " + Quote(shot.string()));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("ran 3 frames"), std::string::npos) << run.err;
+    EXPECT_EQ(PngSize(shot), (std::pair<uint32_t, uint32_t>{1080, 1920})) << "the phone-sized headless screen";
+
+    RunResult bad = Run("--headless --frames 1 --data " + Quote(data.string()) + " --screenshot " +
+                        Quote((temp / "missing-folder" / "shot.png").string()));
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_NE(bad.err.find("cannot write the screenshot"), std::string::npos) << bad.err;
+}
+
+TEST_F(IdleheroBinaryTest, QuittingFlushesTheSettingsStores) {
+    fs::path data = temp / "data";
+    RunResult run = Run("--headless --frames 2 --data " + Quote(data.string()));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(fs::is_regular_file(data / "settings.dat")) << "the sealed settings file is written at quit";
+    EXPECT_TRUE(fs::is_regular_file(data / "prefs.json")) << "the preferences are written at quit";
 }
 
 TEST_F(IdleheroBinaryTest, AnUnusableDataFolderIsAnErrorNotASilentRun) {
