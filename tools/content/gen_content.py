@@ -20,14 +20,15 @@ chapter: it starts each chapter at CHAPTER_LEVEL_START[c] and climbs linearly to
 last level; every fifth level of a chapter is a "boss" level with +BOSS_BONUS levels and the strongest pool.
 The number of filled enemy slots grows inside a chapter from SLOTS_START[c] to SLOTS_END[c]. Which heroes
 appear is drawn from a pool that widens with the chapter (creatures first, then common, rare, elite, legend
-and mythic heroes). The first three levels are fixed by hand (FIRST_LEVELS) so that the starting hero wins
+and mythic heroes); soldier-type heroes, whose slot fields up to nine units, are capped per formation
+(MAX_SOLDIER_GROUPS). Levels 1-5 of chapter 1 fill at most 1 + k // 2 slots. The first three levels are fixed by hand (FIRST_LEVELS) so that the starting hero wins
 them alone at level 1 (checked below with the fight model; the generator stops when that fails).
 
-The balance model (PlayerModel, Fight) plays the road from level 1 to 280 the way a steady player would:
+The balance model (PlayerModel, fight) plays the road from level 1 to 280 the way a steady player would:
 default account (999999 coins, 200 gems), offline earnings claimed twice a day, coins of the defeated
 enemies, chapter and campaign rewards, recruiting with coins and gems, merging three equal copies,
 levelling the line-up evenly, equipping the best items. When a level is lost it waits half a day of offline
-earnings and tries again. The README table lists per chapter the enemy power, the player's power on arrival
+earnings and tries again (balance_curve.csv beside this file has every level). The README table lists per chapter the enemy power, the player's power on arrival
 and the days and retries the model needed.
 """
 
