@@ -21,7 +21,7 @@ last level; every fifth level of a chapter is a "boss" level with +BOSS_BONUS le
 The number of filled enemy slots grows inside a chapter from SLOTS_START[c] to SLOTS_END[c]. Which heroes
 appear is drawn from a pool that widens with the chapter (creatures first, then common, rare, elite, legend
 and mythic heroes); soldier-type heroes, whose slot fields up to nine units, are capped per formation
-(MAX_SOLDIER_GROUPS). Levels 1-5 of chapter 1 fill at most 1 + k // 2 slots. The first three levels are fixed by hand (FIRST_LEVELS) so that the starting hero wins
+(MAX_SOLDIER_GROUPS). Chapter 1 levels k below 8 fill at most 1 + k // 2 slots. The first three levels are fixed by hand (FIRST_LEVELS) so that the starting hero wins
 them alone at level 1 (checked below with the fight model; the generator stops when that fails).
 
 The balance model (PlayerModel, fight) plays the road from level 1 to 280 the way a steady player would:
