@@ -1,0 +1,63 @@
+#pragma once
+// [SECTION] GameHelper
+// Small helpers that know the game's data: quality colours and grades, item sprites, currency types
+// of reward ids and range tests.
+//
+// The store-item table and the hero sprite registry live above this layer; they are reached through
+// IGameItemCatalog (installed by the data layer) and IHeroSpriteSource (installed by the home
+// subsystem). Without them GetItemSprite finds nothing.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "foundation/game/GameEnums.h"
+#include "foundation/game/SharedSprite.h"
+
+namespace engine {
+class SceneObject;
+}
+
+struct GameItemInfo {
+    int id = 0;
+    std::string name;
+    StoreType storeType = StoreType::All;
+};
+
+class IGameItemCatalog {
+public:
+    virtual ~IGameItemCatalog() = default;
+    virtual std::optional<GameItemInfo> GetStoreItem(int itemId) = 0;
+    virtual bool HasHero(int heroId) = 0;
+};
+
+class IHeroSpriteSource {
+public:
+    virtual ~IHeroSpriteSource() = default;
+    virtual std::shared_ptr<const SharedSprite> GetHeroCardHeadById(int heroId) = 0;
+};
+
+class GameHelper {
+public:
+    // The text between a colour tag of the quality (grey when locked) and "</color>".
+    static std::string GetTextByQuality(const std::string& text, HeroQuality quality, bool isLock);
+    // The card-effect grade: the quality's number divided by 2 (Common 0, Rare and Elite 1, Legend and Mythic 2).
+    static int GetResultQuality(HeroQuality quality) { return static_cast<int>(quality) / 2; }
+    // By the item's store type: a currency icon, a shared sprite named after the item, a hero's card
+    // head; nullptr for anything else or an unknown item.
+    static std::shared_ptr<const SharedSprite> GetItemSprite(int itemId);
+    // Coins, Gems, HeroExp or Exp for their item ids; None for any other id.
+    static CurrencyType GetCurrencyTypeById(int id);
+    static bool InLegalRange(const glm::vec3& a, const glm::vec3& b, float range);
+    static bool InLegalRange(float distance, float range) { return distance <= range; }
+    static std::vector<int> GenSoliderLevelList() { return {1, 10, 30}; }
+    // A ray-cast hit on the board counts when its object lies on the layer named "Plane".
+    static bool IsBoardHit(const engine::SceneObject& hitObject);
+
+    // Not owned; nullptr removes.
+    static void SetItemCatalog(IGameItemCatalog* catalog);
+    static void SetHeroSpriteSource(IHeroSpriteSource* source);
+};
