@@ -39,7 +39,7 @@ void Slider::SetHandleRect(RectTransform* rect) {
 float Slider::Clamp(float v) const {
     const float lo = std::min(min_, max_), hi = std::max(min_, max_);
     v = std::clamp(v, lo, hi);
-    return wholeNumbers_ ? std::round(v) : v;
+    return wholeNumbers_ ? std::nearbyint(v) : v;  // halves to the even neighbour
 }
 
 void Slider::SetValue(float v) { Set(v, true); }

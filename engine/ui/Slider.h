@@ -2,7 +2,7 @@
 // [SECTION] Slider
 // A value between min and max, shown by a fill rect (stretched from the start to the value) and a
 // handle rect (placed at the value). Pressing or dragging over the slider sets the value from the
-// pointer. wholeNumbers rounds the value. onValueChanged goes out when the value changes.
+// pointer. wholeNumbers rounds the value (halves to the even neighbour). onValueChanged goes out when the value changes.
 
 #include "engine/core/Ref.h"
 #include "engine/ui/RectTransform.h"

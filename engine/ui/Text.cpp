@@ -207,8 +207,8 @@ bool Text::Fits(const std::vector<Line>& lines, float width, float height) const
         total += line.height;
         widest = std::max(widest, line.width);
     }
-    if (total > height + 0.01f) return false;
-    return horizontalOverflow_ == HorizontalWrapMode::Wrap || widest <= width + 0.01f;
+    // A line wider than the rect (a word longer than the width, or no wrapping) does not fit either.
+    return total <= height + 0.01f && widest <= width + 0.01f;
 }
 
 int Text::ResolvedFontSize() const {
