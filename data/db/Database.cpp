@@ -1,6 +1,7 @@
 #include "data/db/Database.h"
 
 #include "data/db/DatabaseStartup.h"
+#include "data/records/GameDataServices.h"
 #include "data/settings/KVStorage.h"
 #include "data/settings/SettingsKeys.h"
 #include "engine/core/Log.h"
@@ -52,7 +53,9 @@ void Database::OnDestroy() {
 
 engine::Routine Database::Init() {
     engine::Ref<Database> self(this);
-    DatabaseStartup startup(State().services);
+    DatabaseServices services = State().services;
+    if (!services.userTables && !services.importer && !services.legacy) services = GameDataServices::Default();
+    DatabaseStartup startup(services);
     for (;;) {
         const DatabaseStartup::Status status = startup.Step();
         Database* me = self.Get();

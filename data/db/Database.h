@@ -26,7 +26,8 @@ public:
     // The published component: nullptr until the first step has run, and once it is destroyed.
     static Database* Instance();
     // The services of the next start-up (player tables, importer, legacy database). Set before the
-    // component starts; the pointers are not owned.
+    // component starts; the pointers are not owned. Without any, the game's own are used
+    // (GameDataServices::Default()).
     static void SetServices(DatabaseServices services);
     // The game database connection; nullptr until the first step opened it.
     static DbConnection* Connection();

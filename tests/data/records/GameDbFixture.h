@@ -59,7 +59,7 @@ protected:
         resRoot_ = folder.Path() + "/res";
         std::filesystem::create_directories(resRoot_ + "/CSV/Imports");
         engine::Resources::SetRoot(resRoot_);
-        ASSERT_TRUE(db.Open(folder.File("main2"), "fixture-key"));
+        ASSERT_TRUE(db.Open(folder.File("fixture.db"), "fixture-key"));
         DatabaseHelper::UseConnection(&db);
         ResetRecords();
         ASSERT_TRUE(UserTables().CreateUserTables(db));

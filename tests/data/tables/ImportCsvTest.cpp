@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/db/Database.h"
 #include "data/db/DatabaseStartup.h"
 #include "data/records/GameDataServices.h"
 #include "data/tables/CampaignConfig.h"
@@ -10,7 +11,9 @@
 #include "data/tables/Skill.h"
 #include "data/tables/Soldier.h"
 #include "data/tables/StoreItem.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "tests/data/records/GameDbFixture.h"
 
 namespace {
@@ -178,6 +181,22 @@ TEST_F(ImportCsvTest, StartUpWithTheGameServicesCreatesPlayerTablesAndImports) {
     }
     EXPECT_EQ(started.List<Hero>().size(), 3u);
     EXPECT_EQ(started.List<CampaignConfig>().size(), 7u);
+}
+
+TEST_F(ImportCsvTest, TheDatabaseComponentUsesTheGameServicesWhenGivenNone) {
+    WriteAll();
+    engine::Engine::Reset();
+    engine::SceneObject* launch = engine::SceneObject::Create("Launch");
+    launch->AddComponent<Database>();
+    for (int frame = 0; frame < 20 && !(Database::Instance() && Database::Instance()->IsLoaded()); ++frame) {
+        engine::Engine::Tick(1.f / 60.f);
+    }
+    ASSERT_NE(Database::Instance(), nullptr);
+    EXPECT_TRUE(Database::Instance()->IsLoaded()) << Database::Instance()->FailureMessage();
+    ASSERT_NE(Database::Connection(), nullptr);
+    EXPECT_EQ(Database::Connection()->List<Hero>().size(), 3u);
+    EXPECT_TRUE(Database::Connection()->TableExists("DrawCardAnalytic"));
+    engine::Engine::Reset();
 }
 
 }  // namespace
