@@ -240,18 +240,18 @@ def skill_rows():
         if h[4] != "Animator":
             continue  # skeletal units raise no skill events: no rows, so the skill bar offers them no cell
         for s in (1, 2):
-            spec = SKILLS[hid][s - 1]
+            skill_def = SKILLS[hid][s - 1]
             for lv in (1, 2, 3):
                 row = {c: 0 for c in SKILL_COLUMNS}
-                row.update(Id=len(rows) + 1, HeroId=hid, SkillName=spec["name"], OperationType=spec["op"],
-                           SkillNum=s, Lv=lv, UnlockAtLv=SKILL_UNLOCK[s][lv - 1], DamageType=spec["dt"],
-                           BuffSeries=spec["series"])
-                for k, v in spec["v"].items():
+                row.update(Id=len(rows) + 1, HeroId=hid, SkillName=skill_def["name"], OperationType=skill_def["op"],
+                           SkillNum=s, Lv=lv, UnlockAtLv=SKILL_UNLOCK[s][lv - 1], DamageType=skill_def["dt"],
+                           BuffSeries=skill_def["series"])
+                for k, v in skill_def["v"].items():
                     if k in SCALED:
                         v = v * LEVEL_SCALE[lv - 1]
                         v = round(v) if k in INT_SKILL_COLUMNS or abs(v) >= 5 else round(v, 2)
                     row[k] = v
-                if spec["cls"] == "Preemptive" and lv < 2:
+                if skill_def["cls"] == "Preemptive" and lv < 2:
                     row["Damage"] = 0  # level 1 only teleports
                 rows.append(row)
     assert rows[60]["HeroId"] == 11 and rows[60]["SkillNum"] == 1 and rows[60]["Id"] == 61
