@@ -44,12 +44,6 @@ void HeroBase::OnDisable() {
                                              EventListener::Bind(this, &HeroBase::OnOtherHeroReleaseSkill));
 }
 
-void HeroBase::OnDestroy() {
-    // The actions go with the unit; nothing else holds them.
-    heroAction = nullptr;
-    actions.clear();
-}
-
 void HeroBase::InitData(int posIndex, std::shared_ptr<HeroData> heroData, BattleHeroCamp battleHeroCamp,
                         BattleHeroType battleHeroType) {
     SetPosIndex(posIndex);

@@ -88,7 +88,6 @@ public:
     void Awake() override;
     void OnEnable() override;   // listens to HERO_RELEASE_SKILL
     void OnDisable() override;  // stops listening
-    void OnDestroy() override;
 
     virtual void Approach(engine::Transform* point);  // battle start; point may be null
     // Stores the slot index, then the three-argument form.

@@ -299,7 +299,10 @@ void HeroBase::Sleep(float time) {
     Sleep();
     IBattleField* field = IBattleField::Current();
     engine::Component* owner = field != nullptr ? field->TimerOwner() : nullptr;
-    if (owner == nullptr) return;  // no battle to own the wake-up
+    if (owner == nullptr) {
+        LOG_WARN("HeroBase::Sleep: no battle owns the wake-up of ", GetSceneObject()->Name(), "; it sleeps on");
+        return;
+    }
     const engine::Ref<HeroBase> self(this);
     Timer::Schedule(
         time,

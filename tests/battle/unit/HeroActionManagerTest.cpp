@@ -261,4 +261,22 @@ TEST_F(HeroActionManagerTest, ForcedWalkEndsWithinThreeUnits) {
     EXPECT_GT(glm::distance(a->GetTransform().Position(), glm::vec3(10.f, 0.f, 10.f)), 2.5f);
 }
 
+// Destroys its own object from inside a state hook, as a self-destructing summon would.
+class SelfDestroyingUnit : public HeroBase {
+public:
+    void OnAttacking() override {
+        engine::SceneObject::Destroy(GetSceneObject());
+    }
+};
+
+TEST_F(HeroActionManagerTest, AUnitDestroyedByItsOwnStateHookFinishesItsFrame) {
+    auto* unit = MakeUnit<SelfDestroyingUnit>("Summon", {0, 0, 0}, {}, BattleHeroCamp::Self);
+    MakeUnit("Target", {3, 0, 0}, {}, BattleHeroCamp::Enemy);
+    engine::Ref<HeroBase> ref(unit);
+    unit->SetState(ERoleState::Attacking);
+    Frames(1);  // the hook runs inside the unit's action; the unit's memory lasts until the frame ends
+    EXPECT_FALSE(ref);
+    Frames(2);
+}
+
 }  // namespace
