@@ -1,0 +1,34 @@
+#pragma once
+// [SECTION] Automatic main-skill release (headless)
+// Stands in for the skill bar while the battle runs with auto-skill on: one entry per own hero unit
+// whose row is a hero (not a soldier group), each ready after a cool-down drawn uniformly from 6 to
+// 10 s of scaled time (battle stream), then released at once (an automatic cast) and cooling again.
+// Entries whose unit is gone or dead are dropped.
+
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "foundation/singleton/BremForDebug.h"
+
+class HeroBase;
+
+class AutoSkillDriver : public BremForDebug {
+public:
+    static constexpr float MIN_COOL_DOWN = 6.f;
+    static constexpr float MAX_COOL_DOWN = 10.f;
+
+    void Update() override;
+    int Releases() const { return releases; }
+
+private:
+    struct Entry {
+        engine::Ref<HeroBase> unit;
+        float cd = 0.f;
+        float timer = 0.f;
+    };
+    void Collect();
+
+    std::vector<Entry> entries;
+    bool collected = false;
+    int releases = 0;
+};

@@ -1,0 +1,95 @@
+#include "content/BattleSceneTemplate.h"
+
+#include "battle/camera/CameraController.h"
+#include "battle/camera/GameCamera.h"
+#include "battle/manager/BattleManager.h"
+#include "battle/slots/HeroPlaceholder.h"
+#include "content/BattleArena.h"
+#include "engine/core/LayerMask.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/TemplateRegistry.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace {
+
+void BuildSlot(engine::SceneObject& group, BattleHeroCamp camp, int index) {
+    engine::SceneObject* slotObject = engine::SceneObject::Create(std::to_string(index), &group);
+    slotObject->GetTransform().SetPosition(BattleSceneTemplate::SlotPosition(camp, index));
+    auto* collider = slotObject->AddComponent<engine::BoxCollider>();
+    collider->SetSize(glm::vec3(BattleSceneTemplate::SLOT_SPACING * 0.9f, 1.f, BattleSceneTemplate::SLOT_SPACING * 0.9f));
+    auto* slot = slotObject->AddComponent<HeroPlaceholder>();
+    slot->bgSprites = {BattleSceneTemplate::SLOT_SPRITE, BattleSceneTemplate::SLOT_SPRITE_HIGHLIGHT};
+
+    engine::SceneObject* container = engine::SceneObject::Create("HeroContainer", slotObject);
+    slot->heroContainer = engine::Ref<engine::Transform>(&container->GetTransform());
+    engine::SceneObject* marker = engine::SceneObject::Create("Bg", slotObject);
+    auto* sprite = marker->AddComponent<engine::SpriteRenderer>();
+    sprite->SetSprite(BattleSceneTemplate::SLOT_SPRITE);
+    slot->bgImg = engine::Ref<engine::SpriteRenderer>(sprite);
+    engine::SceneObject* fx = engine::SceneObject::Create("UpgradeFx", slotObject);
+    fx->SetActive(false);
+    slot->upgradeFx = engine::Ref<engine::SceneObject>(fx);
+    engine::SceneObject* label = engine::SceneObject::Create("LevelLabel", slotObject);
+    label->SetActive(false);
+    slot->placeholderStatusBar = engine::Ref<engine::SceneObject>(label);
+}
+
+void BuildBattle(engine::SceneObject& root) {
+    engine::SceneObject* arena = engine::SceneObject::Create("Arena", &root);
+    arena->SetLayer(engine::LayerMask::NameToLayer("Plane"));
+    auto* ground = arena->AddComponent<BattleArena>();
+    auto* groundBox = arena->AddComponent<engine::BoxCollider>();
+    const glm::vec3 size = ground->groundMax - ground->groundMin;
+    groundBox->SetSize(size);
+    arena->GetTransform().SetPosition(glm::vec3(0.f, ground->groundMax.y - size.y * 0.5f, 0.f));
+
+    engine::SceneObject* points = engine::SceneObject::Create(BattleSceneTemplate::POINTS, &root);
+    engine::SceneObject* own = engine::SceneObject::Create("role", points);
+    engine::SceneObject* enemy = engine::SceneObject::Create("enemy", points);
+    for (int i = 0; i < BattleManager::fightingBoardCapacity; ++i) {
+        BuildSlot(*own, BattleHeroCamp::Self, i);
+        BuildSlot(*enemy, BattleHeroCamp::Enemy, i);
+    }
+
+    engine::SceneObject* rig = engine::SceneObject::Create("CameraRig", &root);
+    auto* controller = rig->AddComponent<CameraController>();
+    controller->bord = CameraBord{20.f, -20.f, -40.f, 40.f};
+    engine::SceneObject* pose = engine::SceneObject::Create("BattlePose", rig);
+    pose->GetTransform().SetPosition(glm::vec3(-42.f, 36.f, 0.f));
+    pose->GetTransform().SetEulerAngles(glm::vec3(40.f, 90.f, 0.f));
+    controller->battleCameraTrans = engine::Ref<engine::Transform>(&pose->GetTransform());
+    controller->battleTrans = engine::Ref<engine::Transform>(&pose->GetTransform());
+    engine::SceneObject* cameraObject = engine::SceneObject::Create("Main Camera", rig);
+    cameraObject->SetTag(engine::Camera::MAIN_CAMERA_TAG);
+    cameraObject->GetTransform().SetPosition(glm::vec3(-58.f, 48.f, 0.f));
+    cameraObject->GetTransform().SetEulerAngles(glm::vec3(40.f, 90.f, 0.f));
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->SetFieldOfView(50.f);
+    cameraObject->AddComponent<GameCamera>();
+
+    engine::SceneObject* uiCamera = engine::SceneObject::Create("UICamera", &root);
+    uiCamera->SetTag(GameCamera::UI_CAMERA_TAG);
+    uiCamera->SetLayer(engine::LayerMask::NameToLayer("UI"));
+    auto* ui = uiCamera->AddComponent<engine::Camera>();
+    ui->SetOrthographic(true);
+    ui->SetDepth(10.f);
+    ui->SetCullingMask(1u << engine::LayerMask::NameToLayer("UI"));
+
+    engine::SceneObject* managerObject = engine::SceneObject::Create("BattleManager", &root);
+    auto* manager = managerObject->AddComponent<BattleManager>();
+    manager->pointsParent = BattleSceneTemplate::POINTS;
+    manager->battleTime_Sec = BattleSceneTemplate::BATTLE_SECONDS;
+}
+
+}  // namespace
+
+glm::vec3 BattleSceneTemplate::SlotPosition(BattleHeroCamp camp, int slot) {
+    const float side = camp == BattleHeroCamp::Enemy ? 1.f : -1.f;
+    const float row = static_cast<float>(slot / 3);
+    const float column = static_cast<float>(slot % 3) - 1.f;
+    return glm::vec3(side * (FRONT_ROW_X + row * SLOT_SPACING), 0.f, column * SLOT_SPACING);
+}
+
+void BattleSceneTemplate::Register() { engine::TemplateRegistry::Register(PATH, BuildBattle); }

@@ -1,0 +1,33 @@
+#pragma once
+// [SECTION] The battle scene template ("Scenes/Battle")
+//   Battle
+//     Arena        ground box on layer "Plane" (BattleArena: the navigation mesh)
+//     Points       the slot root the conductor finds by name:
+//       role         own slots "0".."8" (HeroPlaceholder, touch box, unit container, floor marker,
+//                    merge highlight, level label)
+//       enemy        enemy slots "0".."8", mirrored across x = 0
+//     CameraRig    CameraController with the battle pose "BattlePose"; child "Main Camera" (tagged
+//                  MainCamera, GameCamera)
+//     UICamera     orthographic camera tagged "UICamera"
+//     BattleManager  the conductor (last, so that everything it looks for is awake)
+// Layout: the sides face each other across x = 0, own side at negative x. Slot k stands in row k / 3
+// (row 0 nearest the centre) and column k % 3; slots are SLOT_SPACING apart, so that the 3 x 3 unit
+// grids of neighbouring slots tile evenly.
+
+#include <glm/vec3.hpp>
+
+#include "battle/unit/BattleTypes.h"
+
+class BattleSceneTemplate {
+public:
+    static constexpr const char* PATH = "Scenes/Battle";
+    static constexpr const char* POINTS = "Points";
+    static constexpr float SLOT_SPACING = 12.6f;
+    static constexpr float FRONT_ROW_X = 10.f;  // distance of the front slots from the centre line
+    static constexpr float BATTLE_SECONDS = 90.f;
+    static constexpr const char* SLOT_SPRITE = "slot_normal";
+    static constexpr const char* SLOT_SPRITE_HIGHLIGHT = "slot_highlight";
+
+    static glm::vec3 SlotPosition(BattleHeroCamp camp, int slot);
+    static void Register();
+};

@@ -1,0 +1,88 @@
+#include "content/HeroTemplates.h"
+
+#include <cstdio>
+
+#include "battle/anim/AnimHeroAnim.h"
+#include "content/UnitAnimatorFactory.h"
+#include "content/UnitKindTable.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/LayerMask.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/TemplateRegistry.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "skills/bullets/Bullet.h"
+#include "skills/interfaces/HeroStatusBar.h"
+#include "skills/units/AnimHeroBase.h"
+#include "skills/units/ShooterAnimHero.h"
+#include "skills/units/ShooterAnimSoldier.h"
+#include "skills/units/SoldierBase.h"
+
+namespace {
+
+constexpr const char* SOLDIER_BODY = "Soldier";
+
+HeroBase* AddUnitClass(engine::SceneObject& root, const RosterEntry& entry) {
+    const bool soldier = entry.bodyKind == SOLDIER_BODY;
+    if (soldier) {
+        if (entry.ranged) return root.AddComponent<ShooterAnimSoldier>();
+        return root.AddComponent<SoldierBase>();
+    }
+    if (entry.ranged) return root.AddComponent<ShooterAnimHero>();
+    return root.AddComponent<AnimHeroBase>();
+}
+
+void BuildUnit(engine::SceneObject& root, const RosterEntry& entry, const UnitKind& kind) {
+    root.SetLayer(engine::LayerMask::NameToLayer("Hero"));
+    auto* agent = root.AddComponent<engine::NavMeshAgent>();
+    agent->SetRadius(kind.agentRadius);
+    agent->SetHeight(kind.agentHeight);
+    agent->SetAcceleration(HeroTemplates::AGENT_ACCELERATION);
+    agent->SetAngularSpeed(HeroTemplates::AGENT_ANGULAR_SPEED);
+    agent->SetObstacleAvoidance(HeroTemplates::UNIT_AVOIDANCE);
+
+    engine::SceneObject* model = engine::SceneObject::Create("Model", &root);
+    model->AddComponent<engine::Animator>(UnitAnimatorFactory::For(kind));
+    model->AddComponent<AnimHeroAnim>();
+
+    engine::SceneObject* bar = engine::SceneObject::Create("StatusBar", &root);
+    bar->GetTransform().SetLocalPosition(glm::vec3(0.f, kind.agentHeight, 0.f));
+    HeroStatusBar* statusBar = bar->AddComponent<HeroStatusBar>();
+
+    HeroBase* unit = AddUnitClass(root, entry);
+    unit->heroStatusBar = engine::Ref<HeroStatusBar>(statusBar);
+    if (!entry.ranged) return;
+
+    engine::SceneObject* point = engine::SceneObject::Create("BulletPoint", &root);
+    point->GetTransform().SetLocalPosition(glm::vec3(0.f, kind.agentHeight * 0.5f, kind.agentRadius));
+    engine::SceneObject* bulletObject = engine::SceneObject::Create("Bullet_" + std::to_string(entry.heroId), &root);
+    Bullet* bullet = bulletObject->AddComponent<Bullet>();
+    bulletObject->SetActive(false);
+    if (auto* shooter = dynamic_cast<ShooterAnimHero*>(unit)) {
+        shooter->bulletPoint = engine::Ref<engine::Transform>(&point->GetTransform());
+        shooter->bullet = engine::Ref<Bullet>(bullet);
+    } else if (auto* soldierShooter = dynamic_cast<ShooterAnimSoldier*>(unit)) {
+        soldierShooter->bullet = engine::Ref<Bullet>(bullet);
+    }
+}
+
+}  // namespace
+
+std::string HeroTemplates::PathOf(int heroId) {
+    char path[32];
+    std::snprintf(path, sizeof(path), "Prefabs/Hero/%03d", heroId);
+    return path;
+}
+
+int HeroTemplates::Register(const UnitKindTable& table) {
+    int count = 0;
+    for (const RosterEntry& entry : table.Roster()) {
+        const UnitKind* kind = table.FindKind(entry.bodyKind);
+        if (kind == nullptr) continue;  // the table refused such rows already
+        engine::TemplateRegistry::Register(PathOf(entry.heroId), [entry, unitKind = *kind](engine::SceneObject& root) {
+            BuildUnit(root, entry, unitKind);
+        });
+        ++count;
+    }
+    return count;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// [SECTION] Unit templates
+// One object template per hero of the roster, registered as "Prefabs/Hero/" plus the hero id padded to
+// three digits. A unit is built of:
+//   the unit object   the unit class of its kind (below), a navigation agent with the kind's radius and
+//                     height
+//   "Model"           the animator playing the kind's controller, and the animator wrapper
+//   "StatusBar"       the status-bar mount (a bar that draws nothing until the presentation's bar exists)
+//   "BulletPoint", "Bullet"  for ranged units: where bullets start, and the (inactive) bullet template
+// Unit classes: the base class of each kind until the per-hero classes exist: soldier bodies
+// SoldierBase (ranged: ShooterAnimSoldier), other bodies AnimHeroBase (ranged: ShooterAnimHero).
+//
+// Steering: units keep apart by the crowd's separation and collision only, without velocity-obstacle
+// sampling. Sampling (Detour's default, 66 velocities per agent and step) costs about 34 x a
+// nearest-opponent search over a full board, and it treats a unit's own target as an obstacle: two
+// melee units then circle each other just outside their reach instead of closing in (bench/battle has
+// the figures).
+
+#include <string>
+
+#include "engine/nav/NavTypes.h"
+
+class UnitKindTable;
+
+class HeroTemplates {
+public:
+    static constexpr engine::ObstacleAvoidanceType UNIT_AVOIDANCE = engine::ObstacleAvoidanceType::None;
+    static constexpr float AGENT_ACCELERATION = 40.f;
+    static constexpr float AGENT_ANGULAR_SPEED = 720.f;
+
+    static std::string PathOf(int heroId);  // "Prefabs/Hero/007"
+    // Registers every roster hero's template; returns how many were registered.
+    static int Register(const UnitKindTable& table);
+};
