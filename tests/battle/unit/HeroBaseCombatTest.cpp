@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "battle/combat/CombatFormula.h"
+#include "battle/effects/BaseEffect.h"
+#include "battle/effects/EffectCacheAsset.h"
+#include "engine/resources/SettingsAssets.h"
+#include "foundation/ostrel/ObjectPool.h"
 #include "skills/interfaces/BattleHudHooks.h"
 #include "tests/battle/unit/UnitTestScene.h"
 
@@ -225,6 +229,44 @@ TEST_F(HeroBaseCombatTest, FacingFollowsTheWalkTargetThenTheEnemyThenTheCentreLi
     a->moveTarget = &c->GetTransform();
     a->Towards();
     EXPECT_NEAR(a->GetTransform().Forward().x, 1.f, 1e-5f);
+}
+
+// Effects shown in the scene now (active ones; templates are kept inactive).
+int ShownEffects(const std::string& name) {
+    int count = 0;
+    for (engine::SceneObject* root : engine::SceneObject::Roots()) {
+        for (BaseEffect* effect : root->GetComponentsInChildren<BaseEffect>()) {
+            if (effect->GetSceneObject()->Name().rfind(name, 0) == 0) ++count;
+        }
+    }
+    return count;
+}
+
+TEST_F(HeroBaseCombatTest, HeroRowsFlashWhereTheHitLandsAndSoldierHeroesDoNot) {
+    Ostrel::ObjectPool<BaseEffect>::Clear(true);
+    engine::SettingsAssets::Clear();
+    engine::SceneObject* flash = engine::SceneObject::Create("Injured_KnifeLight_Effect");
+    flash->SetActive(false);
+    engine::Ref<BaseEffect> flashTemplate(flash->AddComponent<BaseEffect>());
+    engine::SettingsAssets::Register(EffectCacheAsset::AssetPath(), [flashTemplate] {
+        auto asset = std::make_unique<EffectCacheAsset>();
+        asset->effectConfigs = {{"Injured_KnifeLight_Effect", flashTemplate}};
+        return asset;
+    });
+
+    HeroBase* hero = MakeUnit("Hero", {0, 0, 0}, {}, BattleHeroCamp::Self);
+    UnitStats soldierRow;
+    soldierRow.rowType = HeroType::Solider;
+    HeroBase* soldierHero = MakeUnit("SoldierHero", {0, 0, 4}, soldierRow, BattleHeroCamp::Self);
+    HeroBase* target = MakeUnit("Target", {3, 0, 0}, {}, BattleHeroCamp::Enemy);
+    soldierHero->AttackForTarget(target, soldierHero->GetCommonAttackInfo());
+    EXPECT_EQ(ShownEffects("Injured_KnifeLight_Effect"), 0);
+    hero->AttackForTarget(target, hero->GetCommonAttackInfo());
+    EXPECT_EQ(ShownEffects("Injured_KnifeLight_Effect"), 1);
+    EXPECT_FLOAT_EQ(target->HP(), 500.f);  // both hits landed
+
+    engine::SettingsAssets::Clear();
+    Ostrel::ObjectPool<BaseEffect>::Clear(true);
 }
 
 }  // namespace

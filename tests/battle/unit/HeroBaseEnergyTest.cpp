@@ -6,6 +6,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/SpriteRenderer.h"
 #include "foundation/events/AppEvent.h"
 #include "foundation/events/MultiValue.h"
 #include "skills/interfaces/SkillPerformer.h"
@@ -158,6 +159,23 @@ TEST_F(HeroBaseEnergyTest, OwnReleaseIsAnnouncedAndTheSceneLightComesBack) {
     EXPECT_EQ(engine::RenderSettings::AmbientSkyColor(), ambient);
     EXPECT_NEAR(camera->BackgroundColor().r, 0.5f, 1e-6f);
     EXPECT_NEAR(camera->BackgroundColor().g, 0.25f, 1e-6f);
+}
+
+TEST_F(HeroBaseEnergyTest, AmbientKeywordOnlyOnTheLightHandlingShader) {
+    HeroBase* hero = MakeUnit("Hero", {0, 0, 0}, {}, BattleHeroCamp::Self);
+    auto* lit = engine::SceneObject::Create("Lit", hero->GetSceneObject())->AddComponent<engine::SpriteRenderer>();
+    lit->SetSharedMaterial(engine::Material::Create("body", "Unlit/TextureForLight"));
+    auto* plain = engine::SceneObject::Create("Plain", hero->GetSceneObject())->AddComponent<engine::SpriteRenderer>();
+    plain->SetSharedMaterial(engine::Material::Create("shadow", "Standard"));
+    hero->HandleAmbient(false);
+    EXPECT_FALSE(lit->SharedMaterial()->IsKeywordEnabled("_Handle_Ambient"));
+    hero->HandleAmbient(true);
+    EXPECT_TRUE(lit->SharedMaterial()->IsKeywordEnabled("_Handle_Ambient"));
+    EXPECT_FALSE(plain->SharedMaterial()->IsKeywordEnabled("_Handle_Ambient"));
+    // A release switches it off and on again within the call.
+    hero->battleHero->Energy = 1000;
+    hero->ReleaseMainSkill(nullptr);
+    EXPECT_TRUE(lit->SharedMaterial()->IsKeywordEnabled("_Handle_Ambient"));
 }
 
 TEST_F(HeroBaseEnergyTest, AimedReleaseFacesTheAimAndPicksTheNearestLivingSelection) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/SpriteRenderer.h"
+#include "skills/interfaces/StateResRef.h"
 #include "tests/battle/unit/UnitTestScene.h"
 
 namespace {
@@ -116,6 +117,35 @@ TEST_F(HeroBaseTest, UpdateHeroDataGivesAFreshFullSheet) {
     unit->UpdateHeroData();
     EXPECT_FLOAT_EQ(unit->HP(), 1000.f);
     EXPECT_FLOAT_EQ(unit->MaxHP(), 1000.f);
+}
+
+TEST_F(HeroBaseTest, SkinMaterialFollowsTheSide) {
+    auto heroSkin = engine::Material::Create("hero");
+    auto enemySkin = engine::Material::Create("enemy");
+    auto original = engine::Material::Create("template");
+    for (BattleHeroCamp camp : {BattleHeroCamp::Self, BattleHeroCamp::Enemy}) {
+        SCOPED_TRACE(static_cast<int>(camp));
+        engine::SceneObject* object = engine::SceneObject::Create("Unit");
+        engine::SceneObject::Create("Model", object)->AddComponent<unittest::FakeHeroAnim>();
+        engine::SceneObject* body = engine::SceneObject::Create("Body", object);
+        auto* renderer = body->AddComponent<engine::SpriteRenderer>();
+        renderer->SetSharedMaterial(original);
+        auto* skin = body->AddComponent<StateResRef>();
+        skin->StateTag = "MatSkin";
+        skin->materials = {{"hero", heroSkin}, {"enemy", enemySkin}};
+        engine::SceneObject* other = engine::SceneObject::Create("Other", object);
+        auto* otherRenderer = other->AddComponent<engine::SpriteRenderer>();
+        otherRenderer->SetSharedMaterial(original);
+        auto* otherRef = other->AddComponent<StateResRef>();
+        otherRef->StateTag = "Weapon";  // not a skin: left alone
+        otherRef->materials = {{"hero", heroSkin}, {"enemy", enemySkin}};
+        HeroBase* unit = object->AddComponent<HeroBase>();
+        auto data = unittest::MakeHeroData({});
+        unit->InitData(data, std::make_unique<BattleHero>(data, std::vector<EquipmentData>{}, std::vector<Skill>{}),
+                       camp, BattleHeroType::Hero);
+        EXPECT_EQ(renderer->SharedMaterial(), camp == BattleHeroCamp::Enemy ? enemySkin : heroSkin);
+        EXPECT_EQ(otherRenderer->SharedMaterial(), original);
+    }
 }
 
 }  // namespace
