@@ -47,8 +47,10 @@ bool HeroPlaceholder::DefaultUpgradeHero(HeroData& heroData, const std::string& 
         return false;
     }
     AccountRecord& account = AccountRecord::Instance();
+    // The price of the level reached.
+    const std::optional<UpgradeHeroCost> cost = DatabaseHelper::Instance().GetUpgradeCost(heroData.Lv + 1);
     if (!account.GetHeroStore().UpgradeHero(heroData)) return false;
-    if (std::optional<UpgradeHeroCost> cost = DatabaseHelper::Instance().GetUpgradeCost(heroData.Lv + 1)) {
+    if (cost) {
         // Each currency stops at 0; the balance is not tested first.
         account.Reduce(CurrencySpend{cost->Coins, 0, cost->HeroExp});
     }
@@ -210,8 +212,8 @@ void HeroPlaceholder::OnPress() {
 
 void HeroPlaceholder::BeginDrag() {
     if (DialogQuery() && DialogQuery()()) return;
-    if (IsEmpty()) return;
     CreateDragObject();
+    if (IsEmpty()) return;
     if (BattleManager* manager = BattleManager::CachedInstance()) manager->ShowCanUpgradeHeroes(heroBase(), true);
 }
 

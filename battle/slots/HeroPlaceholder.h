@@ -91,8 +91,9 @@ public:
     void UpdateHeroInfo(engine::Transform& newHeroContainer);
 
     // [SECTION] Dragging (formation phase)
-    // A press on the slot; at the end of the frame, when the slot holds a hero and no dialog shows,
-    // the drag copy is made and equal heroes show their merge highlight.
+    // A press on the slot; at the end of the frame, unless a dialog shows, the drag copy of the unit
+    // container is made (an empty slot's too) and, when the slot holds a hero, equal heroes show their
+    // merge highlight.
     void OnPress();
     void BeginDrag();  // the end-of-frame part of OnPress
     void CreateDragObject();
