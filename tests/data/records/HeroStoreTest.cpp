@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "tests/data/records/GameDbFixture.h"
 
@@ -59,6 +60,30 @@ TEST_F(HeroStoreTest, RecordsSortByStarThenLevelThenHero) {
     EXPECT_EQ(copy.Lv, 12);
     ASSERT_NE(copy.Hero, nullptr);
     EXPECT_EQ(copy.Hero->Id, 3);
+
+    // A level definition writes the quality by name; the level files carry hero, level and star only.
+    const nlohmann::json written = HeroData(3, 12, HeroQuality::Elite, 2).ConvertToJson();
+    EXPECT_EQ(written, nlohmann::json::parse(R"({"HeroId": 3, "Lv": 12, "Quality": "Elite"})"));
+    const HeroData read = nlohmann::json::parse(R"({"Id": 9, "HeroId": 4, "Lv": 7, "Star": 3, "Quality": 5})").get<HeroData>();
+    EXPECT_EQ(read.Id, 0);
+    EXPECT_EQ(read.HeroId, 4);
+    EXPECT_EQ(read.Star, 3);
+    EXPECT_EQ(static_cast<int>(read.Quality), 0);
+}
+
+TEST_F(HeroStoreTest, CountersStillAtZeroAreFilledFromTheCollection) {
+    Store().AddHero(2, HeroQuality::Mythic, 1);
+    Store().AddHero(1, HeroQuality::Rare, 1);
+    GameCounter& counter = GameCounter::Instance();
+    counter.AcquireHeroesNum = 0;
+    counter.CollectEliteHeroes = 0;
+    counter.AccumulateCoins = 0;
+    counter.CheckRecordData();
+    EXPECT_EQ(counter.AcquireHeroesNum, 3);
+    EXPECT_EQ(counter.CollectEliteHeroes, 2);  // the Elite guide hero and the Mythic one
+    counter.AcquireHeroesNum = 10;
+    counter.CheckRecordData();
+    EXPECT_EQ(counter.AcquireHeroesNum, 10);  // only counters at 0 are filled
 }
 
 TEST_F(HeroStoreTest, SoldierTypeHeroesFieldMoreUnitsWithLevel) {
