@@ -13,11 +13,6 @@ int AtkIdleState::AtkIdle() {
     return id;
 }
 
-int InjuredState::Injured() {
-    static const int id = engine::AnimatorRuntime::StringToHash("Injured");
-    return id;
-}
-
 void AtkIdleState::OnStateEnter(engine::AnimatorRuntime& animator, const engine::AnimatorStateInfo& state,
                                 int /*layer*/) {
     if (!hero) {

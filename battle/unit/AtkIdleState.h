@@ -19,9 +19,3 @@ public:
 private:
     engine::Ref<HeroAnimBase> hero;  // found on the animator's object at first use
 };
-
-// Marks the stagger states; its enter and exit do nothing.
-class InjuredState : public engine::StateMachineBehaviour {
-public:
-    static int Injured();  // the parameter id of "Injured"
-};

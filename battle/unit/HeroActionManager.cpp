@@ -1,6 +1,15 @@
 #include "battle/unit/HeroActionManager.h"
 
-#include "battle/unit/HeroActionBase.h"
+#include "battle/unit/ApproachAction.h"
+#include "battle/unit/AttackAction.h"
+#include "battle/unit/DieAction.h"
+#include "battle/unit/EndAction.h"
+#include "battle/unit/FindTargetAction.h"
+#include "battle/unit/LocationAction.h"
+#include "battle/unit/LoseAction.h"
+#include "battle/unit/MoveAction.h"
+#include "battle/unit/NoneAction.h"
+#include "battle/unit/WiningAction.h"
 #include "battle/unit/HeroBase.h"
 #include "engine/core/Log.h"
 

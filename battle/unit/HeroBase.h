@@ -37,6 +37,7 @@
 
 class AppEvent;
 class BattleHero;
+class BuffBaseEntity;
 class HeroActionBase;
 class HeroAnimBase;
 class HeroStatusBar;

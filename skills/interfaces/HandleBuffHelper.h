@@ -8,24 +8,7 @@
 
 #include <memory>
 
-#include "battle/combat/AttackInfo.h"
-#include "battle/combat/DamageResult.h"
-#include "skills/interfaces/BuffBase.h"
-
-class IBuffService {
-public:
-    virtual ~IBuffService() = default;
-    virtual void AddBuff(BuffList& buffs, BuffBaseEntity* origin, std::shared_ptr<BuffBase> buff) {
-        (void)origin;
-        if (buff) buffs.push_back(std::move(buff));
-    }
-    virtual void UpdateBuffs(BuffList& /*buffs*/) {}
-    // Both units of the record may be gone; a service must resolve them and skip what is missing.
-    virtual DamageResult HandleBuff(const AttackInfo& attackInfo, DamageResult result) {
-        if (attackInfo.attackType == AttackType::Skill) result.isCritical = true;
-        return result;
-    }
-};
+#include "skills/interfaces/IBuffService.h"
 
 class HandleBuffHelper {
 public:

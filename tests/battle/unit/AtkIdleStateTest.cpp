@@ -1,5 +1,7 @@
 #include "battle/unit/AtkIdleState.h"
 
+#include "battle/unit/InjuredState.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"

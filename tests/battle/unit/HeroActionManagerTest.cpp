@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/unit/HeroActionBase.h"
+#include "battle/unit/FindTargetAction.h"
+#include "battle/unit/LocationAction.h"
+#include "battle/unit/NoneAction.h"
 #include "tests/battle/unit/UnitTestScene.h"
 
 namespace {
