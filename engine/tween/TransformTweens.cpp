@@ -16,6 +16,17 @@ namespace {
 // transform (its target) is alive.
 Tween Bind(Tween tween, Transform& transform) { return tween.SetTarget(&transform); }
 
+// The local or world position, for the tweens that offer both.
+glm::vec3 PositionIn(const Transform& t, bool local) { return local ? t.LocalPosition() : t.Position(); }
+
+void SetPositionIn(Transform& t, bool local, glm::vec3 v) {
+    if (local) {
+        t.SetLocalPosition(v);
+    } else {
+        t.SetPosition(v);
+    }
+}
+
 Tween Vec3(Transform& t, glm::vec3 (Transform::*get)() const, void (Transform::*set)(glm::vec3), glm::vec3 to,
            float duration) {
     Transform* p = &t;
@@ -125,17 +136,13 @@ Tween JumpImpl(Transform& t, bool local, glm::vec3 to, float jumpPower, int numJ
     Transform* p = &t;
     const float jumps = static_cast<float>(std::max(numJumps, 1));
     // The ease shapes the travel; the hops follow plain time, so each is a true parabola.
-    return Bind(Tweens::CustomWithRaw([p, start, local] { *start = local ? p->LocalPosition() : p->Position(); },
+    return Bind(Tweens::CustomWithRaw([p, start, local] { *start = PositionIn(*p, local); },
                                [p, start, local, to, jumpPower, jumps](float e, float raw) {
                                    glm::vec3 v = *start + (to - *start) * e;
                                    const float hop = std::clamp(raw, 0.f, 1.f) * jumps;
                                    const float f = hop - std::floor(hop);
                                    v.y += jumpPower * 4.f * f * (1.f - f);
-                                   if (local) {
-                                       p->SetLocalPosition(v);
-                                   } else {
-                                       p->SetPosition(v);
-                                   }
+                                   SetPositionIn(*p, local, v);
                                },
                                duration),
                 t);
@@ -149,18 +156,11 @@ Tween PathImpl(Transform& t, bool local, std::vector<glm::vec3> waypoints, float
                     [p, path, local, waypoints = std::move(waypoints), type, resolution] {
                         std::vector<glm::vec3> points;
                         points.reserve(waypoints.size() + 1);
-                        points.push_back(local ? p->LocalPosition() : p->Position());
+                        points.push_back(PositionIn(*p, local));
                         points.insert(points.end(), waypoints.begin(), waypoints.end());
                         *path = TweenPath(std::move(points), type, resolution);
                     },
-                    [p, path, local](float e) {
-                        const glm::vec3 v = path->Evaluate(e);
-                        if (local) {
-                            p->SetLocalPosition(v);
-                        } else {
-                            p->SetPosition(v);
-                        }
-                    },
+                    [p, path, local](float e) { SetPositionIn(*p, local, path->Evaluate(e)); },
                     duration),
                 t);
 }

@@ -24,6 +24,23 @@ private:
     TweenManager* manager_;
 };
 
+// Jumps a settable tween (to its end or back to its start) with the manager busy. Refused from inside
+// the tween's own step; a tween whose target is gone is killed instead.
+template <class Jump>
+void JumpSettable(TweenManager* manager, TweenCore* core, const char* what, Jump jump) {
+    if (core == nullptr) return;
+    if (core->applying > 0) {
+        LOG_WARN("Tween: ", what, " from inside its own step; ignored");
+        return;
+    }
+    BusyScope busy(manager);
+    if (!core->target.IsAlive()) {
+        manager->KillCore(core, false);
+        return;
+    }
+    jump(*core);
+}
+
 }  // namespace
 
 // [SECTION] TweenHandle state
@@ -97,18 +114,7 @@ void TweenHandle::Kill(bool complete) {
 }
 
 void TweenHandle::Complete(bool withCallbacks) {
-    TweenCore* core = Settable("Complete");
-    if (core == nullptr) return;
-    if (core->applying > 0) {
-        LOG_WARN("Tween: Complete from inside its own step; ignored");
-        return;
-    }
-    BusyScope busy(manager_);
-    if (!core->target.IsAlive()) {
-        manager_->KillCore(core, false);
-        return;
-    }
-    core->CompleteNow(withCallbacks);
+    JumpSettable(manager_, Settable("Complete"), "Complete", [&](TweenCore& core) { core.CompleteNow(withCallbacks); });
 }
 
 void TweenHandle::Pause() {
@@ -120,35 +126,17 @@ void TweenHandle::Play() {
 }
 
 void TweenHandle::Restart(bool includeDelay) {
-    TweenCore* core = Settable("Restart");
-    if (core == nullptr) return;
-    if (core->applying > 0) {
-        LOG_WARN("Tween: Restart from inside its own step; ignored");
-        return;
-    }
-    BusyScope busy(manager_);
-    if (!core->target.IsAlive()) {
-        manager_->KillCore(core, false);
-        return;
-    }
-    core->RewindNow(includeDelay);
-    core->playing = true;
+    JumpSettable(manager_, Settable("Restart"), "Restart", [&](TweenCore& core) {
+        core.RewindNow(includeDelay);
+        core.playing = true;
+    });
 }
 
 void TweenHandle::Rewind(bool includeDelay) {
-    TweenCore* core = Settable("Rewind");
-    if (core == nullptr) return;
-    if (core->applying > 0) {
-        LOG_WARN("Tween: Rewind from inside its own step; ignored");
-        return;
-    }
-    BusyScope busy(manager_);
-    if (!core->target.IsAlive()) {
-        manager_->KillCore(core, false);
-        return;
-    }
-    core->RewindNow(includeDelay);
-    core->playing = false;
+    JumpSettable(manager_, Settable("Rewind"), "Rewind", [&](TweenCore& core) {
+        core.RewindNow(includeDelay);
+        core.playing = false;
+    });
 }
 
 // [SECTION] TweenHandle settings

@@ -125,45 +125,24 @@ void TweenManager::FreeDead() {
 }
 
 int TweenManager::Kill(const void* targetKey, bool complete) {
-    if (targetKey == nullptr) return 0;
-    Busy();
-    int n = 0;
-    const std::vector<TweenCore*> snapshot = active_;
-    for (TweenCore* core : snapshot) {
-        if (core->killed || core->parent != nullptr || core->target.key != targetKey) continue;
-        if (complete && core->target.IsAlive() && core->applying == 0) core->CompleteNow(false);
-        KillCore(core, true);
-        ++n;
-    }
-    Unbusy();
-    return n;
+    return targetKey == nullptr ? 0 : KillMatching(targetKey, complete);
 }
 
 int TweenManager::Complete(const void* targetKey, bool withCallbacks) {
-    if (targetKey == nullptr) return 0;
-    Busy();
-    int n = 0;
-    const std::vector<TweenCore*> snapshot = active_;
-    for (TweenCore* core : snapshot) {
-        if (core->killed || core->parent != nullptr || core->complete || core->target.key != targetKey) continue;
-        if (core->loops < 0 || core->applying > 0) continue;
-        if (!core->target.IsAlive()) {
-            KillCore(core, false);
-            continue;
-        }
-        core->CompleteNow(withCallbacks);
-        ++n;
-    }
-    Unbusy();
-    return n;
+    return targetKey == nullptr ? 0 : CompleteMatching(targetKey, withCallbacks);
 }
 
-int TweenManager::KillAll(bool complete) {
+int TweenManager::KillAll(bool complete) { return KillMatching(nullptr, complete); }
+
+int TweenManager::CompleteAll(bool withCallbacks) { return CompleteMatching(nullptr, withCallbacks); }
+
+int TweenManager::KillMatching(const void* targetKey, bool complete) {
     Busy();
     int n = 0;
     const std::vector<TweenCore*> snapshot = active_;
     for (TweenCore* core : snapshot) {
         if (core->killed || core->parent != nullptr) continue;
+        if (targetKey != nullptr && core->target.key != targetKey) continue;
         if (complete && core->target.IsAlive() && core->applying == 0) core->CompleteNow(false);
         KillCore(core, true);
         ++n;
@@ -172,12 +151,14 @@ int TweenManager::KillAll(bool complete) {
     return n;
 }
 
-int TweenManager::CompleteAll(bool withCallbacks) {
+int TweenManager::CompleteMatching(const void* targetKey, bool withCallbacks) {
     Busy();
     int n = 0;
     const std::vector<TweenCore*> snapshot = active_;
     for (TweenCore* core : snapshot) {
-        if (core->killed || core->parent != nullptr || core->complete || core->loops < 0 || core->applying > 0) continue;
+        if (core->killed || core->parent != nullptr || core->complete) continue;
+        if (targetKey != nullptr && core->target.key != targetKey) continue;
+        if (core->loops < 0 || core->applying > 0) continue;
         if (!core->target.IsAlive()) {
             KillCore(core, false);
             continue;

@@ -75,6 +75,9 @@ private:
     };
     uint32_t Insert(std::unique_ptr<TweenCore> core);
     void FreeDead();
+    // Kill / Complete over the live top-level tweens of targetKey, or of every target when it is null.
+    int KillMatching(const void* targetKey, bool complete);
+    int CompleteMatching(const void* targetKey, bool withCallbacks);
 
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
