@@ -29,38 +29,11 @@ BattleHero::BattleHero(std::shared_ptr<HeroData> heroData, std::vector<Equipment
     Name = this->heroData->Hero->Name;
 }
 
-BattleHero::BattleHero(const BattleHero& other)
-    : heroData(other.heroData),
-      equipmentDataList(other.equipmentDataList),
-      skills(other.skills),
-      Name(other.Name),
-      Quality(other.Quality),
-      Hp(other.Hp),
-      MaxHp(other.MaxHp),
-      Atk(other.Atk),
-      Def(other.Def),
-      CritRating(other.CritRating),
-      Accuracy(other.Accuracy),
-      Dodge(other.Dodge),
-      Haste(other.Haste),
-      Recovery(other.Recovery),
-      MagicResist(other.MagicResist),
-      PhysicalResist(other.PhysicalResist),
-      LifeLeech(other.LifeLeech),
-      AtkSpeed(other.AtkSpeed),
-      MoveSpeed(other.MoveSpeed),
-      AtkRange(other.AtkRange),
-      DamageMultiplier(other.DamageMultiplier),
-      DefMultiplier(other.DefMultiplier),
-      Energy(other.Energy),
-      energyIncrease(other.energyIncrease),
-      energyMax(other.energyMax) {}
-
 BattleHero::~BattleHero() = default;
 
 const BattleHero& BattleHero::BeginFightingAttribute() {
-    if (!beginFightingAttribute) beginFightingAttribute = std::make_unique<BattleHero>(*this);
-    return *beginFightingAttribute;
+    if (!beginFightingAttribute.copy) beginFightingAttribute.copy = std::make_unique<BattleHero>(*this);
+    return *beginFightingAttribute.copy;
 }
 
 void BattleHero::Init() {

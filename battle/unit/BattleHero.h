@@ -28,7 +28,7 @@ public:
     BattleHero(std::shared_ptr<HeroData> heroData, std::vector<EquipmentData> equipmentDataList, std::vector<Skill> skills);
 
     // A copy of every value; the copy has no cached begin-of-fight copy of its own.
-    BattleHero(const BattleHero& other);
+    BattleHero(const BattleHero& other) = default;
     BattleHero& operator=(const BattleHero&) = delete;
     ~BattleHero();
 
@@ -78,7 +78,15 @@ private:
     void CalculateHeroAttr();
     void CalculateEquipmentsAttr();
 
+    // The begin-of-fight copy; copying a sheet leaves it behind.
+    struct SnapshotSlot {
+        SnapshotSlot() = default;
+        SnapshotSlot(const SnapshotSlot&) {}
+        SnapshotSlot& operator=(const SnapshotSlot&) = delete;
+        std::unique_ptr<BattleHero> copy;
+    };
+
     int energyIncrease = 100;
     int energyMax = 1000;
-    std::unique_ptr<BattleHero> beginFightingAttribute;
+    SnapshotSlot beginFightingAttribute;
 };

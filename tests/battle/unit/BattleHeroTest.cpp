@@ -97,6 +97,12 @@ TEST(BattleHeroTest, BeginFightingSnapshotIsTakenOnceAndKeptApart) {
     EXPECT_FLOAT_EQ(second.Hp, 1040.f);
     ASSERT_TRUE(second.equipmentDataList.has_value());
     EXPECT_EQ(second.equipmentDataList->size(), 1u);  // a copy, not a link
+
+    // A copy of the sheet takes its own snapshot when first asked, of its own values.
+    BattleHero copy(sheet);
+    EXPECT_FLOAT_EQ(copy.Atk, 500.f);
+    EXPECT_FLOAT_EQ(copy.BeginFightingAttribute().Atk, 500.f);
+    EXPECT_NE(&copy.BeginFightingAttribute(), &sheet.BeginFightingAttribute());
 }
 
 TEST(BattleHeroTest, RecordWithoutHeroRowLeavesAnEmptySheet) {
