@@ -1,7 +1,10 @@
 // idlehero: boots the engine, builds the start scene and runs the frame loop, in an SDL2 window when a
 // display is there and headless otherwise.
 //
-//   idlehero [--headless] [--frames N] [--seed N] [--data DIR] [--screenshot FILE] [--help]
+//   idlehero [--headless] [--levels K] [--frames N] [--seed N] [--data DIR] [--screenshot FILE] [--help]
+//
+// Headless without a frame count or screenshot (or with --levels) plays K battles of the main road
+// (default 1) and prints one line per battle and a summary.
 //
 // Exit codes: 0 after a clean run, 1 when the run could not start (data folder) or the screenshot could
 // not be written, 2 for bad arguments.
@@ -36,12 +39,14 @@
 #include "engine/ui/Text.h"
 #include "data/settings/CPlayerPrefs.h"
 #include "data/settings/KVStorage.h"
+#include "content/HeadlessRoad.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -58,7 +63,9 @@ constexpr int WINDOW_HEIGHT = 960;
 
 const char* const USAGE =
     "Usage: idlehero [options]\n"
-    "  --headless         run without a window, on a fixed 1/60 s step\n"
+    "  --headless         run without a window, on a fixed 1/60 s step; without --frames or\n"
+    "                     --screenshot it plays battles of the main road by itself\n"
+    "  --levels K         play K battles of the main road headless (default 1), then quit\n"
     "  --frames N         run N frames, then quit (default 600 headless; a window runs until closed)\n"
     "  --seed N           seed the random streams (a whole number, 0 or more)\n"
     "  --data DIR         save folder (default $XDG_DATA_HOME/idlehero or ~/.local/share/idlehero)\n"
@@ -73,6 +80,7 @@ struct Options {
     std::optional<uint64_t> seed;
     std::optional<std::string> dataDir;
     std::optional<std::string> screenshot;
+    std::optional<int> levels;
 };
 
 // Decimal digits only, no sign, no spaces, within the limit.
@@ -124,6 +132,12 @@ std::optional<std::string> ParseArguments(int argc, char** argv, Options& option
             if (!n) return "--frames needs a whole number from 0 to 2147483647, not \"" + std::string(text) + "\"";
             options.frames = static_cast<int>(*n);
             options.framesGiven = true;
+        } else if (name == "--levels") {
+            std::string_view text;
+            if (auto error = value(text)) return error;
+            std::optional<uint64_t> n = ParseNumber(text, 2147483647u);
+            if (!n || *n == 0) return "--levels needs a whole number from 1 to 2147483647, not \"" + std::string(text) + "\"";
+            options.levels = static_cast<int>(*n);
         } else if (name == "--seed") {
             std::string_view text;
             if (auto error = value(text)) return error;
@@ -295,6 +309,17 @@ int main(int argc, char** argv) {
     }
 
     if (options.seed) engine::Random::SeedAll(*options.seed);
+
+    // The main road played by itself: K battles, one line each, then a summary.
+    const bool road = options.levels.has_value() ||
+                      (options.headless && !options.framesGiven && !options.screenshot.has_value());
+    if (road) {
+        HeadlessOptions roadOptions;
+        roadOptions.seed = options.seed.value_or(0);
+        roadOptions.levels = options.levels.value_or(1);
+        roadOptions.dataDir = engine::DataFolder::Path();
+        return HeadlessRoad::Run(roadOptions, std::cout, std::cerr);
+    }
 
     // The window, when there is a display; headless otherwise (and when the window cannot open).
     std::unique_ptr<engine::SdlWindow> window;
