@@ -85,46 +85,4 @@ private:
     bool raycastTarget_ = true;
 };
 
-// [SECTION] Mask
-// Clips the drawing and the pointer hits of the object's children to its rect (as seen on screen,
-// axis-aligned). showMaskGraphic false hides the mask's own graphic.
-class Mask : public Cloneable<Mask> {
-public:
-    bool ShowMaskGraphic() const { return showMaskGraphic_; }
-    void SetShowMaskGraphic(bool show) { showMaskGraphic_ = show; }
-
-private:
-    bool showMaskGraphic_ = true;
-};
-
-// [SECTION] Shadow and Outline
-// A copy of the graphic's mesh drawn behind it in effectColor, moved by effectDistance (Shadow), or
-// four copies moved to the corners (Outline). useGraphicAlpha multiplies the copy's alpha by the
-// graphic's own.
-class Shadow : public Cloneable<Shadow>, public IMeshModifier {
-public:
-    glm::vec4 EffectColor() const { return effectColor_; }
-    void SetEffectColor(glm::vec4 color) { effectColor_ = color; }
-    glm::vec2 EffectDistance() const { return effectDistance_; }
-    void SetEffectDistance(glm::vec2 distance) { effectDistance_ = distance; }
-    bool UseGraphicAlpha() const { return useGraphicAlpha_; }
-    void SetUseGraphicAlpha(bool value) { useGraphicAlpha_ = value; }
-
-    void ModifyMesh(UiMesh& mesh) override;
-
-protected:
-    // Copies of the original part of the mesh, offset, put in front of it (drawn first).
-    void AddCopies(UiMesh& mesh, const std::vector<glm::vec2>& offsets) const;
-
-private:
-    glm::vec4 effectColor_{0.f, 0.f, 0.f, 0.5f};
-    glm::vec2 effectDistance_{1.f, -1.f};
-    bool useGraphicAlpha_ = true;
-};
-
-class Outline : public Cloneable<Outline, Shadow> {
-public:
-    void ModifyMesh(UiMesh& mesh) override;
-};
-
 }  // namespace engine

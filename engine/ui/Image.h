@@ -12,7 +12,7 @@
 #include <string>
 
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Layout.h"
+#include "engine/ui/LayoutTypes.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
-#include "engine/ui/Layout.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace engine {
 

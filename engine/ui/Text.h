@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Layout.h"
+#include "engine/ui/LayoutTypes.h"
 
 namespace engine {
 

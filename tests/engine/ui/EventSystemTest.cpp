@@ -8,6 +8,7 @@
 #include "UiTestScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 
 namespace engine {

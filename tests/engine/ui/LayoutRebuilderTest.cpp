@@ -1,4 +1,9 @@
-#include "engine/ui/Layout.h"
+#include "engine/ui/LayoutRebuilder.h"
+
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +13,7 @@
 namespace engine {
 namespace {
 
-class LayoutTest : public testing::UiTestScene {
+class LayoutRebuilderTest : public testing::UiTestScene {
 protected:
     // A group object of the given size at the canvas centre.
     RectTransform* Panel(glm::vec2 size) {
@@ -28,7 +33,7 @@ protected:
     Canvas* canvas = nullptr;
 };
 
-TEST_F(LayoutTest, GridPlacesCellsRowByRowInsidePaddingWithSpacing) {
+TEST_F(LayoutRebuilderTest, GridPlacesCellsRowByRowInsidePaddingWithSpacing) {
     // Panel 400 x 300 (bottom-left at -200, -150). Cells 100 x 50, spacing 10 x 20, padding l10 r10 t5 b5:
     // three columns fit (10 + 100 + 10 + 100 + 10 + 100 = 330 <= 390).
     RectTransform* panel = Panel({400, 300});
@@ -66,7 +71,7 @@ TEST_F(LayoutTest, GridPlacesCellsRowByRowInsidePaddingWithSpacing) {
     ExpectBox(Box(*panel, *cells[4]), {5, 45, 100, 50});
 }
 
-TEST_F(LayoutTest, VerticalGroupStacksChildrenWithPaddingSpacingAndExpansion) {
+TEST_F(LayoutRebuilderTest, VerticalGroupStacksChildrenWithPaddingSpacingAndExpansion) {
     RectTransform* panel = Panel({300, 400});
     auto* group = panel->GetSceneObject()->AddComponent<VerticalLayoutGroup>();
     group->SetPadding({10, 20, 30, 40});
@@ -115,7 +120,7 @@ TEST_F(LayoutTest, VerticalGroupStacksChildrenWithPaddingSpacingAndExpansion) {
     EXPECT_NEAR(Box(*panel, *rows[0])[2], 100, 0.01f);
 }
 
-TEST_F(LayoutTest, ContentSizeFitterGrowsAListToItsRowsAndATextToItsWords) {
+TEST_F(LayoutRebuilderTest, ContentSizeFitterGrowsAListToItsRowsAndATextToItsWords) {
     RectTransform* content = Panel({200, 10});
     content->SetPivot({0.5f, 1.f});
     auto* group = content->GetSceneObject()->AddComponent<VerticalLayoutGroup>();
