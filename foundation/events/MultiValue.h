@@ -18,6 +18,15 @@ inline std::any OutOfRange(int index, int arity) {
     LOG_ERROR("MultiValue index ", index, " out of range for a tuple of ", arity);
     return {};
 }
+
+// The value at a 0-based position among values, or the out-of-range error.
+template <class... Vs>
+std::any At(int index, const Vs&... values) {
+    std::any found;
+    int position = 0;
+    const bool inRange = ((position++ == index ? (found = values, true) : false) || ...);
+    return inRange ? found : OutOfRange(index, static_cast<int>(sizeof...(Vs)));
+}
 }  // namespace multivalue_detail
 
 // The factory: MultiValue<>::Create(a, b) is a MultiValue<A, B>.
@@ -37,10 +46,7 @@ public:
     MultiValue() : v{} {}
     explicit MultiValue(T1 a) : v(std::move(a)) {}
     static constexpr int Count = 1;
-    std::any operator[](int index) const {
-        if (index == 0) return v;
-        return multivalue_detail::OutOfRange(index, Count);
-    }
+    std::any operator[](int index) const { return multivalue_detail::At(index, v); }
     const T1 v;
 };
 
@@ -50,13 +56,7 @@ public:
     MultiValue() : v1{}, v2{} {}
     MultiValue(T1 a, T2 b) : v1(std::move(a)), v2(std::move(b)) {}
     static constexpr int Count = 2;
-    std::any operator[](int index) const {
-        switch (index) {
-            case 0: return v1;
-            case 1: return v2;
-            default: return multivalue_detail::OutOfRange(index, Count);
-        }
-    }
+    std::any operator[](int index) const { return multivalue_detail::At(index, v1, v2); }
     const T1 v1;
     const T2 v2;
 };
@@ -67,14 +67,7 @@ public:
     MultiValue() : v1{}, v2{}, v3{} {}
     MultiValue(T1 a, T2 b, T3 c) : v1(std::move(a)), v2(std::move(b)), v3(std::move(c)) {}
     static constexpr int Count = 3;
-    std::any operator[](int index) const {
-        switch (index) {
-            case 0: return v1;
-            case 1: return v2;
-            case 2: return v3;
-            default: return multivalue_detail::OutOfRange(index, Count);
-        }
-    }
+    std::any operator[](int index) const { return multivalue_detail::At(index, v1, v2, v3); }
     const T1 v1;
     const T2 v2;
     const T3 v3;
@@ -86,15 +79,7 @@ public:
     MultiValue() : v1{}, v2{}, v3{}, v4{} {}
     MultiValue(T1 a, T2 b, T3 c, T4 d) : v1(std::move(a)), v2(std::move(b)), v3(std::move(c)), v4(std::move(d)) {}
     static constexpr int Count = 4;
-    std::any operator[](int index) const {
-        switch (index) {
-            case 0: return v1;
-            case 1: return v2;
-            case 2: return v3;
-            case 3: return v4;
-            default: return multivalue_detail::OutOfRange(index, Count);
-        }
-    }
+    std::any operator[](int index) const { return multivalue_detail::At(index, v1, v2, v3, v4); }
     const T1 v1;
     const T2 v2;
     const T3 v3;
@@ -108,16 +93,7 @@ public:
     MultiValue(T1 a, T2 b, T3 c, T4 d, T5 e)
         : v1(std::move(a)), v2(std::move(b)), v3(std::move(c)), v4(std::move(d)), v5(std::move(e)) {}
     static constexpr int Count = 5;
-    std::any operator[](int index) const {
-        switch (index) {
-            case 0: return v1;
-            case 1: return v2;
-            case 2: return v3;
-            case 3: return v4;
-            case 4: return v5;
-            default: return multivalue_detail::OutOfRange(index, Count);
-        }
-    }
+    std::any operator[](int index) const { return multivalue_detail::At(index, v1, v2, v3, v4, v5); }
     const T1 v1;
     const T2 v2;
     const T3 v3;
