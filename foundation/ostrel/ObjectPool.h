@@ -15,6 +15,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "foundation/ostrel/PoolSupport.h"
 
 namespace Ostrel {
 
@@ -47,20 +48,8 @@ public:
                 item = ref.Get();  // destroyed while parked: dropped
             }
         }
-        if (item == nullptr) {
-            T* prefab = GetObjectPrefab(objectName);
-            if (prefab == nullptr) return nullptr;
-            engine::SceneObject* copy = engine::SceneObject::Clone(*prefab->GetSceneObject());
-            if (copy == nullptr) return nullptr;
-            item = copy->GetComponent<T>();
-            if (item == nullptr) {
-                engine::SceneObject::Destroy(copy);
-                return nullptr;
-            }
-        }
-        item->GetSceneObject()->SetActive(true);
-        if (parent != nullptr && parent->IsAlive()) item->GetTransform().SetParent(parent, false);
-        return item;
+        if (item == nullptr) item = pool_detail::CopyOfPrefab(GetObjectPrefab(objectName));
+        return item == nullptr ? nullptr : pool_detail::Wake(item, parent);
     }
 
     static bool TryPopObject(const std::string& objectName, T*& item, engine::Transform* parent = nullptr) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "foundation/ostrel/PoolSupport.h"
 
 namespace Ostrel {
 
@@ -28,20 +29,8 @@ public:
             item = stack.back().Get();  // destroyed while parked: dropped
             stack.pop_back();
         }
-        if (item == nullptr) {
-            T* prefab = simplePrefab().Get();
-            if (prefab == nullptr) return nullptr;
-            engine::SceneObject* copy = engine::SceneObject::Clone(*prefab->GetSceneObject());
-            if (copy == nullptr) return nullptr;
-            item = copy->GetComponent<T>();
-            if (item == nullptr) {
-                engine::SceneObject::Destroy(copy);
-                return nullptr;
-            }
-        }
-        item->GetSceneObject()->SetActive(true);
-        if (parent != nullptr && parent->IsAlive()) item->GetTransform().SetParent(parent, false);
-        return item;
+        if (item == nullptr) item = pool_detail::CopyOfPrefab(simplePrefab().Get());
+        return item == nullptr ? nullptr : pool_detail::Wake(item, parent);
     }
 
     // Null, destroyed or already parked items are ignored (an already parked one is not touched).
