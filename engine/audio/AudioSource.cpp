@@ -5,7 +5,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Engine.h"
+#include "engine/core/HookedInstances.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -14,15 +14,10 @@ namespace engine {
 
 namespace {
 
-// Every AudioSource alive, in creation order. The frame hook exists while the list is not empty, so
-// Engine::Reset (which destroys every object before it clears the hooks) leaves no stale hook behind.
-struct SourceRegistry {
-    std::vector<AudioSource*> sources;
-    uint64_t hookId = 0;
-};
-
-SourceRegistry& Registry() {
-    static auto* registry = new SourceRegistry();
+// Every AudioSource alive, stepped by one Input-phase hook.
+HookedInstances<AudioSource>& Registry() {
+    static auto* registry = new HookedInstances<AudioSource>(
+        FramePhase::Input, [] { AudioSource::StepAll(engine::Time::UnscaledDeltaTime()); });
     return *registry;
 }
 
@@ -31,11 +26,7 @@ float Clamp(float v, float lo, float hi) { return std::isnan(v) ? lo : std::clam
 }  // namespace
 
 AudioSource::AudioSource() {
-    SourceRegistry& r = Registry();
-    r.sources.push_back(this);
-    if (r.hookId == 0) {
-        r.hookId = Engine::AddFrameHook(FramePhase::Input, [] { AudioSource::StepAll(engine::Time::UnscaledDeltaTime()); });
-    }
+    Registry().Add(this);
 }
 
 AudioSource::AudioSource(const AudioSource& other)
@@ -48,21 +39,12 @@ AudioSource::AudioSource(const AudioSource& other)
       pitch_(other.pitch_),
       ignoreListenerPause_(other.ignoreListenerPause_),
       ignoreListenerVolume_(other.ignoreListenerVolume_) {
-    SourceRegistry& r = Registry();
-    r.sources.push_back(this);
-    if (r.hookId == 0) {
-        r.hookId = Engine::AddFrameHook(FramePhase::Input, [] { AudioSource::StepAll(engine::Time::UnscaledDeltaTime()); });
-    }
+    Registry().Add(this);
 }
 
 AudioSource::~AudioSource() {
     Stop();
-    SourceRegistry& r = Registry();
-    r.sources.erase(std::remove(r.sources.begin(), r.sources.end(), this), r.sources.end());
-    if (r.sources.empty() && r.hookId != 0) {
-        Engine::RemoveFrameHook(r.hookId);
-        r.hookId = 0;
-    }
+    Registry().Remove(this);
 }
 
 // [SECTION] Settings
@@ -189,16 +171,12 @@ void AudioSource::OnDestroy() { Stop(); }
 
 void AudioSource::StepAll(float seconds) {
     if (!(seconds > 0.f)) return;
-    // A copy: a source destroyed while stepping others is not touched afterwards.
-    const std::vector<AudioSource*> sources = Registry().sources;
-    for (AudioSource* s : sources) {
-        const auto& live = Registry().sources;
-        if (std::find(live.begin(), live.end(), s) != live.end()) s->Step(seconds);
-    }
+    // A source destroyed while stepping others is not touched afterwards.
+    Registry().Walk([seconds](AudioSource* s) { s->Step(seconds); });
 }
 
 void AudioSource::RefreshAll() {
-    for (AudioSource* s : Registry().sources) s->SyncAll();
+    Registry().Walk([](AudioSource* s) { s->SyncAll(); });
 }
 
 // [SECTION] Voices

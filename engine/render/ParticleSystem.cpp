@@ -6,7 +6,7 @@
 
 #include <glm/common.hpp>
 
-#include "engine/core/Engine.h"
+#include "engine/core/HookedInstances.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 
@@ -14,29 +14,17 @@ namespace engine {
 
 namespace {
 
-// Every system alive, in creation order. The frame hook exists while the list is not empty, so
-// Engine::Reset (which destroys every object before it clears the hooks) leaves no stale hook behind.
-struct SystemRegistry {
-    std::vector<ParticleSystem*> systems;
-    uint64_t hookId = 0;
-};
-
-SystemRegistry& Registry() {
-    static auto* registry = new SystemRegistry();
+// Every system alive, stepped by one Render-phase hook.
+HookedInstances<ParticleSystem>& Registry() {
+    static auto* registry = new HookedInstances<ParticleSystem>(FramePhase::Render, [] { ParticleSystem::StepAll(); });
     return *registry;
-}
-
-void Register(ParticleSystem* ps) {
-    SystemRegistry& r = Registry();
-    r.systems.push_back(ps);
-    if (r.hookId == 0) r.hookId = Engine::AddFrameHook(FramePhase::Render, [] { ParticleSystem::StepAll(); });
 }
 
 float NonNegative(float v) { return std::isnan(v) ? 0.f : std::max(v, 0.f); }
 
 }  // namespace
 
-ParticleSystem::ParticleSystem() { Register(this); }
+ParticleSystem::ParticleSystem() { Registry().Add(this); }
 
 ParticleSystem::ParticleSystem(const ParticleSystem& other)
     : Cloneable<ParticleSystem>(other),
@@ -48,16 +36,11 @@ ParticleSystem::ParticleSystem(const ParticleSystem& other)
       simulationSpeed_(other.simulationSpeed_),
       useUnscaledTime_(other.useUnscaledTime_),
       playOnAwake_(other.playOnAwake_) {
-    Register(this);
+    Registry().Add(this);
 }
 
 ParticleSystem::~ParticleSystem() {
-    SystemRegistry& r = Registry();
-    r.systems.erase(std::remove(r.systems.begin(), r.systems.end(), this), r.systems.end());
-    if (r.systems.empty() && r.hookId != 0) {
-        Engine::RemoveFrameHook(r.hookId);
-        r.hookId = 0;
-    }
+    Registry().Remove(this);
 }
 
 // [SECTION] Settings
@@ -174,13 +157,11 @@ void ParticleSystem::Step(float seconds) {
 }
 
 void ParticleSystem::StepAll() {
-    const std::vector<ParticleSystem*> systems = Registry().systems;
-    for (ParticleSystem* ps : systems) {
-        const auto& live = Registry().systems;
-        if (std::find(live.begin(), live.end(), ps) == live.end() || !ps->IsActiveAndEnabled()) continue;
+    Registry().Walk([](ParticleSystem* ps) {
+        if (!ps->IsActiveAndEnabled()) return;
         const float dt = ps->useUnscaledTime_ ? Time::UnscaledDeltaTime() : Time::DeltaTime();
         ps->Step(dt * ps->simulationSpeed_);
-    }
+    });
 }
 
 }  // namespace engine
