@@ -19,9 +19,12 @@ int DateTime::DayOfYear() const {
            1;
 }
 
+int DateTime::WeekdayOfDays(int64_t daysSinceEpoch) {
+    return static_cast<int>(((daysSinceEpoch % 7) + 7 + 4) % 7);  // 1970-01-01 was a Thursday
+}
+
 int DateTime::DayOfWeek() const {
-    const int64_t days = engine::Clock::DaysFromCivil(year, month, day);
-    return static_cast<int>(((days % 7) + 7 + 4) % 7);  // 1970-01-01 was a Thursday
+    return WeekdayOfDays(engine::Clock::DaysFromCivil(year, month, day));
 }
 
 DateTime DateTime::Date() const {
@@ -37,15 +40,18 @@ int64_t DateTime::CivilMilliseconds() const {
 
 DateTime DateTime::FromCivilMilliseconds(int64_t ms, DateTimeKind kind) {
     const int64_t seconds = FloorDiv(ms, 1000);
-    const engine::CivilTime c = engine::Clock::ToUtc(seconds);
+    return FromCivil(engine::Clock::ToUtc(seconds), static_cast<int>(ms - seconds * 1000), kind);
+}
+
+DateTime DateTime::FromCivil(const engine::CivilTime& civil, int millisecond, DateTimeKind kind) {
     DateTime d;
-    d.year = c.year;
-    d.month = c.month;
-    d.day = c.day;
-    d.hour = c.hour;
-    d.minute = c.minute;
-    d.second = c.second;
-    d.millisecond = static_cast<int>(ms - seconds * 1000);
+    d.year = civil.year;
+    d.month = civil.month;
+    d.day = civil.day;
+    d.hour = civil.hour;
+    d.minute = civil.minute;
+    d.second = civil.second;
+    d.millisecond = millisecond;
     d.kind = kind;
     return d;
 }

@@ -5,6 +5,10 @@
 
 #include <cstdint>
 
+namespace engine {
+struct CivilTime;
+}
+
 enum class DateTimeKind { Unspecified, Utc, Local };
 
 struct DateTime {
@@ -23,6 +27,10 @@ struct DateTime {
     // Milliseconds from 1970-01-01 00:00 to these fields, as if both were on one clock (no zone).
     int64_t CivilMilliseconds() const;
     static DateTime FromCivilMilliseconds(int64_t ms, DateTimeKind kind);
+    // The fields of a civil time from the engine's clock, with the given milliseconds and kind.
+    static DateTime FromCivil(const engine::CivilTime& civil, int millisecond, DateTimeKind kind);
+    // The weekday (0 = Sunday) of a day counted from 1970-01-01.
+    static int WeekdayOfDays(int64_t daysSinceEpoch);
     static bool IsLeapYear(int year);
     static int DaysInMonth(int year, int month);
 

@@ -14,19 +14,6 @@ std::function<int()>& ServerSource() {
 
 int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
-DateTime FromCivil(const engine::CivilTime& c, int millisecond, DateTimeKind kind) {
-    DateTime d;
-    d.year = c.year;
-    d.month = c.month;
-    d.day = c.day;
-    d.hour = c.hour;
-    d.minute = c.minute;
-    d.second = c.second;
-    d.millisecond = millisecond;
-    d.kind = kind;
-    return d;
-}
-
 int MillisecondPart(double stamp, int64_t wholeSeconds) {
     const double ms = (stamp - static_cast<double>(wholeSeconds)) * 1000.0;
     const int out = static_cast<int>(ms);
@@ -36,8 +23,7 @@ int MillisecondPart(double stamp, int64_t wholeSeconds) {
 // The Sunday (days since the epoch) opening the week of a stamp, on a clock 8 hours behind UTC.
 int64_t WeekSunday(double stamp) {
     const int64_t days = FloorDiv(TimeUtil::FloorSeconds(stamp) - 28800, 86400);
-    const int64_t weekday = ((days % 7) + 7 + 4) % 7;
-    return days - weekday;
+    return days - DateTime::WeekdayOfDays(days);
 }
 
 }  // namespace
@@ -65,12 +51,12 @@ std::string TimeUtil::GetCurrentUnixTimeStampStr() {
 
 DateTime TimeUtil::UnixTimeStampToDateTime(double stamp) {
     const int64_t whole = FloorSeconds(stamp);
-    return FromCivil(engine::Clock::ToLocal(whole), MillisecondPart(stamp, whole), DateTimeKind::Local);
+    return DateTime::FromCivil(engine::Clock::ToLocal(whole), MillisecondPart(stamp, whole), DateTimeKind::Local);
 }
 
 DateTime TimeUtil::UnixTimeStampToDateTimeUTC(double stamp) {
     const int64_t whole = FloorSeconds(stamp);
-    return FromCivil(engine::Clock::ToUtc(whole), MillisecondPart(stamp, whole), DateTimeKind::Utc);
+    return DateTime::FromCivil(engine::Clock::ToUtc(whole), MillisecondPart(stamp, whole), DateTimeKind::Utc);
 }
 
 int TimeUtil::ConverToUnixTimestamp(const DateTime& date) {
@@ -97,7 +83,7 @@ int TimeUtil::GetCurrentWeekOfYear() { return GetCurrentWeekOfYear(engine::Clock
 int TimeUtil::GetCurrentWeekOfYear(int64_t stamp) {
     const engine::CivilTime local = engine::Clock::ToLocal(stamp);
     const int64_t jan1 = engine::Clock::DaysFromCivil(local.year, 1, 1);
-    const int jan1Weekday = static_cast<int>(((jan1 % 7) + 7 + 4) % 7);
+    const int jan1Weekday = DateTime::WeekdayOfDays(jan1);
     return (local.yearDay + jan1Weekday) / 7 + 1;
 }
 
