@@ -1,0 +1,156 @@
+#include "engine/ui/Canvas.h"
+
+#include <gtest/gtest.h>
+
+#include "UiTestScene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/Shadow.h"
+
+namespace engine {
+namespace {
+
+class CanvasTest : public testing::UiTestScene {
+protected:
+    void SetUp() override {
+        UiTestScene::SetUp();
+        Screen::SetSize(400, 400);
+    }
+    // One entry per drawn command: the sprite name and the first vertex's alpha.
+    struct Drawn {
+        std::string sprite;
+        float alpha;
+        DrawClip clip;
+        glm::vec4 color;
+        glm::vec2 first;
+    };
+    static std::vector<Drawn> Draw() {
+        Canvas::ForceUpdateCanvases();
+        DrawList list;
+        Canvas::BuildDrawList(list);
+        std::vector<Drawn> out;
+        for (const DrawCommand& c : list.Commands()) {
+            if (c.vertices.empty()) continue;
+            out.push_back({c.sprite, c.vertices[0].color.a, c.clip, c.vertices[0].color, c.vertices[0].position});
+        }
+        return out;
+    }
+    static std::vector<std::string> Sprites() {
+        std::vector<std::string> names;
+        for (const Drawn& d : Draw()) names.push_back(d.sprite);
+        return names;
+    }
+};
+
+TEST_F(CanvasTest, DrawOrderFollowsCanvasSortingAndHierarchy) {
+    Canvas* top = MakeCanvas("Top", 3);
+    MakeImage("", top->GetSceneObject(), {0, 0}, {10, 10})->SetSprite("top");
+    Canvas* base = MakeCanvas("Base", 0);
+    Image* parent = MakeImage("", base->GetSceneObject(), {0, 0}, {100, 100});
+    parent->SetSprite("parent");
+    MakeImage("", parent->GetSceneObject(), {0, 0}, {10, 10})->SetSprite("child");
+    MakeImage("", base->GetSceneObject(), {0, 0}, {10, 10})->SetSprite("sibling");
+    SceneObject* popup = MakeRect("Popup", base->GetSceneObject(), {0, 0}, {50, 50})->GetSceneObject();
+    Canvas* popupCanvas = popup->AddComponent<Canvas>();
+    popupCanvas->SetOverrideSorting(true);
+    popupCanvas->SetSortingOrder(9);
+    MakeImage("", popup, {0, 0}, {10, 10})->SetSprite("popup");
+    SceneObject* inline_ = MakeRect("Inline", base->GetSceneObject(), {0, 0}, {50, 50})->GetSceneObject();
+    inline_->AddComponent<Canvas>();  // no override: draws in its parent's order
+    MakeImage("", inline_, {0, 0}, {10, 10})->SetSprite("inline");
+
+    EXPECT_EQ(Sprites(), (std::vector<std::string>{"parent", "child", "sibling", "inline", "top", "popup"}));
+    inline_->SetActive(false);
+    popupCanvas->SetEnabled(false);  // a disabled canvas hides its tree
+    EXPECT_EQ(Sprites(), (std::vector<std::string>{"parent", "child", "sibling", "top"}));
+
+    // Camera canvases draw before overlays, whatever their order.
+    SceneObject* eye = SceneObject::Create("Eye");
+    Camera* camera = eye->AddComponent<Camera>();
+    camera->SetOrthographic(true);
+    eye->GetTransform().SetPosition({0, 0, -10});
+    Canvas* world = MakeCanvas("CameraCanvas", 100);
+    world->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    world->SetWorldCamera(camera);
+    MakeImage("", world->GetSceneObject(), {100, 0}, {10, 10})->SetSprite("camera");
+    std::vector<Drawn> drawn = Draw();
+    ASSERT_EQ(drawn.front().sprite, "camera");
+    EXPECT_NEAR(drawn.front().first.x, 200 + 100 - 5, 0.01f) << "projected through the camera to the same pixels";
+    EXPECT_NEAR(drawn.front().first.y, 200 - 5, 0.01f);
+}
+
+TEST_F(CanvasTest, GroupsFadeMasksClipAndEffectsDrawBehind) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    Image* panel = MakeImage("Panel", canvas->GetSceneObject(), {0, 0}, {100, 60});  // 150..250 x 170..230
+    panel->SetSprite("panel");
+    auto* group = panel->GetSceneObject()->AddComponent<CanvasGroup>();
+    group->SetAlpha(0.5f);
+    auto* mask = panel->GetSceneObject()->AddComponent<Mask>();
+    Image* icon = MakeImage("Icon", panel->GetSceneObject(), {40, 0}, {40, 40});
+    icon->SetSprite("icon");
+    icon->SetColor({1, 1, 1, 0.8f});
+    auto* shadow = icon->GetSceneObject()->AddComponent<Shadow>();
+    shadow->SetEffectColor({0, 0, 0, 1});
+    shadow->SetEffectDistance({3, -3});
+
+    std::vector<Drawn> drawn = Draw();
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_FALSE(drawn[0].clip.enabled) << "a mask does not clip its own graphic";
+    EXPECT_FLOAT_EQ(drawn[0].alpha, 0.5f);
+    EXPECT_TRUE(drawn[1].clip.enabled);
+    EXPECT_EQ(drawn[1].clip.rect, glm::vec4(150, 170, 100, 60));
+    // The icon's command holds the shadow (drawn first, black, offset) and then the icon.
+    EXPECT_EQ(drawn[1].color, glm::vec4(0, 0, 0, 0.8f * 0.5f));
+    EXPECT_EQ(drawn[1].first, glm::vec2(220 + 3, 180 - 3));
+
+    mask->SetShowMaskGraphic(false);
+    EXPECT_EQ(Sprites(), (std::vector<std::string>{"icon"}));
+    group->SetAlpha(0.f);
+    EXPECT_TRUE(Draw().empty()) << "nothing to draw under an invisible group";
+
+    // An outline makes four copies around the graphic.
+    group->SetAlpha(1.f);
+    shadow->SetEnabled(false);
+    icon->GetSceneObject()->AddComponent<Outline>()->SetEffectDistance({2, 2});
+    Canvas::ForceUpdateCanvases();
+    DrawList list;
+    Canvas::BuildDrawList(list);
+    ASSERT_EQ(list.Commands().size(), 1u);
+    EXPECT_EQ(list.Commands()[0].vertices.size(), 5u * 6u);
+}
+
+TEST_F(CanvasTest, ButtonKeepsTemplateListenersApartFromCodeListeners) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    Image* image = MakeImage("Button", canvas->GetSceneObject(), {0, 0}, {100, 50});
+    auto* button = image->GetSceneObject()->AddComponent<Button>();
+    std::vector<std::string> calls;
+    button->OnClick().AddPersistentListener(BindableEvent::Listener::FromFunction([&] { calls.push_back("template"); }));
+    button->OnClick().AddListener([&] { calls.push_back("code"); });
+    button->Press();
+    button->OnClick().RemoveAllListeners();
+    button->Press();
+    EXPECT_EQ(calls, (std::vector<std::string>{"template", "code", "template"}));
+
+    button->SetInteractable(false);
+    button->Press();
+    EXPECT_EQ(calls.size(), 3u) << "a button that is not interactable does nothing";
+    EXPECT_EQ(image->Tint(), button->Colors().disabledColor) << "and shows it";
+
+    // A clone (a pooled list item) keeps the template's wiring.
+    SceneObject* copy = SceneObject::Clone(*image->GetSceneObject(), canvas->GetSceneObject());
+    ASSERT_NE(copy, nullptr);
+    auto* copied = copy->GetComponent<Button>();
+    ASSERT_NE(copied, nullptr);
+    copied->SetInteractable(true);
+    copied->Press();
+    EXPECT_EQ(calls.size(), 4u);
+    ASSERT_NE(RectTransform::Of(copy), nullptr);
+    EXPECT_EQ(RectTransform::Of(copy)->SizeDelta(), glm::vec2(100, 50));
+}
+
+}  // namespace
+}  // namespace engine
