@@ -9,16 +9,6 @@ namespace engine {
 
 namespace {
 
-const char* TypeName(AnimatorParameterType type) {
-    switch (type) {
-        case AnimatorParameterType::Float: return "float";
-        case AnimatorParameterType::Int: return "int";
-        case AnimatorParameterType::Bool: return "bool";
-        case AnimatorParameterType::Trigger: return "trigger";
-    }
-    return "?";
-}
-
 bool ModeFits(AnimatorConditionMode mode, AnimatorParameterType type) {
     switch (mode) {
         case AnimatorConditionMode::If:
@@ -244,7 +234,7 @@ private:
             }
             AnimatorParameterType type = out_.parameters_[p].type;
             if (!ModeFits(c.mode, type)) {
-                LOG_ERROR("Animator '", where, "': condition kind does not fit ", TypeName(type), " parameter '",
+                LOG_ERROR("Animator '", where, "': condition kind does not fit ", AnimatorParameterTypeName(type), " parameter '",
                           c.parameter, "'; transition left out");
                 return;
             }

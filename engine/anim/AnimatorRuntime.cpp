@@ -15,14 +15,20 @@ constexpr int MAX_TRANSITIONS_PER_STEP = 16;  // guards against a ring of instan
 constexpr int MAX_MACHINE_DEPTH = 16;         // guards entry/exit chains between machines
 constexpr double INF = std::numeric_limits<double>::infinity();
 
-const char* TypeName(AnimatorParameterType type) {
-    switch (type) {
-        case AnimatorParameterType::Float: return "float";
-        case AnimatorParameterType::Int: return "int";
-        case AnimatorParameterType::Bool: return "bool";
-        case AnimatorParameterType::Trigger: return "trigger";
+// The first layer (all layers when layer < 0, else just that one) holding a state of that name or hash.
+template <class Key>
+bool FindStateIn(const AnimatorController& controller, Key key, int layer, int& outLayer, int& outState) {
+    int first = layer < 0 ? 0 : layer;
+    int last = layer < 0 ? controller.LayerCount() - 1 : layer;
+    for (int l = first; l <= last; ++l) {
+        int s = controller.FindState(l, key);
+        if (s >= 0) {
+            outLayer = l;
+            outState = s;
+            return true;
+        }
     }
-    return "?";
+    return false;
 }
 
 }  // namespace
@@ -114,7 +120,7 @@ int AnimatorRuntime::CheckParam(int index, AnimatorParameterType type, const cha
     bool fits = actual == type || (type == AnimatorParameterType::Bool && actual == AnimatorParameterType::Trigger &&
                                    std::string_view(op) == "GetBool");
     if (!fits) {
-        LOG_WARN("Animator '", controller_->Name(), "': ", op, " on ", TypeName(actual), " parameter '",
+        LOG_WARN("Animator '", controller_->Name(), "': ", op, " on ", AnimatorParameterTypeName(actual), " parameter '",
                  controller_->Parameter(index).name, "'");
         return -1;
     }
@@ -182,33 +188,11 @@ bool AnimatorRuntime::HasParameter(std::string_view name) const {
 // [SECTION] Playback requests
 
 bool AnimatorRuntime::ResolveState(std::string_view name, int layer, int& outLayer, int& outState) const {
-    if (!controller_) return false;
-    int first = layer < 0 ? 0 : layer;
-    int last = layer < 0 ? controller_->LayerCount() - 1 : layer;
-    for (int l = first; l <= last; ++l) {
-        int s = controller_->FindState(l, name);
-        if (s >= 0) {
-            outLayer = l;
-            outState = s;
-            return true;
-        }
-    }
-    return false;
+    return controller_ && FindStateIn(*controller_, name, layer, outLayer, outState);
 }
 
 bool AnimatorRuntime::ResolveState(int hash, int layer, int& outLayer, int& outState) const {
-    if (!controller_) return false;
-    int first = layer < 0 ? 0 : layer;
-    int last = layer < 0 ? controller_->LayerCount() - 1 : layer;
-    for (int l = first; l <= last; ++l) {
-        int s = controller_->FindState(l, hash);
-        if (s >= 0) {
-            outLayer = l;
-            outState = s;
-            return true;
-        }
-    }
-    return false;
+    return controller_ && FindStateIn(*controller_, hash, layer, outLayer, outState);
 }
 
 void AnimatorRuntime::Enqueue(int layer, const Request& request) {

@@ -21,6 +21,17 @@ class AnimatorRuntime;
 
 enum class AnimatorParameterType { Float, Int, Bool, Trigger };
 
+// The type as messages name it: "float", "int", "bool" or "trigger".
+inline const char* AnimatorParameterTypeName(AnimatorParameterType type) {
+    switch (type) {
+        case AnimatorParameterType::Float: return "float";
+        case AnimatorParameterType::Int: return "int";
+        case AnimatorParameterType::Bool: return "bool";
+        case AnimatorParameterType::Trigger: return "trigger";
+    }
+    return "?";
+}
+
 struct AnimatorParameterDef {
     std::string name;
     AnimatorParameterType type = AnimatorParameterType::Float;
