@@ -10,11 +10,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "tests/engine/FixedStepTest.h"
 
 namespace engine {
 namespace {
-
-constexpr float STEP = 0.1f;
 
 // Idle loops (1 s, event "Hit" at 0.5 s); "Go" sends it to Walk.
 std::shared_ptr<const AnimatorController> SmallController() {
@@ -50,18 +49,8 @@ public:
     std::vector<std::string> hits;
 };
 
-class AnimatorTest : public ::testing::Test {
+class AnimatorTest : public FixedStepTest {
 protected:
-    void SetUp() override {
-        Engine::Reset();
-        Engine::SetFixedStep(true, STEP);
-    }
-    void TearDown() override { Engine::Reset(); }
-
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i) Engine::Tick(STEP);
-    }
-
     static float Normalized(const Animator& a) { return a.GetCurrentAnimatorStateInfo(0).normalizedTime; }
 
     LogCapture quiet;  // animators without a "Hit" receiver warn about it

@@ -8,27 +8,17 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "tests/engine/FixedStepTest.h"
 
 namespace engine {
 namespace {
-
-constexpr float STEP = 0.1f;
 
 std::shared_ptr<const SkeletonData> Gunman() {
     return SkeletonData::Create("gunman", {{"idle", 1.f, {}}, {"aim", 0.4f, {}}, {"fire", 0.5f, {{"shot", 0.3f}}}});
 }
 
-class SkeletonAnimationTest : public ::testing::Test {
+class SkeletonAnimationTest : public FixedStepTest {
 protected:
-    void SetUp() override {
-        Engine::Reset();
-        Engine::SetFixedStep(true, STEP);
-    }
-    void TearDown() override { Engine::Reset(); }
-
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i) Engine::Tick(STEP);
-    }
 };
 
 TEST_F(SkeletonAnimationTest, UpdatesEachFrameByScaledTimeTimesItsTimeScale) {

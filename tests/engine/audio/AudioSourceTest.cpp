@@ -12,17 +12,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "tests/engine/FixedStepTest.h"
 
 namespace engine {
 namespace {
 
-constexpr float STEP = 0.1f;
-
-class AudioSourceTest : public ::testing::Test {
+class AudioSourceTest : public FixedStepTest {
 protected:
     void SetUp() override {
-        Engine::Reset();
-        Engine::SetFixedStep(true, STEP);
+        FixedStepTest::SetUp();
         AudioSystem::Reset();
         auto backend = std::make_unique<RecordingAudioBackend>();
         rec = backend.get();
@@ -34,12 +32,8 @@ protected:
         hit = AudioClip::Load("Audio/hit");
     }
     void TearDown() override {
-        Engine::Reset();
+        FixedStepTest::TearDown();
         AudioSystem::Reset();
-    }
-
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i) Engine::Tick(STEP);
     }
 
     // Set up inactive and shown afterwards, as templates are.

@@ -5,24 +5,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "tests/engine/FixedStepTest.h"
 
 namespace engine {
 namespace {
 
-constexpr float STEP = 0.1f;
-
-class ParticleSystemTest : public ::testing::Test {
+class ParticleSystemTest : public FixedStepTest {
 protected:
-    void SetUp() override {
-        Engine::Reset();
-        Engine::SetFixedStep(true, STEP);
-    }
-    void TearDown() override { Engine::Reset(); }
-
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i) Engine::Tick(STEP);
-    }
-
     ParticleSystem* MakeSystem(float duration, bool loop, float lifetime, SceneObject* parent = nullptr) {
         // Built inactive and shown afterwards, as templates are.
         SceneObject* obj = SceneObject::Create("fx", parent);
