@@ -33,21 +33,11 @@ public:
 
     template <class T>
     static Delegate Bind(T* owner, R (std::type_identity_t<T>::*method)(A...)) {
-        Delegate d;
-        if (owner == nullptr || method == nullptr) return d;
-        d.SetOwner(owner);
-        d.SetMethod(method);
-        d.fn_ = [owner, method](A... args) -> R { return (owner->*method)(std::forward<A>(args)...); };
-        return d;
+        return BindMethod(owner, method);
     }
     template <class T>
     static Delegate Bind(T* owner, R (std::type_identity_t<T>::*method)(A...) const) {
-        Delegate d;
-        if (owner == nullptr || method == nullptr) return d;
-        d.SetOwner(owner);
-        d.SetMethod(method);
-        d.fn_ = [owner, method](A... args) -> R { return (owner->*method)(std::forward<A>(args)...); };
-        return d;
+        return BindMethod(owner, method);
     }
 
     // key identifies the function for equality (delegates with the same non-null key are equal); with
@@ -98,6 +88,17 @@ private:
     bool SameMethodType(const Delegate& other) const {
         if (methodType_ == other.methodType_) return true;
         return methodType_ != nullptr && other.methodType_ != nullptr && *methodType_ == *other.methodType_;
+    }
+
+    // The two Bind overloads: M is a pointer to a const or non-const member function of T.
+    template <class T, class M>
+    static Delegate BindMethod(T* owner, M method) {
+        Delegate d;
+        if (owner == nullptr || method == nullptr) return d;
+        d.SetOwner(owner);
+        d.SetMethod(method);
+        d.fn_ = [owner, method](A... args) -> R { return (owner->*method)(std::forward<A>(args)...); };
+        return d;
     }
 
     template <class T>
