@@ -7,6 +7,7 @@
 #include "engine/resources/AsyncLoad.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SettingsAssets.h"
+#include "tests/engine/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -29,10 +30,8 @@ public:
 class AsyncLoadTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/idlehero-async-XXXXXX";
-        const char* made = ::mkdtemp(pattern);
-        ASSERT_NE(made, nullptr);
-        root = made;
+        ASSERT_FALSE(dir.Path().empty());
+        root = dir.FsPath();
         fs::create_directories(root / "Config");
         std::ofstream(root / "Config" / "ChapterConfig.json") << "{\"chapters\":[]}";
         Resources::SetRoot(root);
@@ -52,10 +51,9 @@ protected:
         TemplateRegistry::Unregister("Scenes/Battle");
         SettingsAssets::Clear();
         Resources::SetRoot({});
-        std::error_code ec;
-        fs::remove_all(root, ec);
     }
 
+    engine::testing::TempFolder dir{"async"};  // removed after TearDown
     fs::path root;
 };
 

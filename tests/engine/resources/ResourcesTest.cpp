@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "tests/engine/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +18,8 @@ namespace {
 class ResourcesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/idlehero-res-XXXXXX";
-        const char* made = ::mkdtemp(pattern);
-        ASSERT_NE(made, nullptr);
-        base = made;
+        ASSERT_FALSE(dir.Path().empty());
+        base = dir.FsPath();
         root = base / "res";
         fs::create_directories(root);
         const char* env = std::getenv("IDLEHERO_RES");
@@ -33,8 +32,6 @@ protected:
         Resources::SetRoot({});
         if (hadEnv) ::setenv("IDLEHERO_RES", savedEnv.c_str(), 1);
         else ::unsetenv("IDLEHERO_RES");
-        std::error_code ec;
-        fs::remove_all(base, ec);
     }
     void Write(const fs::path& relative, const std::string& content, const fs::path& under = {}) {
         fs::path file = (under.empty() ? root : under) / relative;
@@ -42,6 +39,7 @@ protected:
         std::ofstream(file, std::ios::binary) << content;
     }
 
+    engine::testing::TempFolder dir{"res"};  // removed after TearDown
     fs::path base, root;
     std::string savedEnv;
     bool hadEnv = false;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "tests/engine/storage/TempFolder.h"
+#include "tests/engine/TempFolder.h"
 
 namespace engine {
 namespace {

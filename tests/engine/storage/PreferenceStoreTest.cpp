@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
-#include "tests/engine/storage/TempFolder.h"
+#include "tests/engine/TempFolder.h"
 
 namespace engine {
 namespace {

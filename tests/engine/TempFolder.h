@@ -9,9 +9,10 @@ namespace engine::testing {
 
 class TempFolder {
 public:
-    TempFolder() {
-        char pattern[] = "/tmp/idlehero-storage-XXXXXX";
-        const char* made = ::mkdtemp(pattern);
+    // The folder is /tmp/idlehero-<tag>-XXXXXX; Path() is empty when it could not be made.
+    explicit TempFolder(const std::string& tag = "storage") {
+        std::string pattern = "/tmp/idlehero-" + tag + "-XXXXXX";
+        const char* made = ::mkdtemp(pattern.data());
         path_ = made ? made : "";
     }
     ~TempFolder() {
@@ -22,6 +23,7 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::string& Path() const { return path_; }
+    std::filesystem::path FsPath() const { return path_; }
     std::string File(const std::string& name) const { return path_ + "/" + name; }
 
 private:
