@@ -11,8 +11,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "foundation/ostrel/ObjectPool.h"
 #include "skills/bullets/Bullet.h"
-#include "skills/interfaces/HeroStatusBar.h"
+#include "battle/services/HeroStatusBar.h"
 #include "skills/units/AnimHeroBase.h"
 #include "skills/units/ShooterAnimHero.h"
 #include "skills/units/ShooterAnimSoldier.h"
@@ -21,6 +22,28 @@
 namespace {
 
 constexpr const char* SOLDIER_BODY = "Soldier";
+
+// The bullet template of a hero's units. Bullets are pooled by template name across battles, so the
+// template outlives every battle scene: one inactive object per hero under a root kept across scene
+// loads (made again after the engine was reset, with the pool's stale template forgotten).
+Bullet* SharedBulletTemplate(int heroId) {
+    static engine::Ref<engine::SceneObject> holder;
+    const std::string name = "Bullet_" + std::to_string(heroId);
+    if (!holder) {
+        engine::SceneObject* made = engine::SceneObject::Create("BulletTemplates");
+        made->SetDontDestroyOnLoad();
+        made->SetActive(false);
+        holder = engine::Ref<engine::SceneObject>(made);
+    }
+    if (engine::Transform* existing = holder->GetTransform().Find(name)) {
+        if (Bullet* bullet = existing->GetSceneObject()->GetComponent<Bullet>()) return bullet;
+    }
+    if (Ostrel::ObjectPool<Bullet>::HasObjectPrefab(name) && Ostrel::ObjectPool<Bullet>::GetObjectPrefab(name) == nullptr) {
+        Ostrel::ObjectPool<Bullet>::ClearByName(name, true);
+    }
+    engine::SceneObject* object = engine::SceneObject::Create(name, holder.Get());
+    return object->AddComponent<Bullet>();
+}
 
 HeroBase* AddUnitClass(engine::SceneObject& root, const RosterEntry& entry) {
     const bool soldier = entry.bodyKind == SOLDIER_BODY;
@@ -55,9 +78,7 @@ void BuildUnit(engine::SceneObject& root, const RosterEntry& entry, const UnitKi
 
     engine::SceneObject* point = engine::SceneObject::Create("BulletPoint", &root);
     point->GetTransform().SetLocalPosition(glm::vec3(0.f, kind.agentHeight * 0.5f, kind.agentRadius));
-    engine::SceneObject* bulletObject = engine::SceneObject::Create("Bullet_" + std::to_string(entry.heroId), &root);
-    Bullet* bullet = bulletObject->AddComponent<Bullet>();
-    bulletObject->SetActive(false);
+    Bullet* bullet = SharedBulletTemplate(entry.heroId);
     if (auto* shooter = dynamic_cast<ShooterAnimHero*>(unit)) {
         shooter->bulletPoint = engine::Ref<engine::Transform>(&point->GetTransform());
         shooter->bullet = engine::Ref<Bullet>(bullet);

@@ -8,7 +8,7 @@
 #include "data/tables/Skill.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "skills/interfaces/HandleBuffHelper.h"
+#include "battle/services/HandleBuffHelper.h"
 
 float CombatFormula::CalculateSkillAtk(const Skill& skill, const BattleHero& battleHero) {
     return battleHero.Atk * (skill.Damage / 100.f);

@@ -15,11 +15,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/Reg.h"
 #include "foundation/events/AppEvent.h"
-#include "skills/interfaces/HandleBuffHelper.h"
-#include "skills/interfaces/HeroStatusBar.h"
-#include "skills/interfaces/SkillBase.h"
-#include "skills/interfaces/SkillPerformer.h"
-#include "skills/interfaces/StateResRef.h"
+#include "battle/services/HandleBuffHelper.h"
+#include "battle/services/HeroStatusBar.h"
+#include "battle/services/SkillBase.h"
+#include "battle/services/SkillPerformer.h"
+#include "battle/services/StateResRef.h"
 
 HeroBase::HeroBase() = default;
 

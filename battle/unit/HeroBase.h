@@ -32,8 +32,8 @@
 #include "battle/unit/ERoleState.h"
 #include "engine/core/Ref.h"
 #include "foundation/singleton/BremForDebug.h"
-#include "skills/interfaces/BuffBase.h"
-#include "skills/interfaces/ReleaseSkillParameter.h"
+#include "battle/services/BuffBase.h"
+#include "battle/services/ReleaseSkillParameter.h"
 
 class AppEvent;
 class BattleHero;

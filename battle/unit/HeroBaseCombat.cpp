@@ -18,9 +18,9 @@
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "foundation/timer/Timer.h"
-#include "skills/interfaces/BattleHudHooks.h"
-#include "skills/interfaces/HandleBuffHelper.h"
-#include "skills/interfaces/HeroStatusBar.h"
+#include "battle/services/BattleHudHooks.h"
+#include "battle/services/HandleBuffHelper.h"
+#include "battle/services/HeroStatusBar.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "foundation/Reg.h"
 #include "foundation/events/AppEvent.h"
 #include "foundation/events/EventDispatcherExtension.h"
-#include "skills/interfaces/HeroStatusBar.h"
-#include "skills/interfaces/SkillPerformer.h"
+#include "battle/services/HeroStatusBar.h"
+#include "battle/services/SkillPerformer.h"
 
 namespace {
 

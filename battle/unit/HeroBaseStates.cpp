@@ -10,7 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/render/SpriteRenderer.h"
-#include "skills/interfaces/HeroStatusBar.h"
+#include "battle/services/HeroStatusBar.h"
 
 namespace {
 

@@ -30,7 +30,7 @@
 #include "engine/nav/Navigation.h"
 #include "engine/render/SpriteRenderer.h"
 #include "skills/bullets/Bullet.h"
-#include "skills/interfaces/HeroStatusBar.h"
+#include "battle/services/HeroStatusBar.h"
 #include "skills/units/ShooterAnimHero.h"
 #include "skills/units/ShooterAnimSoldier.h"
 #include "skills/units/SoldierBase.h"

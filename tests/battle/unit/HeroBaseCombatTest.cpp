@@ -9,7 +9,7 @@
 #include "battle/effects/EffectCacheAsset.h"
 #include "engine/resources/SettingsAssets.h"
 #include "foundation/ostrel/ObjectPool.h"
-#include "skills/interfaces/BattleHudHooks.h"
+#include "battle/services/BattleHudHooks.h"
 #include "tests/battle/unit/UnitTestScene.h"
 
 namespace {

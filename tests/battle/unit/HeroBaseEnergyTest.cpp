@@ -9,7 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/events/AppEvent.h"
 #include "foundation/events/MultiValue.h"
-#include "skills/interfaces/SkillPerformer.h"
+#include "battle/services/SkillPerformer.h"
 #include "tests/battle/unit/UnitTestScene.h"
 
 namespace {

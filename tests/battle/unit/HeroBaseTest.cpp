@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/SpriteRenderer.h"
-#include "skills/interfaces/StateResRef.h"
+#include "battle/services/StateResRef.h"
 #include "tests/battle/unit/UnitTestScene.h"
 
 namespace {

@@ -24,7 +24,7 @@
 #include "engine/nav/Navigation.h"
 #include "engine/render/RenderSettings.h"
 #include "foundation/Reg.h"
-#include "skills/interfaces/HeroStatusBar.h"
+#include "battle/services/HeroStatusBar.h"
 
 namespace unittest {
 

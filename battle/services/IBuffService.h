@@ -7,8 +7,8 @@
 
 #include "battle/combat/AttackInfo.h"
 #include "battle/combat/DamageResult.h"
-#include "skills/interfaces/BuffBase.h"
-#include "skills/interfaces/BuffBaseEntity.h"
+#include "battle/services/BuffBase.h"
+#include "battle/services/BuffBaseEntity.h"
 
 class IBuffService {
 public:

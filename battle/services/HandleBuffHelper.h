@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "skills/interfaces/IBuffService.h"
+#include "battle/services/IBuffService.h"
 
 class HandleBuffHelper {
 public:
