@@ -33,7 +33,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, 
     }
     w->ownsVideo_ = true;
     w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                  SDL_WINDOW_RESIZABLE);
     if (w->window_ == nullptr) {
         if (error != nullptr) *error = SDL_GetError();
         return nullptr;

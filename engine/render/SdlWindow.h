@@ -1,7 +1,8 @@
 #pragma once
 // [SECTION] SdlWindow
 // The game's window: SDL video, one resizable window and its renderer. Open sets Screen to the
-// window's drawable size; resizes arrive through SdlInputSource.
+// window's size; resizes arrive through SdlInputSource. The window is not high-DPI, so window points,
+// mouse positions and drawn pixels are the same units.
 //
 // DisplayAvailable says whether a window may be tried at all (DISPLAY or WAYLAND_DISPLAY set, or an
 // SDL_VIDEODRIVER chosen by hand); Open still fails (null, with the reason) when SDL cannot start.

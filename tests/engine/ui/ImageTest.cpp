@@ -127,7 +127,17 @@ TEST_F(ImageTest, SlicedImageKeepsItsBordersAndNativeSizeComesFromTheSprite) {
     image->SetFillCenter(false);
     EXPECT_EQ(Triangles().size(), 8u * 6u);
 
+    // Preserve aspect: the 2:1 sprite fits inside the 200 x 100 rect at full size; in a 100 x 100 rect it
+    // is 100 x 50, centred by the pivot.
     image->SetType(Image::Type::Simple);
+    image->SetPreserveAspect(true);
+    image->GetRectTransform()->SetSizeDelta({100, 100});
+    v = Triangles();
+    ASSERT_EQ(v.size(), 6u);
+    EXPECT_EQ(v[0].position, glm::vec2(150, 175));
+    EXPECT_EQ(v[2].position, glm::vec2(250, 225));
+    image->SetPreserveAspect(false);
+
     image->SetNativeSize();
     EXPECT_EQ(image->GetRectTransform()->Size(), glm::vec2(64, 32));
     EXPECT_EQ(image->PreferredWidth(), 64.f);
