@@ -120,8 +120,8 @@ int AnimatorRuntime::CheckParam(int index, AnimatorParameterType type, const cha
     bool fits = actual == type || (type == AnimatorParameterType::Bool && actual == AnimatorParameterType::Trigger &&
                                    std::string_view(op) == "GetBool");
     if (!fits) {
-        LOG_WARN("Animator '", controller_->Name(), "': ", op, " on ", AnimatorParameterTypeName(actual), " parameter '",
-                 controller_->Parameter(index).name, "'");
+        LOG_WARN("Animator '", controller_->Name(), "': ", op, " on ", AnimatorParameterTypeName(actual),
+                 " parameter '", controller_->Parameter(index).name, "'");
         return -1;
     }
     return index;
@@ -187,73 +187,49 @@ bool AnimatorRuntime::HasParameter(std::string_view name) const {
 
 // [SECTION] Playback requests
 
-bool AnimatorRuntime::ResolveState(std::string_view name, int layer, int& outLayer, int& outState) const {
-    return controller_ && FindStateIn(*controller_, name, layer, outLayer, outState);
-}
-
-bool AnimatorRuntime::ResolveState(int hash, int layer, int& outLayer, int& outState) const {
-    return controller_ && FindStateIn(*controller_, hash, layer, outLayer, outState);
-}
-
-void AnimatorRuntime::Enqueue(int layer, const Request& request) {
-    layers_[layer].request = request;
-}
-
-void AnimatorRuntime::Play(std::string_view state, int layer, float normalizedTime) {
-    int l = 0, s = 0;
-    if (!ResolveState(state, layer, l, s)) {
-        LOG_WARN("Animator", controller_ ? " '" + controller_->Name() + "'" : std::string(), ": Play: state '", state,
-                 "' not found");
-        return;
-    }
-    Enqueue(l, {RequestKind::Play, s, normalizedTime, 0.f, false});
-}
-
-void AnimatorRuntime::Play(int stateHash, int layer, float normalizedTime) {
-    int l = 0, s = 0;
-    if (!ResolveState(stateHash, layer, l, s)) {
-        LOG_WARN("Animator: Play: no state with hash ", stateHash);
-        return;
-    }
-    Enqueue(l, {RequestKind::Play, s, normalizedTime, 0.f, false});
-}
-
-void AnimatorRuntime::CrossFade(std::string_view state, float normalizedDuration, int layer, float normalizedOffset) {
-    int l = 0, s = 0;
-    if (!ResolveState(state, layer, l, s)) {
-        LOG_WARN("Animator", controller_ ? " '" + controller_->Name() + "'" : std::string(), ": CrossFade: state '",
+// Queues the request for the state on the first layer holding it (any layer when layer < 0); logs and
+// drops it when none does.
+void AnimatorRuntime::Enqueue(std::string_view state, int layer, const char* op, Request request) {
+    int l = 0;
+    if (!controller_ || !FindStateIn(*controller_, state, layer, l, request.state)) {
+        LOG_WARN("Animator", controller_ ? " '" + controller_->Name() + "'" : std::string(), ": ", op, ": state '",
                  state, "' not found");
         return;
     }
-    Enqueue(l, {RequestKind::CrossFade, s, normalizedOffset, normalizedDuration, false});
+    layers_[l].request = request;
+}
+
+void AnimatorRuntime::Enqueue(int stateHash, int layer, const char* op, Request request) {
+    int l = 0;
+    if (!controller_ || !FindStateIn(*controller_, stateHash, layer, l, request.state)) {
+        LOG_WARN("Animator: ", op, ": no state with hash ", stateHash);
+        return;
+    }
+    layers_[l].request = request;
+}
+
+void AnimatorRuntime::Play(std::string_view state, int layer, float normalizedTime) {
+    Enqueue(state, layer, "Play", {RequestKind::Play, -1, normalizedTime, 0.f, false});
+}
+
+void AnimatorRuntime::Play(int stateHash, int layer, float normalizedTime) {
+    Enqueue(stateHash, layer, "Play", {RequestKind::Play, -1, normalizedTime, 0.f, false});
+}
+
+void AnimatorRuntime::CrossFade(std::string_view state, float normalizedDuration, int layer, float normalizedOffset) {
+    Enqueue(state, layer, "CrossFade", {RequestKind::CrossFade, -1, normalizedOffset, normalizedDuration, false});
 }
 
 void AnimatorRuntime::CrossFade(int stateHash, float normalizedDuration, int layer, float normalizedOffset) {
-    int l = 0, s = 0;
-    if (!ResolveState(stateHash, layer, l, s)) {
-        LOG_WARN("Animator: CrossFade: no state with hash ", stateHash);
-        return;
-    }
-    Enqueue(l, {RequestKind::CrossFade, s, normalizedOffset, normalizedDuration, false});
+    Enqueue(stateHash, layer, "CrossFade", {RequestKind::CrossFade, -1, normalizedOffset, normalizedDuration, false});
 }
 
 void AnimatorRuntime::CrossFadeInFixedTime(std::string_view state, float seconds, int layer, float normalizedOffset) {
-    int l = 0, s = 0;
-    if (!ResolveState(state, layer, l, s)) {
-        LOG_WARN("Animator", controller_ ? " '" + controller_->Name() + "'" : std::string(),
-                 ": CrossFadeInFixedTime: state '", state, "' not found");
-        return;
-    }
-    Enqueue(l, {RequestKind::CrossFade, s, normalizedOffset, seconds, true});
+    Enqueue(state, layer, "CrossFadeInFixedTime", {RequestKind::CrossFade, -1, normalizedOffset, seconds, true});
 }
 
 void AnimatorRuntime::CrossFadeInFixedTime(int stateHash, float seconds, int layer, float normalizedOffset) {
-    int l = 0, s = 0;
-    if (!ResolveState(stateHash, layer, l, s)) {
-        LOG_WARN("Animator: CrossFadeInFixedTime: no state with hash ", stateHash);
-        return;
-    }
-    Enqueue(l, {RequestKind::CrossFade, s, normalizedOffset, seconds, true});
+    Enqueue(stateHash, layer, "CrossFadeInFixedTime", {RequestKind::CrossFade, -1, normalizedOffset, seconds, true});
 }
 
 // [SECTION] Step

@@ -162,9 +162,8 @@ private:
     int ResolveParam(std::string_view name, AnimatorParameterType type, const char* op) const;
     int ResolveParam(int id, AnimatorParameterType type, const char* op) const;
     int CheckParam(int index, AnimatorParameterType type, const char* op) const;
-    bool ResolveState(std::string_view name, int layer, int& outLayer, int& outState) const;
-    bool ResolveState(int hash, int layer, int& outLayer, int& outState) const;
-    void Enqueue(int layer, const Request& request);
+    void Enqueue(std::string_view state, int layer, const char* op, Request request);  // request.state filled in
+    void Enqueue(int stateHash, int layer, const char* op, Request request);
 
     void StepLayer(int layer, double dt);
     void ApplyRequest(int layer);
