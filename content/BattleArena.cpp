@@ -7,7 +7,10 @@
 engine::NavMeshBuildSettings BattleArena::BuildSettings() {
     engine::NavMeshBuildSettings settings;
     settings.cellSize = 0.5f;
-    settings.maxAgentRadius = 3.5f;  // a giant's agent at hero scale
+    // Detour's neighbour grid has cells of 3 x this radius. A full board's agents look for neighbours
+    // within 12 x their own radius (up to 15 units), so large cells answer each look-up from a few
+    // cells: with 10 the full-board frame costs about a fifth less than with 2.5 (bench/battle).
+    settings.maxAgentRadius = 10.f;
     return settings;
 }
 

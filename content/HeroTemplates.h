@@ -6,7 +6,8 @@
 //                     height
 //   "Model"           the animator playing the kind's controller, and the animator wrapper
 //   "StatusBar"       the status-bar mount (a bar that draws nothing until the presentation's bar exists)
-//   "BulletPoint", "Bullet"  for ranged units: where bullets start, and the (inactive) bullet template
+//   "BulletPoint"     for ranged units: where bullets start; their bullet template is shared by every
+//                     unit of the hero and kept across battles (bullets are pooled by its name)
 // Unit classes: the base class of each kind until the per-hero classes exist: soldier bodies
 // SoldierBase (ranged: ShooterAnimSoldier), other bodies AnimHeroBase (ranged: ShooterAnimHero).
 //

@@ -1,0 +1,212 @@
+// Battle frames at the fixed 1/60 s step, through the whole game: the battle scene template, the unit
+// templates of the roster, the conductor, units with their animators, navigation agents and state
+// machines, on a game database imported from the shipped data.
+//
+//   BM_FullBoardFrame            9 + 9 slots of soldier-type heroes at level 4: 162 units
+//   BM_FullBoardFrame_DefaultAvoidance   the same with every agent on Detour's default sampling
+//   BM_EarlyBattleFrame          a typical early battle: 2 own heroes against 3 enemies
+//   BM_NearestOpponentBaseline   the yardstick: 162 units each find the nearest of 162 opponents
+//
+// The program links the whole game (content), which the bench build links for folders that are not a
+// library of their own; until bench/battle is built that way this source is kept out of the glob (.cc).
+//
+// One iteration is one frame. A run plays fixed stretches of FRAMES_PER_BATTLE frames from a freshly
+// loaded battle scene (the reload is not timed), so repetitions time the same frames.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/geometric.hpp>
+#include <glm/vec3.hpp>
+
+#include "battle/level/LevelData.h"
+#include "battle/level/LevelManager.h"
+#include "battle/manager/BattleManager.h"
+#include "battle/unit/HeroBase.h"
+#include "content/BattleContent.h"
+#include "data/DatabaseHelper.h"
+#include "data/db/Database.h"
+#include "data/records/AccountRecord.h"
+#include "data/records/GameDataServices.h"
+#include "data/records/HeroData.h"
+#include "data/records/HeroStore.h"
+#include "data/settings/CPlayerPrefs.h"
+#include "data/settings/KVStorage.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/tween/TweenManager.h"
+
+namespace {
+
+constexpr float STEP = 1.f / 60.f;
+constexpr int FRAMES_PER_BATTLE = 600;
+constexpr int SOLDIER_HERO = 12;  // a melee soldier-type hero: 9 units at level 4
+constexpr int SOLDIER_LEVEL = 4;
+
+// The game database in a temporary data folder, opened once for the whole program.
+class Game {
+public:
+    static Game& Get() {
+        static Game game;
+        return game;
+    }
+    // The engine and the stores are left to the end of the process; only the folder is removed.
+    ~Game() {
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+
+    // The line-up and the formation of the next battles: hero id and level per slot 0..8.
+    void Arrange(const std::vector<std::pair<int, int>>& own, const std::vector<std::pair<int, int>>& enemy) {
+        HeroStore& store = AccountRecord::Instance().GetHeroStore();
+        while (!store.fightHeroInfos.empty()) store.RemoveFightHero(store.fightHeroInfos.front()->boardPosition);
+        for (std::size_t i = 0; i < own.size(); ++i) {
+            std::shared_ptr<HeroData> record = store.AddDefaultQualityHero(own[i].first, own[i].second);
+            if (record) store.UpdateFightHero(static_cast<int>(i), record->Id);
+        }
+        formation = std::make_shared<LevelData>();
+        for (std::size_t i = 0; i < enemy.size(); ++i) {
+            auto record = std::make_shared<HeroData>();
+            record->HeroId = enemy[i].first;
+            record->Lv = enemy[i].second;
+            formation->Set(static_cast<int>(i), record);
+        }
+    }
+
+    // A fresh battle scene, started.
+    BattleManager* Load(bool defaultAvoidance) {
+        LevelManager::currentLevelData = formation;
+        engine::Random::SeedAll(7);
+        engine::Engine::LoadScene("Battle");
+        engine::Engine::Tick(STEP);
+        BattleManager* manager = BattleManager::CachedInstance();
+        if (manager == nullptr) return nullptr;
+        if (defaultAvoidance) {
+            for (engine::NavMeshAgent* agent : engine::FindFirstObjectOfType<BattleManager>()
+                                                   ->GetSceneObject()
+                                                   ->Root()
+                                                   ->GetComponentsInChildren<engine::NavMeshAgent>(true)) {
+                agent->SetObstacleAvoidance(engine::ObstacleAvoidanceType::High);
+            }
+        }
+        manager->autoSkill = true;
+        manager->DoBattleStart();
+        return manager;
+    }
+
+private:
+    Game() {
+        char pattern[] = "/tmp/idlehero-bench-XXXXXX";
+        const char* made = ::mkdtemp(pattern);
+        folder = made != nullptr ? made : "/tmp/idlehero-bench";
+        engine::Log::SetMinLevel(engine::LogLevel::Error);
+        engine::Engine::Reset();
+        engine::DataFolder::SetPath(folder);
+        KVStorage::Open();
+        CPlayerPrefs::Open();
+        engine::Engine::SetFixedStep(true, STEP);
+        engine::TweenManager::AttachToEngine();
+        BattleContent::Register();
+        Database::SetServices(GameDataServices::Default());
+        engine::SceneObject* launcher = engine::SceneObject::Create("Launcher");
+        launcher->SetDontDestroyOnLoad();
+        Database* database = launcher->AddComponent<Database>();
+        for (int i = 0; i < 3600 && !database->IsLoaded() && !database->HasFailed(); ++i) engine::Engine::Tick(STEP);
+        AccountRecord::Instance().Init();
+        LevelManager::Instance().LoadConfig();
+    }
+
+    std::string folder;
+    std::shared_ptr<LevelData> formation;
+};
+
+Game& Get() { return Game::Get(); }
+
+void PlayFrames(benchmark::State& state, bool defaultAvoidance) {
+    Game& game = Get();
+    BattleManager* manager = game.Load(defaultAvoidance);
+    if (manager == nullptr) {
+        state.SkipWithError("no battle scene");
+        return;
+    }
+    std::size_t units = manager->heroes.size() + manager->enemies.size();
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame == FRAMES_PER_BATTLE) {
+            state.PauseTiming();
+            game.Load(defaultAvoidance);
+            frame = 0;
+            state.ResumeTiming();
+        }
+        engine::Engine::Tick(STEP);
+        ++frame;
+    }
+    state.counters["units"] = static_cast<double>(units);
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void FullBoard() {
+    std::vector<std::pair<int, int>> side(9, {SOLDIER_HERO, SOLDIER_LEVEL});
+    Get().Arrange(side, side);
+}
+
+void BM_FullBoardFrame(benchmark::State& state) {
+    FullBoard();
+    PlayFrames(state, false);
+}
+BENCHMARK(BM_FullBoardFrame)->Unit(benchmark::kMicrosecond)->Iterations(2 * FRAMES_PER_BATTLE);
+
+void BM_FullBoardFrame_DefaultAvoidance(benchmark::State& state) {
+    FullBoard();
+    PlayFrames(state, true);
+}
+BENCHMARK(BM_FullBoardFrame_DefaultAvoidance)->Unit(benchmark::kMicrosecond)->Iterations(2 * FRAMES_PER_BATTLE);
+
+void BM_EarlyBattleFrame(benchmark::State& state) {
+    Get().Arrange({{34, 3}, {9, 1}}, {{25, 2}, {23, 2}, {25, 3}});
+    PlayFrames(state, false);
+}
+BENCHMARK(BM_EarlyBattleFrame)->Unit(benchmark::kMicrosecond)->Iterations(2 * FRAMES_PER_BATTLE);
+
+// 162 units, each finding the nearest of 162 opponents by squared ground distance.
+void BM_NearestOpponentBaseline(benchmark::State& state) {
+    std::vector<glm::vec3> units, opponents;
+    for (int i = 0; i < 162; ++i) {
+        const float x = 4.2f * static_cast<float>(i % 9), z = 4.2f * static_cast<float>(i / 9);
+        units.emplace_back(-10.f - x, 0.f, z);
+        opponents.emplace_back(10.f + x, 0.f, z + 0.3f * static_cast<float>(i % 5));
+    }
+    std::vector<int> nearest(units.size());
+    for (auto _ : state) {
+        for (std::size_t u = 0; u < units.size(); ++u) {
+            float best = std::numeric_limits<float>::max();
+            int bestIndex = -1;
+            for (std::size_t o = 0; o < opponents.size(); ++o) {
+                const float dx = opponents[o].x - units[u].x, dz = opponents[o].z - units[u].z;
+                const float d = dx * dx + dz * dz;
+                if (d < best) {
+                    best = d;
+                    bestIndex = static_cast<int>(o);
+                }
+            }
+            nearest[u] = bestIndex;
+        }
+        benchmark::DoNotOptimize(nearest.data());
+        benchmark::ClobberMemory();
+        // The opponents move a little every frame, as in a battle.
+        for (glm::vec3& p : opponents) p.x -= 0.01f;
+    }
+}
+BENCHMARK(BM_NearestOpponentBaseline)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
