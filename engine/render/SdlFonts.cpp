@@ -60,6 +60,18 @@ TTF_Font* Open(const std::string& file, int size, int style) {
     } else {
         TTF_SetFontStyle(font, style);
         TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+        // Scripts that join letters or run right to left are shaped by HarfBuzz inside SDL_ttf.
+        if (file.find("Arabic") != std::string::npos) {
+            TTF_SetFontDirection(font, TTF_DIRECTION_RTL);
+            TTF_SetFontScriptName(font, "Arab");
+        } else if (file.find("Hebrew") != std::string::npos) {
+            TTF_SetFontDirection(font, TTF_DIRECTION_RTL);
+            TTF_SetFontScriptName(font, "Hebr");
+        } else if (file.find("Thai") != std::string::npos) {
+            TTF_SetFontScriptName(font, "Thai");
+        } else if (file.find("Devanagari") != std::string::npos) {
+            TTF_SetFontScriptName(font, "Deva");
+        }
     }
     state.open[key] = font;
     return font;

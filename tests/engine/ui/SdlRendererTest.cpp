@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_ttf.h>
 
 #include <gtest/gtest.h>
 
@@ -174,6 +175,52 @@ TEST_F(SdlRendererTest, ScreenshotIsAReadablePngOfTheTargetSize) {
     EXPECT_FALSE(renderer->SavePng((fs::path(pattern) / "no/such/folder/shot.png").string(), &error));
     EXPECT_FALSE(error.empty());
     fs::remove_all(pattern);
+}
+
+TEST_F(SdlRendererTest, EveryLanguageOfTheGameFindsAFontWithAllItsLetters) {
+    // A line in each of the fourteen languages, and the font file family expected to draw it.
+    struct Row {
+        const char* language;
+        const char* text;
+        const char* family;
+    };
+    const Row rows[] = {
+        {"en", "Not enough scroll", "NotoSans-"},
+        {"de", "Nicht genug Schriftrollen \xc3\xa4\xc3\xb6\xc3\xbc\xc3\x9f", "NotoSans-"},
+        {"fr", "Pas assez de parchemins \xc3\xa9\xc3\xa8\xc3\xa7", "NotoSans-"},
+        {"es", "No hay suficientes pergaminos \xc3\xb1\xc2\xbf", "NotoSans-"},
+        {"pt", "Pergaminhos insuficientes \xc3\xa3\xc3\xb5", "NotoSans-"},
+        {"tr", "Yeterli par\xc5\x9f\xc3\xb6men yok \xc4\x9f\xc4\xb1", "NotoSans-"},
+        {"vn", "Kh\xc3\xb4ng \xc4\x91\xe1\xbb\xa7 cu\xe1\xbb\x99n gi\xe1\xba\xa5y", "NotoSans-"},
+        {"ru", "\xd0\x9d\xd0\xb5\xd0\xb4\xd0\xbe\xd1\x81\xd1\x82\xd0\xb0\xd1\x82\xd0\xbe\xd1\x87\xd0\xbd\xd0\xbe", "NotoSans-"},
+        {"th", "\xe0\xb8\xa1\xe0\xb9\x89\xe0\xb8\xa7\xe0\xb8\x99\xe0\xb9\x84\xe0\xb8\xa1\xe0\xb9\x88\xe0\xb8\x9e\xe0\xb8\xad", "NotoSansThai-"},
+        {"ar", "\xd9\x84\xd8\xa7 \xd8\xaa\xd9\x88\xd8\xac\xd8\xaf", "NotoSansArabic-"},
+        {"zh", "\xe5\x8d\xb7\xe8\xbd\xb4\xe4\xb8\x8d\xe8\xb6\xb3", "NotoSansCJK-"},
+        {"tw", "\xe5\x8d\xb7\xe8\xbb\xb8\xe4\xb8\x8d\xe8\xb6\xb3", "NotoSansCJK-"},
+        {"jp", "\xe5\xb7\xbb\xe7\x89\xa9\xe3\x81\x8c\xe8\xb6\xb3\xe3\x82\x8a\xe3\x81\xbe\xe3\x81\x9b\xe3\x82\x93", "NotoSansCJK-"},
+        {"kr", "\xec\x8a\xa4\xed\x81\xac\xeb\xa1\xa4\xec\x9d\xb4 \xeb\xb6\x80\xec\xa1\xb1\xed\x95\xa9\xeb\x8b\x88\xeb\x8b\xa4", "NotoSansCJK-"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.language);
+        TTF_Font* font = SdlFonts::FontFor(row.text, 20, false, false);
+        ASSERT_NE(font, nullptr);
+        std::string_view text = row.text;
+        std::size_t i = 0;
+        while (i < text.size()) {
+            const char32_t c = NextCodePoint(text, i);
+            EXPECT_NE(TTF_GlyphIsProvided32(font, static_cast<Uint32>(c)), 0) << "U+" << std::hex << uint32_t(c);
+        }
+        const char* family = TTF_FontFaceFamilyName(font);
+        ASSERT_NE(family, nullptr);
+        const std::string expected = std::string(row.family).substr(0, std::string(row.family).size() - 1);
+        const std::string familyName = family;
+        std::string compact;
+        for (char ch : familyName) {
+            if (ch != ' ') compact += ch;
+        }
+        EXPECT_EQ(compact.rfind(expected, 0), 0u) << "drawn with " << familyName;
+        EXPECT_GT(TextMetrics::LineWidth(row.text, 20.f), 0.f);
+    }
 }
 
 }  // namespace
