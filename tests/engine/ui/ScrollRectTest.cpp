@@ -87,5 +87,22 @@ TEST_F(ScrollRectTest, InertiaCarriesAFlickOnAndSlowsDown) {
     EXPECT_EQ(scroll->Velocity(), glm::vec2(0.f)) << "setting the position stops the movement";
 }
 
+TEST_F(ScrollRectTest, ScrollEventsMoveTheContentAndClampedViewsStayInside) {
+    scroll->SetMovementType(ScrollRect::MovementType::Clamped);
+    scroll->SetScrollSensitivity(10.f);
+    PointerEventData wheel;
+    wheel.scrollDelta = {0.f, -3.f};  // wheel towards the player: the list moves up
+    scroll->OnScroll(wheel);
+    EXPECT_NEAR(Y(), 30.f, 0.01f);
+    wheel.scrollDelta = {0.f, 10.f};
+    scroll->OnScroll(wheel);
+    EXPECT_NEAR(Y(), 0.f, 0.01f) << "clamped at the top";
+    // A vertical-only view takes a sideways wheel as vertical.
+    wheel.scrollDelta = {5.f, 0.f};
+    scroll->OnScroll(wheel);
+    EXPECT_NEAR(Y(), 50.f, 0.01f);
+    EXPECT_NEAR(content->AnchoredPosition().x, 0.f, 0.01f);
+}
+
 }  // namespace
 }  // namespace engine
