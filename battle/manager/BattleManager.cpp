@@ -376,9 +376,11 @@ void BattleManager::GameOver(bool win) {
             if (HeroBase* unit = ref.Get()) unit->SetDieState();
         }
     }
-    const std::vector<RewardContext> rewards = LevelManager::Instance().GetCompleteRewards();
+    std::vector<RewardContext> rewards = LevelManager::Instance().GetCompleteRewards();
     if (!AccountRecord::Instance().DistributeRewards(rewards)) {
+        // The result must not show coins the account did not get.
         LOG_ERROR("BattleManager: the battle's rewards could not be granted");
+        rewards.clear();
     }
     if (win) {
         if (WinCheer()) WinCheer()();

@@ -11,6 +11,6 @@
 class IBattleResultView {
 public:
     virtual ~IBattleResultView() = default;
-    // `rewards` are the entries already granted to the account.
+    // `rewards` are the entries granted to the account (empty when the grant failed).
     virtual void ShowResult(bool win, const std::vector<RewardContext>& rewards) = 0;
 };

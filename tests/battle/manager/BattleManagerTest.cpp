@@ -223,3 +223,22 @@ TEST_F(BattleManagerTest, StartingApproachesEveryUnitAndASkillNeedsALiveRecord) 
     EXPECT_EQ(manager->gridSize, 0.9f * SPACING);
     EXPECT_FALSE(manager->UseHeroSkill(record->Id + 1000, true, nullptr));
 }
+
+TEST_F(BattleManagerTest, ARefusedGrantShowsNoRewards) {
+    Own(34, 1, 1);
+    Enemy(25, 1, 0);
+    BattleManager* manager = Load();
+    ASSERT_NE(manager, nullptr);
+    const int coinsBefore = AccountRecord::Instance().Coins;
+    manager->DoBattleStart();
+    engine::LogCapture log;
+    DatabaseHelper::UseConnection(nullptr);  // the database goes away: every write is refused
+    EnemyOn(*manager, 0)->SetDieState();
+    DatabaseHelper::UseConnection(&db);
+    EXPECT_TRUE(log.Contains("rewards could not be granted", engine::LogLevel::Error));
+    EXPECT_EQ(AccountRecord::Instance().Coins, coinsBefore);
+    Run(3.f);
+    ASSERT_EQ(view.shown.size(), 1u);
+    EXPECT_TRUE(view.shown[0].win);
+    EXPECT_TRUE(view.shown[0].rewards.empty());
+}
