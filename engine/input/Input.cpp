@@ -31,6 +31,7 @@ struct InputState {
     std::array<bool, MOUSE_BUTTONS> down{};
     std::array<bool, MOUSE_BUTTONS> up{};
     glm::vec2 mouse{0.f};
+    glm::vec2 scroll{0.f};  // wheel steps turned in this frame
     int mouseFinger = NO_FINGER;  // finger that drives mouse button 0, or none
     bool simulateMouse = true;
 
@@ -187,6 +188,9 @@ void Apply(const InputEvent& e) {
         case InputEventType::KeyUp:
             if (s.keysHeld.erase(e.key) > 0) s.keysUp.insert(e.key);
             return;
+        case InputEventType::Scroll:
+            s.scroll += e.position;
+            return;
         case InputEventType::ApplicationPause:
             Engine::NotifyApplicationPause(e.flag);
             return;
@@ -242,12 +246,14 @@ void Input::Detach() {
     S().up.fill(false);
     S().keysDown.clear();
     S().keysUp.clear();
+    S().scroll = {0.f, 0.f};
 }
 
 InputSource* Input::Source() { return S().source; }
 
 void Input::BeginFrame() {
     InputState& s = S();
+    s.scroll = {0.f, 0.f};
     s.down.fill(false);
     s.up.fill(false);
     s.keysDown.clear();
@@ -277,6 +283,8 @@ bool Input::GetMouseButtonDown(int button) { return ValidButton(button) && S().d
 bool Input::GetMouseButton(int button) { return ValidButton(button) && S().held[button]; }
 bool Input::GetMouseButtonUp(int button) { return ValidButton(button) && S().up[button]; }
 glm::vec3 Input::MousePosition() { return {S().mouse.x, S().mouse.y, 0.f}; }
+
+glm::vec2 Input::MouseScrollDelta() { return S().scroll; }
 
 int Input::TouchCount() { return int(S().touches.size()); }
 

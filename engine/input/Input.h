@@ -41,6 +41,7 @@ public:
     static bool GetMouseButton(int button);      // held (true in the frame it went down, false in the frame it went up)
     static bool GetMouseButtonUp(int button);    // released in this frame
     static glm::vec3 MousePosition();            // pixels, z 0; the last known position
+    static glm::vec2 MouseScrollDelta();         // wheel steps turned in this frame (summed), 0 when none
 
     // --- touches
     static int TouchCount();                   // fingers this frame, including those lifted in this frame

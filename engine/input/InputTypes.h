@@ -47,6 +47,7 @@ enum class InputEventType {
     TouchCancel,   // finger `id` taken away by the system
     KeyDown,       // `key` pressed
     KeyUp,         // `key` released
+    Scroll,        // mouse wheel turned by `position` (x right, y away from the player), in wheel steps
     ApplicationPause,  // `flag`: true when sent to the background, false when back
     ApplicationFocus,  // `flag`: true when the window gained focus
     ApplicationQuit,   // the player or the system asks the game to close
@@ -68,6 +69,7 @@ struct InputEvent {
     static InputEvent TouchCancel(int finger) { return {InputEventType::TouchCancel, finger, {}}; }
     static InputEvent KeyDown(KeyCode k) { return {InputEventType::KeyDown, 0, {}, k}; }
     static InputEvent KeyUp(KeyCode k) { return {InputEventType::KeyUp, 0, {}, k}; }
+    static InputEvent Scroll(glm::vec2 delta) { return {InputEventType::Scroll, 0, delta}; }
     static InputEvent Pause(bool paused) { return {InputEventType::ApplicationPause, 0, {}, KeyCode::None, paused}; }
     static InputEvent Focus(bool focused) { return {InputEventType::ApplicationFocus, 0, {}, KeyCode::None, focused}; }
     static InputEvent Quit() { return {InputEventType::ApplicationQuit}; }

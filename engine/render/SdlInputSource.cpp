@@ -57,6 +57,12 @@ void SdlInputSource::Translate(const SDL_Event& e, int width, int height, std::d
             out.push_back(e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::PointerDown(p, button) : InputEvent::PointerUp(p, button));
             break;
         }
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+            const float sign = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+            out.push_back(InputEvent::Scroll({sign * float(e.wheel.x), sign * float(e.wheel.y)}));
+            break;
+        }
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
             out.push_back(InputEvent::PointerMove(flip(float(e.motion.x), float(e.motion.y))));

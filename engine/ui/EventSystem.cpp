@@ -179,6 +179,23 @@ void EventSystem::Process() {
         mouse.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
         HandlePointerExitAndEnter(mouse, mouse.pointerCurrentRaycast.object.Get());
     }
+    ProcessScroll();
+}
+
+// The wheel goes to the nearest scroll handler under the mouse, pressed or not.
+void EventSystem::ProcessScroll() {
+    const glm::vec2 delta = Input::MouseScrollDelta();
+    if (delta == glm::vec2(0.f)) return;
+    PointerEventData& mouse = pointers_[PointerEventData::MOUSE_POINTER_ID];
+    mouse.pointerId = PointerEventData::MOUSE_POINTER_ID;
+    mouse.position = glm::vec2(Input::MousePosition());
+    std::vector<RaycastResult> hits = RaycastAll(mouse.position);
+    if (hits.empty()) return;
+    mouse.pointerCurrentRaycast = hits.front();
+    mouse.scrollDelta = delta;
+    ExecuteEvents::ExecuteHierarchy<IScrollHandler>(hits.front().object.Get(), mouse,
+                                                    [](IScrollHandler& h, PointerEventData& e) { h.OnScroll(e); });
+    mouse.scrollDelta = glm::vec2(0.f);
 }
 
 void EventSystem::ProcessPointer(PointerEventData& data, bool pressed, bool released) {

@@ -55,6 +55,7 @@ public:
 
 private:
     void ProcessPointer(PointerEventData& data, bool pressed, bool released);
+    void ProcessScroll();
     void ProcessPress(PointerEventData& data, SceneObject* current);
     void ProcessRelease(PointerEventData& data, SceneObject* current);
     void ProcessDrag(PointerEventData& data);

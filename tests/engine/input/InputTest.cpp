@@ -58,6 +58,15 @@ TEST_F(InputTest, PointerDownAndUpAreSeenOnlyInTheirFrame) {
     EXPECT_FALSE(Input::GetMouseButtonDown(7));  // unknown buttons read false
 }
 
+TEST_F(InputTest, WheelStepsAddUpWithinTheirFrameOnly) {
+    source.Push(InputEvent::Scroll({0, 1}));
+    source.Push(InputEvent::Scroll({1, 2}));
+    Frame();
+    EXPECT_EQ(Input::MouseScrollDelta(), glm::vec2(1, 3));
+    Frame();
+    EXPECT_EQ(Input::MouseScrollDelta(), glm::vec2(0, 0));
+}
+
 // A press and its release arriving within one frame are spread over two frames, so code that
 // checks "down, else held, else up" sees both; later events wait behind them in order.
 TEST_F(InputTest, TapWithinOneFrameIsSeenAsDownThenUp) {

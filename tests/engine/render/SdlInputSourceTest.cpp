@@ -52,6 +52,23 @@ TEST(SdlInputSourceTest, PointerAndFingerPositionsAreFlippedToABottomLeftOrigin)
     EXPECT_EQ(out[0].id, 1);
 }
 
+TEST(SdlInputSourceTest, WheelBecomesAScrollEventInPlayerDirection) {
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.x = 0;
+    wheel.wheel.y = -2;
+    wheel.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    std::deque<InputEvent> out = Translate(wheel);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].type, InputEventType::Scroll);
+    EXPECT_EQ(out[0].position, glm::vec2(0, -2));
+
+    wheel.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;  // "natural" scrolling reports the other way round
+    out = Translate(wheel);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].position, glm::vec2(0, 2));
+}
+
 TEST(SdlInputSourceTest, KeysFocusAndQuitMapToTheInputEvents) {
     struct Row {
         const char* name;

@@ -236,5 +236,38 @@ TEST_F(EventSystemTest, DragBeginsPastTheThresholdAndBubblesFromAChildToTheScrol
     EXPECT_EQ(log, (std::vector<std::string>{"potential"}));
 }
 
+TEST_F(EventSystemTest, WheelScrollsTheViewUnderTheMouseThroughItsChildren) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    Image* view = MakeImage("View", canvas->GetSceneObject(), {0, 0}, {200, 200});
+    auto* scroll = view->GetSceneObject()->AddComponent<ScrollRect>();
+    RectTransform* content = MakeRect("Content", view->GetSceneObject(), {0, 0}, {200, 600});
+    content->SetAnchors({0, 1}, {1, 1});
+    content->SetPivot({0.5f, 1});
+    content->SetSizeDelta({0, 600});
+    content->SetAnchoredPosition({0, 0});
+    scroll->SetContent(content);
+    scroll->SetHorizontal(false);
+    scroll->SetInertia(false);
+    scroll->SetMovementType(ScrollRect::MovementType::Clamped);
+    scroll->SetScrollSensitivity(10.f);
+    Image* item = MakeImage("Item", content->GetSceneObject(), {0, -50}, {180, 80});
+    item->GetRectTransform()->SetAnchors({0.5f, 1}, {0.5f, 1});
+
+    // Two wheel steps towards the player over the item, in one frame: they add up and reach the view.
+    input.Push(InputEvent::PointerMove({200, 250}));
+    input.Push(InputEvent::Scroll({0, -1}));
+    input.Push(InputEvent::Scroll({0, -1}));
+    Frame();
+    EXPECT_NEAR(content->AnchoredPosition().y, 20.f, 0.01f);
+    Frame();  // no wheel this frame: nothing moves
+    EXPECT_NEAR(content->AnchoredPosition().y, 20.f, 0.01f);
+
+    // A wheel turned away from any graphic scrolls nothing.
+    input.Push(InputEvent::PointerMove({10, 10}));
+    input.Push(InputEvent::Scroll({0, -5}));
+    Frame();
+    EXPECT_NEAR(content->AnchoredPosition().y, 20.f, 0.01f);
+}
+
 }  // namespace
 }  // namespace engine
