@@ -7,8 +7,7 @@
 //   BM_EarlyBattleFrame          a typical early battle: 2 own heroes against 3 enemies
 //   BM_NearestOpponentBaseline   the yardstick: 162 units each find the nearest of 162 opponents
 //
-// The program links the whole game (content), which the bench build links for folders that are not a
-// library of their own; until bench/battle is built that way this source is kept out of the glob (.cc).
+// The program links the whole game (content).
 //
 // One iteration is one frame. A run plays fixed stretches of FRAMES_PER_BATTLE frames from a freshly
 // loaded battle scene (the reload is not timed), so repetitions time the same frames.
