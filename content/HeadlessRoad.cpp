@@ -16,6 +16,9 @@
 #include "data/DatabaseHelper.h"
 #include "data/db/Database.h"
 #include "data/records/AccountRecord.h"
+#include "data/records/GameCounter.h"
+#include "data/records/OfflineRewardsManager.h"
+#include "data/records/TreasureManager.h"
 #include "data/records/GameDataServices.h"
 #include "data/records/HeroStore.h"
 #include "data/settings/CPlayerPrefs.h"
@@ -58,6 +61,9 @@ void ResetProcessState() {
     engine::Navigation::ClearWorld();
     Database::ResetForTests();
     AccountRecord::ResetInstance();
+    GameCounter::ResetInstance();
+    OfflineRewardsManager::ResetInstance();
+    TreasureManager::ResetInstance();
     LevelManager::ResetInstance();
     LevelManager::currentLevelData.reset();
     BattleManager::ResetInstance();
