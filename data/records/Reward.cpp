@@ -58,6 +58,14 @@ bool Reward::ParsePair(const std::string& ids, const std::string& amounts, Store
     return true;
 }
 
+std::vector<RewardContext> RewardsOrNothing(std::optional<std::vector<RewardContext>> parsed, const std::string& error) {
+    if (!parsed) {
+        LOG_ERROR("malformed reward, nothing granted from it: ", error);
+        return {};
+    }
+    return std::move(*parsed);
+}
+
 std::optional<std::vector<RewardContext>> Reward::TryParseRewardContexts(std::string& error) const {
     std::vector<RewardContext> out;
     if (!ParsePair(ItemId, ItemQuantity, StoreType::Misc, out, error) ||
@@ -70,10 +78,5 @@ std::optional<std::vector<RewardContext>> Reward::TryParseRewardContexts(std::st
 
 std::vector<RewardContext> Reward::ParseRewardContexts() const {
     std::string error;
-    auto parsed = TryParseRewardContexts(error);
-    if (!parsed) {
-        LOG_ERROR("malformed reward, nothing granted from it: ", error);
-        return {};
-    }
-    return std::move(*parsed);
+    return RewardsOrNothing(TryParseRewardContexts(error), error);
 }

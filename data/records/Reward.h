@@ -16,6 +16,9 @@
 #include "data/records/RewardContext.h"
 #include "data/tables/TableEntity.h"
 
+// The parsed list, or (logged as an error) nothing when parsing failed with `error`.
+std::vector<RewardContext> RewardsOrNothing(std::optional<std::vector<RewardContext>> parsed, const std::string& error);
+
 struct Reward : TableEntity {
     std::string ItemId;
     std::string ItemQuantity;

@@ -19,12 +19,7 @@ std::optional<std::vector<RewardContext>> RewardTable::TryParseRewardContexts(st
 
 std::vector<RewardContext> RewardTable::ParseRewardContexts() const {
     std::string error;
-    auto parsed = TryParseRewardContexts(error);
-    if (!parsed) {
-        LOG_ERROR("malformed reward, nothing granted from it: ", error);
-        return {};
-    }
-    return std::move(*parsed);
+    return RewardsOrNothing(TryParseRewardContexts(error), error);
 }
 
 const TableDescriptor<LevelRewards>& LevelRewards::Describe() {
