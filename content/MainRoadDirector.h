@@ -1,0 +1,93 @@
+#pragma once
+// [SECTION] Main road director
+// Plays the main road frame by frame, the same way in a window and headless: a component on an object
+// kept across scene loads, beside the game database component. At the end of every frame (after
+// rendering, as if between two frames) it takes one step:
+//   boot      waits for the database start-up (one step per frame); then loads the account and the level
+//   battle    loads the scene "Battle", lets it run one frame, adds the automatic skill release, starts
+//             the fight with auto-skill on (when the player has a hero on the board) and waits for the
+//             result view; then reports the battle's line and goes on with the next battle (the next
+//             level after a win, the same one after a loss)
+// It stops after `levels` battles (0: never), or fails (FailureMessage) when the database cannot be
+// opened, the battle scene has no conductor or a battle shows no result in time.
+//
+// Each battle is reported as one line,
+//   battle <chapter>-<level> <win|loss> <seconds>s coins=+<n>
+// where seconds run from the start to the last frame still playing, plus that frame.
+//
+// Process set-up shared by every way to run the road: Prepare opens the save folder and the settings
+// stores and registers the content; Release forgets every scene, singleton, cache and store of a run.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "battle/manager/IBattleResultView.h"
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+
+class MainRoadDirector : public engine::Component {
+public:
+    // Longest a battle may take past its clock before the road gives up on it (seconds of the frame
+    // clock, unscaled).
+    static constexpr float RESULT_GRACE_SECONDS = 10.f;
+    // Frames the database start-up may take.
+    static constexpr int DATABASE_FRAMES = 60 * 60;
+
+    enum class Phase { Booting, Playing, Finished, Failed };
+
+    struct BattleLine {
+        std::string tag;  // "<chapter>-<level>"
+        bool win = false;
+        int coins = 0;
+        double seconds = 0.0;
+        std::string Text() const;
+    };
+
+    // Opens the save folder (made when missing) and the settings stores, and registers the game's
+    // content, after forgetting whatever an earlier run left. False with the reason when the folder
+    // cannot be made.
+    static bool Prepare(const std::string& dataDir, std::string* error);
+    static void Release();
+    // The object "MainRoad" (kept across scene loads) with the database and a director playing
+    // `levels` battles (0: until stopped).
+    static MainRoadDirector* Create(int levels);
+
+    // [SECTION] Settings
+    int levels = 0;
+    std::function<void(const BattleLine&)> onBattle;  // called as each battle ends
+
+    // [SECTION] State
+    Phase GetPhase() const { return phase; }
+    bool Done() const { return phase == Phase::Finished || phase == Phase::Failed; }
+    const std::string& FailureMessage() const { return failure; }
+    bool Booted() const { return booted; }  // the database and the account are loaded
+    int Played() const { return played; }
+    int Wins() const { return wins; }
+    long long TotalCoins() const { return totalCoins; }
+    // The level the road stands at: "<chapter>-<level>" of the account.
+    static std::string CurrentTag();
+
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    struct ResultCatcher : IBattleResultView {
+        bool shown = false;
+        bool win = false;
+        int coins = 0;
+        void ShowResult(bool won, const std::vector<RewardContext>& rewards) override;
+    };
+
+    engine::Routine Drive();
+    void Fail(std::string message);
+
+    Phase phase = Phase::Booting;
+    std::string failure;
+    bool booted = false;
+    int played = 0;
+    int wins = 0;
+    long long totalCoins = 0;
+    ResultCatcher result;
+};
