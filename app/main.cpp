@@ -1,25 +1,23 @@
-// idlehero: boots the engine, builds the start scene and runs the frame loop, in an SDL2 window when a
-// display is there and headless otherwise.
+// idlehero: boots the engine and plays the game's main road (MainRoadDirector), in an SDL2 window when
+// a display is there and headless otherwise.
 //
 //   idlehero [--headless] [--levels K] [--frames N] [--seed N] [--data DIR] [--screenshot FILE] [--help]
 //
 // Headless without a frame count or screenshot (or with --levels) plays K battles of the main road
-// (default 1) and prints one line per battle and a summary.
+// (default 1) and prints one line per battle and a summary. Otherwise the road is played frame by frame,
+// in the window until it is closed or for the frames counted, printing each battle's line as it ends.
 //
-// Exit codes: 0 after a clean run, 1 when the run could not start (data folder) or the screenshot could
-// not be written, 2 for bad arguments.
+// Exit codes: 0 after a clean run, 1 when the run could not start (data folder, game database), a battle
+// never ended or the screenshot could not be written, 2 for bad arguments.
 
-#include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Random.h"
-#include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
-#include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlAudioBackend.h"
@@ -27,19 +25,15 @@
 #include "engine/render/SdlInputSource.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SdlWindow.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMetrics.h"
 #include "engine/render/WorldDrawing.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "data/settings/CPlayerPrefs.h"
 #include "data/settings/KVStorage.h"
 #include "content/HeadlessRoad.h"
+#include "content/MainRoadDirector.h"
 
 #include <SDL.h>
 
@@ -161,34 +155,6 @@ std::optional<std::string> ParseArguments(int argc, char** argv, Options& option
     return std::nullopt;
 }
 
-// [SECTION] Start scene
-// Until the game's own scenes exist the start scene is a small placeholder: a turning marker and a
-// clock routine, enough to drive every step of the frame loop.
-class Spinner : public engine::Component {
-public:
-    void Update() override {
-        glm::vec3 euler = GetTransform().LocalEulerAngles();
-        euler.y += 90.f * engine::Time::DeltaTime();
-        GetTransform().SetLocalEulerAngles(euler);
-    }
-};
-
-class RunClock : public engine::Component {
-public:
-    int ticks = 0;
-
-    void Start() override { StartRoutine(Count(), "run clock"); }
-
-private:
-    engine::Routine Count() {
-        for (;;) {
-            co_await engine::WaitSeconds{1.f};
-            ++ticks;
-            LOG_DEBUG("game time ", engine::Time::ScaledTime(), " s, frame ", engine::Time::FrameCount());
-        }
-    }
-};
-
 // Keeps the settings stores on disk when the game goes away: on quit, on losing focus and when sent to
 // the background (a phone may kill a backgrounded game without another word).
 class SettingsFlusher : public engine::Component {
@@ -209,51 +175,17 @@ private:
     }
 };
 
-void BuildStartScene() {
+// The services kept across scenes, and the director playing the main road. Each battle's line goes to
+// stdout as it ends.
+MainRoadDirector* BuildGame() {
     engine::SceneObject* services = engine::SceneObject::Create("Services");
     services->SetDontDestroyOnLoad();
     services->AddComponent<SettingsFlusher>();
     services->AddComponent<engine::EventSystem>();
 
-    engine::SceneObject* root = engine::SceneObject::Create("Main");
-    root->AddComponent<RunClock>();
-
-    engine::SceneObject* eye = engine::SceneObject::Create("Main Camera", root);
-    eye->SetTag(engine::Camera::MAIN_CAMERA_TAG);
-    engine::Camera* camera = eye->AddComponent<engine::Camera>();
-    camera->SetOrthographic(true);
-    camera->SetOrthographicSize(8.f);
-    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
-    camera->SetBackgroundColor({0.16f, 0.22f, 0.3f, 1.f});
-    eye->GetTransform().SetPosition({0.f, 0.f, -10.f});
-
-    engine::SceneObject* marker = engine::SceneObject::Create("Marker", root);
-    marker->AddComponent<Spinner>();
-    auto* sprite = marker->AddComponent<engine::SpriteRenderer>();
-    sprite->SetSprite("Sprites/Heads/001");
-    sprite->SetSize({3.f, 3.f});
-
-    // A title over the placeholder scene, laid out for the phone's reference size.
-    engine::SceneObject* canvasObject = engine::SceneObject::Create("Canvas", root);
-    canvasObject->AddComponent<engine::Canvas>();
-    auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
-    scaler->SetUiScaleMode(engine::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution({1080.f, 1920.f});
-    engine::SceneObject* banner = engine::SceneObject::Create("Banner", canvasObject);
-    engine::RectTransform* bannerRect = engine::RectTransform::Ensure(banner);
-    bannerRect->SetAnchors({0.f, 1.f}, {1.f, 1.f});
-    bannerRect->SetPivot({0.5f, 1.f});
-    bannerRect->SetSizeDelta({-80.f, 200.f});
-    bannerRect->SetAnchoredPosition({0.f, -120.f});
-    auto* panel = banner->AddComponent<engine::Image>();
-    panel->SetSprite("Sprites/UI/panel_dark");
-    panel->SetType(engine::Image::Type::Sliced);
-    engine::SceneObject* title = engine::SceneObject::Create("Title", banner);
-    engine::RectTransform::Ensure(title)->Stretch();
-    auto* text = title->AddComponent<engine::Text>();
-    text->SetText("Idle <color=#F0C040>Hero</color>");
-    text->SetFontSize(96);
-    text->SetAlignment(engine::TextAnchor::MiddleCenter);
+    MainRoadDirector* director = MainRoadDirector::Create(0);
+    director->onBattle = [](const MainRoadDirector::BattleLine& line) { std::cout << line.Text() << std::endl; };
+    return director;
 }
 
 // Everything the game shows this frame: the world through its cameras, then the canvases.
@@ -350,9 +282,15 @@ int main(int argc, char** argv) {
             LOG_WARN("idlehero: no audio (", SDL_GetError(), "); playing silently");
         }
     }
+    std::string prepareError;
+    if (!MainRoadDirector::Prepare(engine::DataFolder::Path(), &prepareError)) {
+        std::fprintf(stderr, "idlehero: cannot use the data folder %s: %s\n", engine::DataFolder::Path().c_str(),
+                     prepareError.c_str());
+        return 1;
+    }
     engine::Engine::SetFixedStep(!windowed, FIXED_STEP);
 
-    BuildStartScene();
+    const engine::Ref<MainRoadDirector> director(BuildGame());
     // A window runs until it is closed unless a frame count was given; headless runs always count.
     const bool counted = !windowed || options.framesGiven;
     int frames = 0;
@@ -371,6 +309,15 @@ int main(int argc, char** argv) {
             window->Renderer().Present();
         }
         if (engine::Input::QuitRequested()) break;
+        if (director && director->GetPhase() == MainRoadDirector::Phase::Failed) break;
+    }
+    bool roadFailed = false;
+    if (!director) {
+        std::fprintf(stderr, "idlehero: the main road stopped\n");
+        roadFailed = true;
+    } else if (director->GetPhase() == MainRoadDirector::Phase::Failed) {
+        std::fprintf(stderr, "idlehero: %s\n", director->FailureMessage().c_str());
+        roadFailed = true;
     }
 
     bool shotWritten = true;
@@ -380,12 +327,12 @@ int main(int argc, char** argv) {
              engine::DataFolder::Path());
     // A quit from the window was already told to the components.
     if (!engine::Input::QuitRequested()) engine::Engine::NotifyApplicationQuit();
-    engine::Engine::Reset();
+    MainRoadDirector::Release();
     engine::Input::Reset();
     if (audio != nullptr) engine::AudioSystem::SetBackend(nullptr);
     engine::TextMetrics::Set(nullptr);
     engine::SdlFonts::Shutdown();
     window.reset();
     SDL_Quit();
-    return shotWritten ? 0 : 1;
+    return shotWritten && !roadFailed ? 0 : 1;
 }

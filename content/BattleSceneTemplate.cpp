@@ -14,6 +14,38 @@
 
 namespace {
 
+constexpr glm::vec4 GROUND_COLOR{0.36f, 0.45f, 0.26f, 1.f};  // the main camera's clear: the field
+constexpr const char* GROUND_TILE_SPRITE = "Sprites/UI/dim";
+constexpr glm::vec4 GROUND_TILE_COLOR{1.f, 1.f, 1.f, 0.12f};
+constexpr float GROUND_TILE = BattleSceneTemplate::SLOT_SPACING / 3.f;  // one cell of a slot's unit grid
+constexpr float GROUND_TILE_FLATTEN = 0.64f;  // a tile seen from the battle pose's 40 degrees
+
+// The darker squares of a checkerboard over the board, one per unit cell, so that the field shows
+// its depth and the slots' grid. The world pass draws pictures facing the screen, so each tile is a
+// flattened square under everything else.
+void BuildGroundTiles(engine::SceneObject& root) {
+    engine::SceneObject* tiles = engine::SceneObject::Create("GroundTiles", &root);
+    tiles->SetLayer(engine::LayerMask::NameToLayer("Plane"));
+    const float halfX = BattleSceneTemplate::FRONT_ROW_X + 2.5f * BattleSceneTemplate::SLOT_SPACING;
+    const float halfZ = 1.5f * BattleSceneTemplate::SLOT_SPACING;
+    const int columnsX = static_cast<int>(2.f * halfX / GROUND_TILE);
+    const int columnsZ = static_cast<int>(2.f * halfZ / GROUND_TILE + 0.5f);
+    for (int i = 0; i < columnsX; ++i) {
+        for (int j = 0; j < columnsZ; ++j) {
+            if ((i + j) % 2 != 0) continue;
+            engine::SceneObject* tile = engine::SceneObject::Create("Tile", tiles);
+            tile->SetLayer(tiles->Layer());
+            tile->GetTransform().SetPosition(glm::vec3(-halfX + (static_cast<float>(i) + 0.5f) * GROUND_TILE, 0.f,
+                                                       -halfZ + (static_cast<float>(j) + 0.5f) * GROUND_TILE));
+            auto* sprite = tile->AddComponent<engine::SpriteRenderer>();
+            sprite->SetSprite(GROUND_TILE_SPRITE);
+            sprite->SetColor(GROUND_TILE_COLOR);
+            sprite->SetSize(glm::vec2(GROUND_TILE, GROUND_TILE * GROUND_TILE_FLATTEN));
+            sprite->SetSortingOrder(-100);
+        }
+    }
+}
+
 void BuildSlot(engine::SceneObject& group, BattleHeroCamp camp, int index) {
     engine::SceneObject* slotObject = engine::SceneObject::Create(std::to_string(index), &group);
     slotObject->GetTransform().SetPosition(BattleSceneTemplate::SlotPosition(camp, index));
@@ -45,6 +77,8 @@ void BuildBattle(engine::SceneObject& root) {
     groundBox->SetSize(size);
     arena->GetTransform().SetPosition(glm::vec3(0.f, ground->groundMax.y - size.y * 0.5f, 0.f));
 
+    BuildGroundTiles(root);
+
     engine::SceneObject* points = engine::SceneObject::Create(BattleSceneTemplate::POINTS, &root);
     engine::SceneObject* own = engine::SceneObject::Create("role", points);
     engine::SceneObject* enemy = engine::SceneObject::Create("enemy", points);
@@ -67,6 +101,8 @@ void BuildBattle(engine::SceneObject& root) {
     cameraObject->GetTransform().SetEulerAngles(glm::vec3(40.f, 90.f, 0.f));
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     camera->SetFieldOfView(50.f);
+    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(GROUND_COLOR);
     cameraObject->AddComponent<GameCamera>();
 
     engine::SceneObject* uiCamera = engine::SceneObject::Create("UICamera", &root);
@@ -75,6 +111,7 @@ void BuildBattle(engine::SceneObject& root) {
     auto* ui = uiCamera->AddComponent<engine::Camera>();
     ui->SetOrthographic(true);
     ui->SetDepth(10.f);
+    ui->SetClearFlags(engine::CameraClearFlags::Depth);  // drawn over the battle, not instead of it
     ui->SetCullingMask(1u << engine::LayerMask::NameToLayer("UI"));
 
     engine::SceneObject* managerObject = engine::SceneObject::Create("BattleManager", &root);

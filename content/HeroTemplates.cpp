@@ -1,9 +1,11 @@
 #include "content/HeroTemplates.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "battle/anim/AnimHeroAnim.h"
 #include "content/UnitAnimatorFactory.h"
+#include "content/UnitBillboard.h"
 #include "content/UnitKindTable.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/LayerMask.h"
@@ -11,6 +13,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/render/SpriteRenderer.h"
 #include "foundation/ostrel/ObjectPool.h"
 #include "skills/bullets/Bullet.h"
 #include "battle/services/HeroStatusBar.h"
@@ -22,6 +25,31 @@
 namespace {
 
 constexpr const char* SOLDIER_BODY = "Soldier";
+constexpr float HEAD_PER_HEIGHT = 0.75f;  // the head picture's side per unit of agent height
+
+// The head picture of the hero, standing on the ground at the unit's feet, with its health bar.
+void BuildBillboard(engine::SceneObject& root, const RosterEntry& entry, const UnitKind& kind) {
+    const float side = std::max(2.f * kind.agentRadius, kind.agentHeight * HEAD_PER_HEIGHT);
+    engine::SceneObject* body = engine::SceneObject::Create("Body", &root);
+    body->GetTransform().SetLocalPosition(glm::vec3(0.f, side * 0.5f, 0.f));
+    auto* head = body->AddComponent<engine::SpriteRenderer>();
+    char sprite[32];
+    std::snprintf(sprite, sizeof(sprite), "Sprites/Heads/%03d", entry.heroId);
+    head->SetSprite(sprite);
+    head->SetSize(glm::vec2(side, side));
+    body->AddComponent<UnitBillboard>()->size = side;
+    engine::SceneObject* hp = engine::SceneObject::Create("Hp", body);
+    hp->GetTransform().SetLocalPosition(glm::vec3(0.f, side * 0.5f + UnitBillboard::BAR_HEIGHT * 2.f, 0.f));
+    auto* bar = hp->AddComponent<engine::SpriteRenderer>();
+    bar->SetSize(glm::vec2(side, UnitBillboard::BAR_HEIGHT));
+    bar->SetSortingOrder(1);
+    engine::SceneObject* shadow = engine::SceneObject::Create("Shadow", body);
+    shadow->GetTransform().SetLocalPosition(glm::vec3(0.f, -side * 0.5f, 0.f));
+    auto* ground = shadow->AddComponent<engine::SpriteRenderer>();
+    ground->SetSprite(UnitBillboard::SHADOW_SPRITE);
+    ground->SetSize(glm::vec2(side * 1.1f, side * 0.45f));
+    ground->SetSortingOrder(-1);
+}
 
 // The bullet template of a hero's units. Bullets are pooled by template name across battles, so the
 // template outlives every battle scene: one inactive object per hero under a root kept across scene
@@ -71,6 +99,8 @@ void BuildUnit(engine::SceneObject& root, const RosterEntry& entry, const UnitKi
     engine::SceneObject* bar = engine::SceneObject::Create("StatusBar", &root);
     bar->GetTransform().SetLocalPosition(glm::vec3(0.f, kind.agentHeight, 0.f));
     HeroStatusBar* statusBar = bar->AddComponent<HeroStatusBar>();
+
+    BuildBillboard(root, entry, kind);
 
     HeroBase* unit = AddUnitClass(root, entry);
     unit->heroStatusBar = engine::Ref<HeroStatusBar>(statusBar);
