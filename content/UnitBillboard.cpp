@@ -35,7 +35,6 @@ void UnitBillboard::LateUpdate() {
     const bool dead = hero->State() == ERoleState::Die;
     head->SetEnabled(!dead);
     head->SetColor(hero->IsEnemy() ? ENEMY_TINT : OWN_TINT);
-    head->SetFlipX(hero->IsEnemy());
     if (engine::SpriteRenderer* feet = shadow.Get()) feet->SetEnabled(!dead);
     engine::SpriteRenderer* hp = bar.Get();
     if (hp == nullptr) return;

@@ -1,6 +1,8 @@
 // Runs the built idlehero program the way a player or a script would.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -8,9 +10,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -49,10 +54,10 @@ protected:
         return content.str();
     }
 
-    // args are already shell words (quoted where needed).
-    RunResult Run(const std::string& args) {
+    // args (and env, NAME=value words put before the program) are already shell words.
+    RunResult Run(const std::string& args, const std::string& env = "") {
         fs::path out = temp / "stdout", err = temp / "stderr";
-        std::string command = Quote(binary.string()) + " " + args + " >" + Quote(out.string()) + " 2>" +
+        std::string command = env + " " + Quote(binary.string()) + " " + args + " >" + Quote(out.string()) + " 2>" +
                               Quote(err.string());
         int status = std::system(command.c_str());
         RunResult result;
@@ -139,6 +144,75 @@ TEST_F(IdleheroBinaryTest, ScreenshotWritesTheLastFrameAsPngAndReportsAFailedWri
                         Quote((temp / "missing-folder" / "shot.png").string()));
     EXPECT_EQ(bad.exitCode, 1);
     EXPECT_NE(bad.err.find("cannot write the screenshot"), std::string::npos) << bad.err;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST_F(IdleheroBinaryTest, HeadlessLevelsPlayTheMainRoadWithOneLinePerBattleAndASummary) {
+    fs::path data = temp / "road";
+    RunResult run = Run("--headless --levels 2 --seed 4 --data " + Quote(data.string()));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 3u) << run.out;
+    const std::regex battle(R"(battle \d+-\d+ (win|loss) \d+\.\ds coins=\+\d+)");
+    EXPECT_TRUE(std::regex_match(lines[0], battle)) << lines[0];
+    EXPECT_TRUE(std::regex_match(lines[1], battle)) << lines[1];
+    EXPECT_EQ(lines[0].rfind("battle 1-1 ", 0), 0u) << "a fresh save starts at the first level: " << lines[0];
+    EXPECT_TRUE(std::regex_match(lines[2], std::regex(R"(summary battles=2 wins=\d losses=\d coins=\+\d+ next=\d+-\d+)")))
+        << lines[2];
+}
+
+// How many pixels of a PNG have each colour; empty when it cannot be read.
+std::map<uint32_t, long> ColourCounts(const fs::path& file, int& width, int& height) {
+    std::map<uint32_t, long> counts;
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    if (loaded == nullptr) return counts;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (rgba == nullptr) return counts;
+    width = rgba->w;
+    height = rgba->h;
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = static_cast<const uint32_t*>(static_cast<const void*>(static_cast<const unsigned char*>(rgba->pixels) + y * rgba->pitch));
+        for (int x = 0; x < rgba->w; ++x) ++counts[row[x]];
+    }
+    SDL_FreeSurface(rgba);
+    return counts;
+}
+
+// A picture of a battle: more than a few colours, none covering nearly all of it.
+void ExpectABattlePicture(const fs::path& shot, int expectWidth, int expectHeight) {
+    int width = 0, height = 0;
+    const std::map<uint32_t, long> counts = ColourCounts(shot, width, height);
+    ASSERT_FALSE(counts.empty()) << "cannot read " << shot << ": " << IMG_GetError();
+    EXPECT_EQ(width, expectWidth);
+    EXPECT_EQ(height, expectHeight);
+    long most = 0;
+    for (const auto& [colour, count] : counts) most = std::max(most, count);
+    EXPECT_GE(counts.size(), 8u) << "a handful of colours at least: the field, its tiles, units and bars";
+    EXPECT_LT(double(most), 0.9 * double(width) * double(height)) << "one colour covers nearly the whole picture";
+}
+
+TEST_F(IdleheroBinaryTest, ScreenshotsShowTheMainRoadBeingPlayedHeadlessAndInAWindow) {
+    fs::path data = temp / "data";
+    fs::path shot = temp / "battle.png";
+    RunResult run = Run("--headless --frames 300 --seed 2 --data " + Quote(data.string()) + " --screenshot " +
+                        Quote(shot.string()));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ExpectABattlePicture(shot, 1080, 1920);
+
+    // A window on SDL's offscreen video driver: the same road, in the window's size.
+    fs::path windowShot = temp / "window.png";
+    RunResult window = Run("--frames 600 --seed 2 --data " + Quote((temp / "data2").string()) + " --screenshot " +
+                           Quote(windowShot.string()),
+                           "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy");
+    ASSERT_EQ(window.exitCode, 0) << window.err;
+    ExpectABattlePicture(windowShot, 540, 960);
 }
 
 TEST_F(IdleheroBinaryTest, QuittingFlushesTheSettingsStores) {
