@@ -178,6 +178,8 @@ public:
     // [SECTION] Distances (squared ground distance to a target's edge)
     float Dis_Pow2(const HeroBase& heroBase) const;
     float Dis_Pow2(glm::vec3 point, float radius) const;
+    // The same measure from `from` (a caller comparing many targets takes its own position once).
+    static float EdgeDistancePow2(glm::vec3 from, glm::vec3 point, float radius);
     float CalculateEnemyDistance(const HeroBase& target) const { return Dis_Pow2(target); }
     bool InAttackRange(float distancePow2) const;  // distance (already squared) <= AtkRange^2
 
@@ -234,6 +236,10 @@ public:
     glm::vec3 Center() const;   // position raised by half the agent height x lossy scale x
     glm::vec3 HeadPos() const;  // raised by the full height
     float Radius() const;       // agent radius, unscaled; 0 without agent
+    // Radius() x lossy scale x: how far the unit's edge is from its position, as the distances take it.
+    // Every pair of units asks for it every frame, so it is kept for the frame: a change of the local
+    // scale or of the parent shows at once, one of the agent radius or a parent's scale next frame.
+    float EdgeRadius() const;
     // The hero row's type is Hero (not Solider), whatever the unit's kind.
     bool IsHero() const;
 
@@ -277,4 +283,13 @@ private:
     std::vector<std::function<void()>> onDieCallback;
     int deathReports = 0;
     mutable bool warnedNoAnim = false;
+
+    // EdgeRadius() and what it was worked out from.
+    struct EdgeRadiusCache {
+        int frame = -1;
+        float localScaleX = 0.f;
+        const engine::Transform* parent = nullptr;
+        float value = 0.f;
+    };
+    mutable EdgeRadiusCache edgeRadiusCache;
 };

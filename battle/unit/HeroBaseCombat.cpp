@@ -113,11 +113,27 @@ HeroList HeroBase::GetAllHeroesAndSoldiers() {
 // [SECTION] Distances
 
 float HeroBase::Dis_Pow2(const HeroBase& heroBase) const {
-    return Dis_Pow2(heroBase.GetTransform().Position(), heroBase.Radius() * heroBase.GetTransform().LossyScale().x);
+    return EdgeDistancePow2(GetTransform().Position(), heroBase.GetTransform().Position(), heroBase.EdgeRadius());
+}
+
+float HeroBase::EdgeRadius() const {
+    const engine::Transform& transform = GetTransform();
+    const int frame = engine::Time::FrameCount();
+    const float localScaleX = transform.LocalScale().x;
+    const engine::Transform* parent = transform.Parent();
+    EdgeRadiusCache& cache = edgeRadiusCache;
+    if (cache.frame != frame || cache.localScaleX != localScaleX || cache.parent != parent) {
+        cache = EdgeRadiusCache{frame, localScaleX, parent, Radius() * transform.LossyScale().x};
+    }
+    return cache.value;
 }
 
 float HeroBase::Dis_Pow2(glm::vec3 point, float radius) const {
-    glm::vec3 v = point - GetTransform().Position();
+    return EdgeDistancePow2(GetTransform().Position(), point, radius);
+}
+
+float HeroBase::EdgeDistancePow2(glm::vec3 from, glm::vec3 point, float radius) {
+    glm::vec3 v = point - from;
     const float length = glm::length(v);
     if (length > 0.f) v -= v / length * radius;  // a point on top of us has no direction to an edge
     return v.x * v.x + v.z * v.z;

@@ -18,10 +18,11 @@ namespace {
 HeroBase* Nearest(const HeroBase& from, const HeroList& candidates, float* distance) {
     HeroBase* best = nullptr;
     float bestDistance = 0.f;
+    const glm::vec3 origin = from.GetTransform().Position();
     for (const auto& ref : candidates) {
         HeroBase* unit = ref.Get();
         if (unit == nullptr) continue;
-        const float d = from.Dis_Pow2(*unit);
+        const float d = HeroBase::EdgeDistancePow2(origin, unit->GetTransform().Position(), unit->EdgeRadius());
         if (best == nullptr || d < bestDistance) {
             best = unit;
             bestDistance = d;

@@ -131,6 +131,20 @@ private:
 
 Game& Get() { return Game::Get(); }
 
+// Where the stretch left the battle: live units of each side and their summed hit points (the
+// counters keep the last stretch's). A change to the frame's cost that changes these changed the battle.
+void Fingerprint(benchmark::State& state, BattleManager& manager) {
+    double hp = 0.;
+    for (const HeroList* side : {&manager.heroes, &manager.enemies}) {
+        for (const auto& ref : *side) {
+            if (const HeroBase* unit = ref.Get()) hp += unit->HP();
+        }
+    }
+    state.counters["own"] = static_cast<double>(manager.heroes.size());
+    state.counters["foes"] = static_cast<double>(manager.enemies.size());
+    state.counters["hp"] = hp;
+}
+
 void PlayFrames(benchmark::State& state, bool defaultAvoidance) {
     Game& game = Get();
     BattleManager* manager = game.Load(defaultAvoidance);
@@ -143,6 +157,7 @@ void PlayFrames(benchmark::State& state, bool defaultAvoidance) {
     for (auto _ : state) {
         if (frame == FRAMES_PER_BATTLE) {
             state.PauseTiming();
+            Fingerprint(state, *BattleManager::CachedInstance());
             game.Load(defaultAvoidance);
             frame = 0;
             state.ResumeTiming();
@@ -150,6 +165,7 @@ void PlayFrames(benchmark::State& state, bool defaultAvoidance) {
         engine::Engine::Tick(STEP);
         ++frame;
     }
+    if (BattleManager* last = BattleManager::CachedInstance()) Fingerprint(state, *last);
     state.counters["units"] = static_cast<double>(units);
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }

@@ -38,6 +38,11 @@ struct NavMeshBuildSettings {
     float detailSampleMaxError = 1.0f;   // in cell heights
     int maxAgents = 512;                 // crowd capacity; AddAgent fails beyond it
     float maxAgentRadius = 2.5f;         // largest (scaled) agent radius the crowd's neighbour grid expects
+    // How far, in multiples of its own radius, an agent looks for the neighbours it steers around and
+    // keeps apart from (Detour's collision query range; also the reach of the separation push and of
+    // the mesh edges it avoids). Each agent considers its nearest 6 in range; a shorter reach costs
+    // less per step in a dense crowd.
+    float collisionQueryRadii = 12.0f;
     int maxQueryNodes = 2048;
 };
 

@@ -115,6 +115,7 @@ std::unique_ptr<NavWorld> NavWorld::Build(const NavGround& ground, const NavMesh
         }
     }
     if (s.cellSize <= 0.f || s.cellHeight <= 0.f || s.maxAgents < 1 || s.maxAgentRadius <= 0.f ||
+        !(s.collisionQueryRadii > 0.f) ||
         s.vertsPerPoly < 3 || s.vertsPerPoly > DT_VERTS_PER_POLYGON) {
         LOG_ERROR("NavWorld: invalid build settings");
         return nullptr;
@@ -377,7 +378,7 @@ void NavWorld::ApplyParams(int id) {
     ap.height = std::max(0.01f, p.height);
     ap.maxAcceleration = std::max(0.f, p.acceleration);
     ap.maxSpeed = std::max(0.f, p.speed);
-    ap.collisionQueryRange = std::max(0.1f, ap.radius * 12.f);
+    ap.collisionQueryRange = std::max(0.1f, ap.radius * settings.collisionQueryRadii);
     ap.pathOptimizationRange = std::max(0.1f, ap.radius * 30.f);
     ap.separationWeight = 2.f;
     ap.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;

@@ -7,6 +7,10 @@
 #include "battle/combat/CombatFormula.h"
 #include "battle/effects/BaseEffect.h"
 #include "battle/effects/EffectCacheAsset.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/resources/SettingsAssets.h"
 #include "foundation/ostrel/ObjectPool.h"
 #include "battle/services/BattleHudHooks.h"
@@ -32,6 +36,28 @@ TEST_F(HeroBaseCombatTest, DistanceIsMeasuredToTheTargetsScaledEdgeOnTheGround) 
     EXPECT_NEAR(a->Dis_Pow2(glm::vec3(3.f, 4.f, 0.f), 5.f), 0.f, 1e-6f);
     EXPECT_NEAR(a->Dis_Pow2(glm::vec3(0.f, 0.f, 6.f), 1.f), 25.f, 1e-5f);
     EXPECT_FLOAT_EQ(a->Dis_Pow2(glm::vec3(0.f), 1.f), 0.f);  // a point on top of us, no NaN
+}
+
+// The edge radius is kept for the frame; what the unit itself changes must show in the next distance.
+TEST_F(HeroBaseCombatTest, DistanceFollowsScaleAndParentChangesWithinTheFrame) {
+    HeroBase* a = MakeUnit("A", {0, 0, 0}, {}, BattleHeroCamp::Self);
+    HeroBase* b = MakeUnit("B", {10, 0, 0}, {}, BattleHeroCamp::Enemy);
+    b->agent->SetRadius(1.f);
+    EXPECT_NEAR(a->Dis_Pow2(*b), 8.2f * 8.2f, 1e-3f);  // scale 1.8
+    b->GetTransform().SetLocalScale(glm::vec3(3.f));
+    EXPECT_NEAR(a->Dis_Pow2(*b), 7.f * 7.f, 1e-3f);
+    EXPECT_FLOAT_EQ(b->EdgeRadius(), 3.f);
+    // Under a parent scaled by 0.5, keeping its local values: the world scale halves.
+    engine::SceneObject* holder = engine::SceneObject::Create("Holder");
+    holder->GetTransform().SetLocalScale(glm::vec3(0.5f));
+    b->GetTransform().SetParent(&holder->GetTransform(), false);
+    EXPECT_FLOAT_EQ(b->EdgeRadius(), 1.5f);
+    // The agent radius and a parent's own scale show from the next frame on.
+    b->agent->SetRadius(2.f);
+    holder->GetTransform().SetLocalScale(glm::vec3(1.f));
+    engine::Engine::Tick(1.f / 60.f);
+    EXPECT_FLOAT_EQ(b->EdgeRadius(), 6.f);
+    EXPECT_NEAR(a->Dis_Pow2(*b), 4.f * 4.f, 1e-3f);
 }
 
 TEST_F(HeroBaseCombatTest, EnergyOfHitsKillsAndBlows) {

@@ -119,6 +119,42 @@ TEST(NavWorldTest, AgentsCrossingPathsDoNotOverlap) {
     EXPECT_TRUE(world->HasArrived(b));
 }
 
+// A walker passing a standing agent 2 units to its side is pushed off its line only while the
+// stander is within its collision query range (radius x collisionQueryRadii).
+TEST(NavWorldTest, CollisionQueryRangeBoundsTheNeighboursAWalkerKeepsApartFrom) {
+    struct Row { float radii; bool pushed; };
+    for (const Row row : {Row{12.f, true}, Row{2.f, false}}) {
+        SCOPED_TRACE(row.radii);
+        NavMeshBuildSettings settings;
+        settings.collisionQueryRadii = row.radii;
+        auto world = NavWorld::Build(NavGround::FromBox({-20.f, -1.f, -20.f}, {20.f, 0.f, 20.f}), settings);
+        ASSERT_NE(world, nullptr);
+        EXPECT_EQ(world->Settings().collisionQueryRadii, row.radii);
+        NavAgentParams params;
+        params.radius = 0.5f;
+        params.avoidance = ObstacleAvoidanceType::None;
+        const int walker = world->AddAgent({-10.f, 0.f, 0.f}, params);
+        world->AddAgent({0.f, 0.f, 2.f}, params);
+        ASSERT_TRUE(world->SetDestination(walker, {10.f, 0.f, 0.f}));
+        float offLine = 0.f;
+        for (int i = 0; i < 60 * 10; ++i) {
+            world->Step(STEP);
+            offLine = std::max(offLine, std::abs(world->Position(walker).z));
+        }
+        EXPECT_TRUE(world->HasArrived(walker));
+        if (row.pushed) {
+            EXPECT_GT(offLine, 0.05f);
+        } else {
+            EXPECT_LT(offLine, 1e-3f);
+        }
+    }
+    LogCapture capture;
+    NavMeshBuildSettings bad;
+    bad.collisionQueryRadii = 0.f;
+    EXPECT_EQ(NavWorld::Build(NavGround::FromBox({-5.f, -1.f, -5.f}, {5.f, 0.f, 5.f}), bad), nullptr);
+    EXPECT_TRUE(capture.Contains("invalid build settings", LogLevel::Error));
+}
+
 TEST(NavWorldTest, AgentsConvergingOnOnePointKeepApart) {
     auto world = Arena();
     ASSERT_NE(world, nullptr);
