@@ -58,9 +58,10 @@ constexpr int WINDOW_HEIGHT = 960;
 const char* const USAGE =
     "Usage: idlehero [options]\n"
     "  --headless         run without a window, on a fixed 1/60 s step; without --frames or\n"
-    "                     --screenshot it plays battles of the main road by itself\n"
+    "                     --screenshot it plays --levels battles of the main road and a summary\n"
     "  --levels K         play K battles of the main road headless (default 1), then quit\n"
-    "  --frames N         run N frames, then quit (default 600 headless; a window runs until closed)\n"
+    "  --frames N         play the main road for N frames, then quit (default 600 headless; a\n"
+    "                     window runs until closed); each battle's line is printed as it ends\n"
     "  --seed N           seed the random streams (a whole number, 0 or more)\n"
     "  --data DIR         save folder (default $XDG_DATA_HOME/idlehero or ~/.local/share/idlehero)\n"
     "  --screenshot FILE  after the last frame, write what the game shows to FILE as PNG\n"
@@ -253,6 +254,14 @@ int main(int argc, char** argv) {
         return HeadlessRoad::Run(roadOptions, std::cout, std::cerr);
     }
 
+    // The save and the game's content, for the road played frame by frame below.
+    std::string prepareError;
+    if (!MainRoadDirector::Prepare(engine::DataFolder::Path(), &prepareError)) {
+        std::fprintf(stderr, "idlehero: cannot use the data folder %s: %s\n", engine::DataFolder::Path().c_str(),
+                     prepareError.c_str());
+        return 1;
+    }
+
     // The window, when there is a display; headless otherwise (and when the window cannot open).
     std::unique_ptr<engine::SdlWindow> window;
     if (!options.headless) {
@@ -281,12 +290,6 @@ int main(int argc, char** argv) {
         } else {
             LOG_WARN("idlehero: no audio (", SDL_GetError(), "); playing silently");
         }
-    }
-    std::string prepareError;
-    if (!MainRoadDirector::Prepare(engine::DataFolder::Path(), &prepareError)) {
-        std::fprintf(stderr, "idlehero: cannot use the data folder %s: %s\n", engine::DataFolder::Path().c_str(),
-                     prepareError.c_str());
-        return 1;
     }
     engine::Engine::SetFixedStep(!windowed, FIXED_STEP);
 
