@@ -22,11 +22,16 @@ namespace Ostrel {
 template <class T>
 class ObjectPool {
 public:
-    // Registers the template of pool `objectName`; the first registration of a name wins.
+    // Registers the template of pool `objectName`; the first registration of a name wins while its
+    // template lives. A template that is gone (destroyed with its scene) is replaced by the new one.
     static void AddObjectPrefab(const std::string& objectName, T* prefab) {
         if (prefab == nullptr) return;
-        if (prefabStack().count(objectName) != 0) return;
-        prefabStack().emplace(objectName, engine::Ref<T>(prefab));
+        const auto it = prefabStack().find(objectName);
+        if (it == prefabStack().end()) {
+            prefabStack().emplace(objectName, engine::Ref<T>(prefab));
+        } else if (it->second.Get() == nullptr) {
+            it->second = engine::Ref<T>(prefab);
+        }
     }
     static bool HasObjectPrefab(const std::string& objectName) { return prefabStack().count(objectName) != 0; }
     // The live template, or nullptr.

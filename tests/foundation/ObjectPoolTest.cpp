@@ -123,6 +123,28 @@ TEST_F(ObjectPoolTest, TemplatesFirstWinsForNamedPoolsLastWinsForSimplePools) {
     EXPECT_FALSE(Pool::HasObjectPrefab("b"));
 }
 
+// A pool whose template died with its scene takes the next one registered, and copies that one.
+TEST_F(ObjectPoolTest, AGoneTemplateIsReplacedByTheNextRegistration) {
+    Bullet* old = MakeTemplate<Bullet>("old");
+    old->serial = 1;
+    Pool::AddObjectPrefab("shot", old);
+    engine::SceneObject::Destroy(old->GetSceneObject());
+    EXPECT_EQ(Pool::GetObjectPrefab("shot"), nullptr);
+    EXPECT_EQ(Pool::PopObject("shot"), nullptr);
+
+    Bullet* fresh = MakeTemplate<Bullet>("fresh");
+    fresh->serial = 2;
+    Pool::AddObjectPrefab("shot", fresh);
+    EXPECT_EQ(Pool::GetObjectPrefab("shot"), fresh);
+    Bullet* copy = Pool::PopObject("shot");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, fresh);
+    EXPECT_EQ(copy->serial, 2);
+    // A live template still wins over a later one.
+    Pool::AddObjectPrefab("shot", MakeTemplate<Bullet>("later"));
+    EXPECT_EQ(Pool::GetObjectPrefab("shot"), fresh);
+}
+
 TEST_F(ObjectPoolTest, TakingWithAParentKeepsTheLocalPlacement) {
     engine::SceneObject* parent = engine::SceneObject::Create("parent");
     parent->GetTransform().SetLocalPosition({10.f, 0.f, 0.f});
