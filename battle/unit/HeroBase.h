@@ -31,6 +31,8 @@
 #include "battle/unit/BattleTypes.h"
 #include "battle/unit/ERoleState.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "foundation/singleton/BremForDebug.h"
 #include "battle/services/BuffBase.h"
 #include "battle/services/ReleaseSkillParameter.h"
@@ -239,7 +241,13 @@ public:
     // Radius() x lossy scale x: how far the unit's edge is from its position, as the distances take it.
     // Every pair of units asks for it every frame, so it is kept for the frame: a change of the local
     // scale or of the parent shows at once, one of the agent radius or a parent's scale next frame.
-    float EdgeRadius() const;
+    float EdgeRadius() const {
+        const EdgeRadiusCache& cache = edgeRadiusCache;
+        return cache.frame == engine::Time::FrameCount() && cache.localScaleX == GetTransform().LocalScale().x &&
+                       cache.parent == GetTransform().Parent()
+                   ? cache.value
+                   : RefreshEdgeRadius();
+    }
     // The hero row's type is Hero (not Solider), whatever the unit's kind.
     bool IsHero() const;
 
@@ -283,6 +291,8 @@ private:
     std::vector<std::function<void()>> onDieCallback;
     int deathReports = 0;
     mutable bool warnedNoAnim = false;
+
+    float RefreshEdgeRadius() const;
 
     // EdgeRadius() and what it was worked out from.
     struct EdgeRadiusCache {

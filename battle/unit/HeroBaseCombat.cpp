@@ -116,16 +116,11 @@ float HeroBase::Dis_Pow2(const HeroBase& heroBase) const {
     return EdgeDistancePow2(GetTransform().Position(), heroBase.GetTransform().Position(), heroBase.EdgeRadius());
 }
 
-float HeroBase::EdgeRadius() const {
+float HeroBase::RefreshEdgeRadius() const {
     const engine::Transform& transform = GetTransform();
-    const int frame = engine::Time::FrameCount();
-    const float localScaleX = transform.LocalScale().x;
-    const engine::Transform* parent = transform.Parent();
-    EdgeRadiusCache& cache = edgeRadiusCache;
-    if (cache.frame != frame || cache.localScaleX != localScaleX || cache.parent != parent) {
-        cache = EdgeRadiusCache{frame, localScaleX, parent, Radius() * transform.LossyScale().x};
-    }
-    return cache.value;
+    edgeRadiusCache = EdgeRadiusCache{engine::Time::FrameCount(), transform.LocalScale().x, transform.Parent(),
+                                      Radius() * transform.LossyScale().x};
+    return edgeRadiusCache.value;
 }
 
 float HeroBase::Dis_Pow2(glm::vec3 point, float radius) const {

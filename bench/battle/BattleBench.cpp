@@ -41,6 +41,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/tween/TweenManager.h"
@@ -131,15 +132,21 @@ private:
 
 Game& Get() { return Game::Get(); }
 
-// Where the stretch left the battle: live units of each side and their summed hit points (the
-// counters keep the last stretch's). A change to the frame's cost that changes these changed the battle.
+// Where the stretch left the battle: live units of each side, their summed hit points and a sum of
+// their ground positions (the counters keep the last stretch's). A change to the frame's cost that changes these changed the battle.
 void Fingerprint(benchmark::State& state, BattleManager& manager) {
     double hp = 0.;
+    double place = 0.;
     for (const HeroList* side : {&manager.heroes, &manager.enemies}) {
         for (const auto& ref : *side) {
-            if (const HeroBase* unit = ref.Get()) hp += unit->HP();
+            if (const HeroBase* unit = ref.Get()) {
+                hp += unit->HP();
+                const glm::vec3 p = unit->GetTransform().Position();
+                place += static_cast<double>(p.x) * 3. + static_cast<double>(p.z) * 7.;
+            }
         }
     }
+    state.counters["place"] = place;
     state.counters["own"] = static_cast<double>(manager.heroes.size());
     state.counters["foes"] = static_cast<double>(manager.enemies.size());
     state.counters["hp"] = hp;
