@@ -215,22 +215,16 @@ void NavMeshAgent::PreStep(NavWorld& world) {
 
 void NavMeshAgent::PostStep(NavWorld& world, float dt) {
     if (JoinedWorld() == nullptr) return;
-    Transform& t = GetTransform();
+    WriteTransform(world);
     const glm::vec3 v = world.Velocity(crowdId);
-    if (v.x * v.x + v.z * v.z < TURN_MIN_SPEED * TURN_MIN_SPEED || angularSpeed <= 0.f) {
-        WriteTransform(world);
-        return;
-    }
-    // The facing is read before the move and the position read back after the turn: neither depends
-    // on the other, and the world placement is worked out once instead of twice.
+    if (v.x * v.x + v.z * v.z < TURN_MIN_SPEED * TURN_MIN_SPEED || angularSpeed <= 0.f) return;
+    Transform& t = GetTransform();
     const glm::vec3 forward = t.Forward();
-    t.SetPosition(world.Position(crowdId) + glm::vec3(0.f, liftHeight, 0.f));
     const float current = glm::degrees(std::atan2(forward.x, forward.z));
     const float wanted = glm::degrees(std::atan2(v.x, v.z));
     const float maxTurn = angularSpeed * dt;
     const float turn = std::clamp(WrapDegrees(wanted - current), -maxTurn, maxTurn);
     t.SetRotation(EulerRotation(glm::vec3(0.f, current + turn, 0.f)));
-    lastWritten = t.Position();   // read back, as WriteTransform does
 }
 
 void NavMeshAgent::WriteTransform(NavWorld& world) {
