@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
 
 #include "battle/combat/AttackInfo.h"
@@ -181,7 +182,12 @@ public:
     float Dis_Pow2(const HeroBase& heroBase) const;
     float Dis_Pow2(glm::vec3 point, float radius) const;
     // The same measure from `from` (a caller comparing many targets takes its own position once).
-    static float EdgeDistancePow2(glm::vec3 from, glm::vec3 point, float radius);
+    static float EdgeDistancePow2(glm::vec3 from, glm::vec3 point, float radius) {
+        glm::vec3 v = point - from;
+        const float length = glm::length(v);
+        if (length > 0.f) v -= v / length * radius;  // a point on top of us has no direction to an edge
+        return v.x * v.x + v.z * v.z;
+    }
     float CalculateEnemyDistance(const HeroBase& target) const { return Dis_Pow2(target); }
     bool InAttackRange(float distancePow2) const;  // distance (already squared) <= AtkRange^2
 

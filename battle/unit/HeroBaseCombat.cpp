@@ -127,13 +127,6 @@ float HeroBase::Dis_Pow2(glm::vec3 point, float radius) const {
     return EdgeDistancePow2(GetTransform().Position(), point, radius);
 }
 
-float HeroBase::EdgeDistancePow2(glm::vec3 from, glm::vec3 point, float radius) {
-    glm::vec3 v = point - from;
-    const float length = glm::length(v);
-    if (length > 0.f) v -= v / length * radius;  // a point on top of us has no direction to an edge
-    return v.x * v.x + v.z * v.z;
-}
-
 bool HeroBase::InRange(const HeroBase& heroBase) const { return InAttackRange(Dis_Pow2(heroBase)); }
 
 bool HeroBase::InAttackRange(float distancePow2) const {
