@@ -25,8 +25,8 @@ public:
     static constexpr float SLOT_SPACING = 12.6f;
     static constexpr float FRONT_ROW_X = 10.f;  // distance of the front slots from the centre line
     static constexpr float BATTLE_SECONDS = 90.f;
-    static constexpr const char* SLOT_SPRITE = "slot_normal";
-    static constexpr const char* SLOT_SPRITE_HIGHLIGHT = "slot_highlight";
+    static constexpr const char* SLOT_SPRITE = "Sprites/UI/slot_normal";
+    static constexpr const char* SLOT_SPRITE_HIGHLIGHT = "Sprites/UI/slot_highlight";
 
     static glm::vec3 SlotPosition(BattleHeroCamp camp, int slot);
     static void Register();

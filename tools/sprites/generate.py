@@ -297,6 +297,15 @@ def ui(w):
             if d < 1:
                 shadow.put(x, y, (0, 0, 0, int(110 * (1 - d))))
     w.add("Sprites/UI/shadow", "UI/shadow.png", shadow)
+    # Board slots: a faint ring on the ground, brighter while a dragged hero can be dropped or merged there.
+    for name, ring in [("slot_normal", (255, 255, 255, 90)), ("slot_highlight", (250, 220, 60, 200))]:
+        c = Canvas(96, 48)
+        for y in range(48):
+            for x in range(96):
+                d = ((x + 0.5 - 48) / 48) ** 2 + ((y + 0.5 - 24) / 24) ** 2
+                if 0.72 < d < 1:
+                    c.put(x, y, ring)
+        w.add("Sprites/UI/" + name, "UI/%s.png" % name, c)
 
 
 def main():
