@@ -454,7 +454,7 @@ void ContentLint::CheckReferences() {
     std::set<std::string> kindNames;
     if (kinds) {
         CheckHeader(*kinds, {"Kind", "AgentRadius", "AgentHeight", "AttackClip", "AttackHit", "SkillClip", "SkillHit",
-                             "Skill2Clip", "Skill2Hit", "DieClip"});
+                             "Skill2Clip", "Skill2Hit", "DieClip", "ApproachClip"});
         for (std::size_t r = 0; r < kinds->rows.size(); ++r) {
             kindNames.insert(kinds->Cell(r, "Kind"));
             for (const char* c : {"AgentRadius", "AgentHeight"}) {

@@ -962,16 +962,17 @@ def soldier_rows():
 
 
 UNIT_KINDS = [
-    # Kind, AgentRadius, AgentHeight, AttackClip, AttackHit, SkillClip, SkillHit, Skill2Clip, Skill2Hit, DieClip
-    ("Melee", 1.2, 3.6, 1.0, 0.45, 1.6, 0.8, 1.2, 0.6, 1.0),
-    ("Ranged", 1.0, 3.4, 1.0, 0.55, 1.6, 0.9, 1.2, 0.6, 1.0),
-    ("Giant", 1.8, 5.0, 1.2, 0.6, 1.8, 1.0, 1.4, 0.7, 1.2),
-    ("Soldier", 0.7, 2.4, 1.0, 0.45, 1.0, 0.5, 1.0, 0.5, 0.8),
-    ("SkeletalMelee", 1.2, 3.6, 1.0, 0.5, 0.0, 0.0, 0.0, 0.0, 1.0),
-    ("SkeletalRanged", 1.0, 3.4, 1.0, 0.5, 0.0, 0.0, 0.0, 0.0, 1.0),
+    # Kind, AgentRadius, AgentHeight, AttackClip, AttackHit, SkillClip, SkillHit, Skill2Clip, Skill2Hit, DieClip,
+    # ApproachClip (seconds until the approach animation's "ApproachEnd")
+    ("Melee", 1.2, 3.6, 1.0, 0.45, 1.6, 0.8, 1.2, 0.6, 1.0, 0.5),
+    ("Ranged", 1.0, 3.4, 1.0, 0.55, 1.6, 0.9, 1.2, 0.6, 1.0, 0.5),
+    ("Giant", 1.8, 5.0, 1.2, 0.6, 1.8, 1.0, 1.4, 0.7, 1.2, 0.6),
+    ("Soldier", 0.7, 2.4, 1.0, 0.45, 1.0, 0.5, 1.0, 0.5, 0.8, 0.4),
+    ("SkeletalMelee", 1.2, 3.6, 1.0, 0.5, 0.0, 0.0, 0.0, 0.0, 1.0, 0.5),
+    ("SkeletalRanged", 1.0, 3.4, 1.0, 0.5, 0.0, 0.0, 0.0, 0.0, 1.0, 0.5),
 ]
 UNIT_KIND_COLUMNS = ["Kind", "AgentRadius", "AgentHeight", "AttackClip", "AttackHit", "SkillClip", "SkillHit",
-                     "Skill2Clip", "Skill2Hit", "DieClip"]
+                     "Skill2Clip", "Skill2Hit", "DieClip", "ApproachClip"]
 
 THEMES = [{"id": c, "price": 0, "sku": "", "themeType": "GrassArena" if c % 2 == 1 else "SnowArena", "source": "Free"}
           for c in range(1, MAX_CHAPTER + 1)]
