@@ -11,23 +11,18 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/engine/TempFolder.h"
+
 #include "content/HeadlessRoad.h"
 #include "engine/core/Log.h"
 
 namespace {
 
-class TempDir {
+// A fresh folder under /tmp, removed when the test ends.
+class TempDir : public engine::testing::TempFolder {
 public:
-    TempDir() {
-        char pattern[] = "/tmp/idlehero-road-XXXXXX";
-        const char* made = ::mkdtemp(pattern);
-        path = made != nullptr ? made : "";
-    }
-    ~TempDir() {
-        std::error_code ec;
-        if (!path.empty()) std::filesystem::remove_all(path, ec);
-    }
-    std::string path;
+    TempDir() : TempFolder("road") {}
+    const std::string path = Path();
 };
 
 std::vector<std::string> Lines(const std::string& text) {

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/engine/TempFolder.h"
+
 #include "content/HeadlessRoad.h"
 #include "content/MainRoadDirector.h"
 #include "engine/core/Engine.h"
@@ -18,18 +20,11 @@
 
 namespace {
 
-class TempDir {
+// A fresh folder under /tmp, removed when the test ends.
+class TempDir : public engine::testing::TempFolder {
 public:
-    TempDir() {
-        char pattern[] = "/tmp/idlehero-director-XXXXXX";
-        const char* made = ::mkdtemp(pattern);
-        path = made != nullptr ? made : "";
-    }
-    ~TempDir() {
-        std::error_code ec;
-        if (!path.empty()) std::filesystem::remove_all(path, ec);
-    }
-    std::string path;
+    TempDir() : TempFolder("director") {}
+    const std::string path = Path();
 };
 
 struct DirectorRun {
