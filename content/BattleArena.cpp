@@ -8,9 +8,12 @@ engine::NavMeshBuildSettings BattleArena::BuildSettings() {
     engine::NavMeshBuildSettings settings;
     settings.cellSize = 0.5f;
     // Detour's neighbour grid has cells of 3 x this radius. A full board's agents look for neighbours
-    // within 12 x their own radius (up to 15 units), so large cells answer each look-up from a few
+    // within a few times their own radius (see below), so large cells answer each look-up from a few
     // cells: with 10 the full-board frame costs about a fifth less than with 2.5 (bench/battle).
     settings.maxAgentRadius = 10.f;
+    // Units look for the neighbours they keep apart from within 6 radii instead of Detour's usual 12:
+    // a full-board frame costs about a tenth less (bench/battle).
+    settings.collisionQueryRadii = 6.f;
     return settings;
 }
 
