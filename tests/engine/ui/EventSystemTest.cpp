@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "UiTestScene.h"
@@ -26,6 +27,31 @@ protected:
         std::vector<std::string> names;
         for (const RaycastResult& hit : EventSystem::RaycastAll(p)) names.push_back(hit.object->Name());
         return names;
+    }
+    // A 200 x 200 vertical scroll view at the screen's centre with 600 px of content pinned to its top and
+    // one 180 x 80 item 50 px below the top (at 200, 250 on screen). S is the scroll view component.
+    struct ScrollScene {
+        Image* view;
+        RectTransform* content;
+        Image* item;
+    };
+    template <class S, class... Args>
+    ScrollScene MakeScrollView(S** scroll, Args&&... args) {
+        Canvas* canvas = MakeCanvas("Canvas");
+        Image* view = MakeImage("View", canvas->GetSceneObject(), {0, 0}, {200, 200});
+        view->GetSceneObject()->AddComponent<Mask>();
+        *scroll = view->GetSceneObject()->AddComponent<S>(std::forward<Args>(args)...);
+        RectTransform* content = MakeRect("Content", view->GetSceneObject(), {0, 0}, {200, 600});
+        content->SetAnchors({0, 1}, {1, 1});
+        content->SetPivot({0.5f, 1});
+        content->SetSizeDelta({0, 600});
+        content->SetAnchoredPosition({0, 0});
+        (*scroll)->SetContent(content);
+        (*scroll)->SetHorizontal(false);
+        (*scroll)->SetInertia(false);
+        Image* item = MakeImage("Item", content->GetSceneObject(), {0, -50}, {180, 80});
+        item->GetRectTransform()->SetAnchors({0.5f, 1}, {0.5f, 1});
+        return {view, content, item};
     }
     EventSystem* system = nullptr;
 };
@@ -181,21 +207,10 @@ TEST_F(EventSystemTest, ClickNeedsTheReleaseOverTheSameReceiverAndBubblesToIt) {
 
 TEST_F(EventSystemTest, DragBeginsPastTheThresholdAndBubblesFromAChildToTheScrollView) {
     std::vector<std::string> log;
-    Canvas* canvas = MakeCanvas("Canvas");
-    Image* view = MakeImage("View", canvas->GetSceneObject(), {0, 0}, {200, 200});
-    view->GetSceneObject()->AddComponent<Mask>();
-    auto* scroll = view->GetSceneObject()->AddComponent<SpyScrollRect>(&log);
-    RectTransform* content = MakeRect("Content", view->GetSceneObject(), {0, 0}, {200, 600});
-    content->SetAnchors({0, 1}, {1, 1});
-    content->SetPivot({0.5f, 1});
-    content->SetSizeDelta({0, 600});
-    content->SetAnchoredPosition({0, 0});
-    scroll->SetContent(content);
-    scroll->SetHorizontal(false);
-    scroll->SetInertia(false);
-    Image* item = MakeImage("Item", content->GetSceneObject(), {0, -50}, {180, 80});
-    item->GetRectTransform()->SetAnchors({0.5f, 1}, {0.5f, 1});
-    auto* itemButton = item->GetSceneObject()->AddComponent<Button>();
+    SpyScrollRect* scroll = nullptr;
+    const ScrollScene scene = MakeScrollView(&scroll, &log);
+    RectTransform* content = scene.content;
+    auto* itemButton = scene.item->GetSceneObject()->AddComponent<Button>();
     int clicks = 0;
     itemButton->OnClick().AddListener([&] { ++clicks; });
     system->SetPixelDragThreshold(10);
@@ -237,21 +252,10 @@ TEST_F(EventSystemTest, DragBeginsPastTheThresholdAndBubblesFromAChildToTheScrol
 }
 
 TEST_F(EventSystemTest, WheelScrollsTheViewUnderTheMouseThroughItsChildren) {
-    Canvas* canvas = MakeCanvas("Canvas");
-    Image* view = MakeImage("View", canvas->GetSceneObject(), {0, 0}, {200, 200});
-    auto* scroll = view->GetSceneObject()->AddComponent<ScrollRect>();
-    RectTransform* content = MakeRect("Content", view->GetSceneObject(), {0, 0}, {200, 600});
-    content->SetAnchors({0, 1}, {1, 1});
-    content->SetPivot({0.5f, 1});
-    content->SetSizeDelta({0, 600});
-    content->SetAnchoredPosition({0, 0});
-    scroll->SetContent(content);
-    scroll->SetHorizontal(false);
-    scroll->SetInertia(false);
+    ScrollRect* scroll = nullptr;
+    RectTransform* content = MakeScrollView(&scroll).content;
     scroll->SetMovementType(ScrollRect::MovementType::Clamped);
     scroll->SetScrollSensitivity(10.f);
-    Image* item = MakeImage("Item", content->GetSceneObject(), {0, -50}, {180, 80});
-    item->GetRectTransform()->SetAnchors({0.5f, 1}, {0.5f, 1});
 
     // Two wheel steps towards the player over the item, in one frame: they add up and reach the view.
     input.Push(InputEvent::PointerMove({200, 250}));
