@@ -1,6 +1,7 @@
 #include "content/BattleSceneTemplate.h"
 
 #include "battle/camera/CameraController.h"
+#include "battle/effects/SceneRoot.h"
 #include "battle/camera/GameCamera.h"
 #include "battle/manager/BattleManager.h"
 #include "battle/slots/HeroPlaceholder.h"
@@ -69,6 +70,12 @@ void BuildSlot(engine::SceneObject& group, BattleHeroCamp camp, int index) {
 }
 
 void BuildBattle(engine::SceneObject& root) {
+    // Until a scene switcher owns it, the battle scene is the root that pooled effects and bullets without
+    // a parent go under, so they leave with the scene.
+    SceneRoot::SetSource([scene = engine::Ref<engine::SceneObject>(&root)]() -> engine::Transform* {
+        engine::SceneObject* object = scene.Get();
+        return object != nullptr ? &object->GetTransform() : nullptr;
+    });
     engine::SceneObject* arena = engine::SceneObject::Create("Arena", &root);
     arena->SetLayer(engine::LayerMask::NameToLayer("Plane"));
     auto* ground = arena->AddComponent<BattleArena>();

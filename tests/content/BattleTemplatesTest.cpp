@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/anim/AnimHeroAnim.h"
+#include "battle/effects/SceneRoot.h"
 #include "battle/manager/BattleManager.h"
 #include "battle/slots/HeroPlaceholder.h"
 #include "content/BattleContent.h"
@@ -28,7 +29,9 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavWorld.h"
 #include "engine/nav/Navigation.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tweens.h"
 #include "skills/bullets/Bullet.h"
 #include "battle/services/HeroStatusBar.h"
 #include "skills/units/ShooterAnimHero.h"
@@ -230,4 +233,24 @@ TEST_F(BattleContentTest, TheBattleSceneHoldsBothBoardsTheGroundAndTheConductor)
         EXPECT_FALSE(enemy->bgImg->GetSceneObject()->ActiveSelf());
         EXPECT_TRUE(own->bgImg->GetSceneObject()->ActiveSelf());
     }
+}
+
+TEST_F(BattleContentTest, TheBattleSceneHoldsLooseEffectsAndASkillPointShakesItsCamera) {
+    engine::LogCapture quiet;  // no game database here: the conductor finds no line-up
+    engine::SceneObject* scene = engine::SceneObject::Instantiate(BattleSceneTemplate::PATH);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(SceneRoot::Current(), &scene->GetTransform());
+
+    engine::Camera* camera = engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_FALSE(engine::Tweens::IsTweening(&camera->GetTransform()));
+    engine::SceneObject* unit = engine::SceneObject::Create("Unit", scene);
+    AnimHeroAnim* anim = unit->AddComponent<AnimHeroAnim>();
+    anim->FrameCallback_Skill(2);  // only the first skill point shakes
+    EXPECT_FALSE(engine::Tweens::IsTweening(&camera->GetTransform()));
+    anim->FrameCallback_Skill(1);
+    EXPECT_TRUE(engine::Tweens::IsTweening(&camera->GetTransform()));
+
+    engine::SceneObject::Destroy(scene);
+    EXPECT_EQ(SceneRoot::Current(), nullptr);  // a gone scene holds nothing
 }
