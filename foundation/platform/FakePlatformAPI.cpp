@@ -1,5 +1,9 @@
 #include "foundation/platform/FakePlatformAPI.h"
 
+#include <memory>
+
+#include "foundation/Reg.h"
+
 #include <sstream>
 
 namespace {
@@ -137,3 +141,10 @@ std::string FakePlatformAPI::GetTestGroup() { Record("GetTestGroup"); return tes
 void FakePlatformAPI::QureyUserGroup(int level, int error, int hint) { Record("QureyUserGroup", level, error, hint); }
 void FakePlatformAPI::ShowBanner() { Record("ShowBanner"); }
 void FakePlatformAPI::HideBanner() { Record("HideBanner"); }
+
+FakePlatformAPI* FakePlatformAPI::Install() {
+    auto fake = std::make_unique<FakePlatformAPI>();
+    FakePlatformAPI* raw = fake.get();
+    Reg::SetPlatformAPI(std::move(fake));
+    return raw;
+}

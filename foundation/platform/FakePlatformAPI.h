@@ -23,6 +23,10 @@ public:
     bool levelDiffInterference = false;
     double avgUsedPropRatio = 0.4;
 
+    // Makes a fresh fake the registry's platform (Reg::PlatformAPI) and returns it; it lives until the
+    // registry's platform is replaced or reset.
+    static FakePlatformAPI* Install();
+
     const std::vector<std::string>& Calls() const { return calls_; }
     // Calls whose name (the part before '(') is `name`.
     std::vector<std::string> CallsOf(const std::string& name) const;

@@ -79,9 +79,7 @@ protected:
         engine::Engine::Reset();
         engine::Engine::SetFixedStep(true, STEP);
         Reg::ResetForTests();
-        auto fake = std::make_unique<FakePlatformAPI>();
-        platform = fake.get();
-        Reg::SetPlatformAPI(std::move(fake));
+        platform = FakePlatformAPI::Install();
         ASSERT_TRUE(db.Open(folder.File("battle.db"), "battle-test-key"));
         DatabaseHelper::UseConnection(&db);
         ResetRecords();

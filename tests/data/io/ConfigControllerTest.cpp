@@ -11,9 +11,7 @@ namespace {
 class ConfigControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto fake = std::make_unique<FakePlatformAPI>();
-        platform = fake.get();
-        Reg::SetPlatformAPI(std::move(fake));
+        platform = FakePlatformAPI::Install();
     }
     void TearDown() override { Reg::SetPlatformAPI(nullptr); }
     FakePlatformAPI* platform = nullptr;

@@ -13,9 +13,7 @@ namespace {
 class GameOptionsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto fake = std::make_unique<FakePlatformAPI>();
-        platform = fake.get();
-        Reg::SetPlatformAPI(std::move(fake));
+        platform = FakePlatformAPI::Install();
     }
     void TearDown() override { Reg::SetPlatformAPI(nullptr); }
 
