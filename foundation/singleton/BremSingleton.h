@@ -8,6 +8,7 @@
 //
 // The creation hook is the engine's Awake: subclasses that set themselves up there call the base first.
 
+#include "engine/core/ProcessState.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "foundation/singleton/BremForDebug.h"
@@ -19,6 +20,9 @@ public:
     // Never null. Valid until the component is destroyed; ask again rather than keeping it.
     static T* Instance() {
         if (T* cached = m_ins.Get()) return cached;
+        static const bool registered =
+            engine::ProcessState::Register("singleton." + FullTypeName<T>(), [] { m_ins.Reset(); });
+        (void)registered;
         if (T* found = engine::FindFirstObjectOfType<T>()) {
             m_ins = engine::Ref<T>(found);
             return found;
@@ -32,7 +36,7 @@ public:
     // The cached instance without finding or creating one; null when none lives.
     static T* CachedInstance() { return m_ins.Get(); }
 
-    // For tests: forget the cached instance.
+    // Forgets the cached instance. ProcessState::ResetAll does this.
     static void ResetInstance() { m_ins.Reset(); }
 
 protected:

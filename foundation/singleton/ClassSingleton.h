@@ -3,14 +3,22 @@
 
 #include <memory>
 
+#include "engine/core/ProcessState.h"
+#include "foundation/util/TypeName.h"
+
 template <class T>
 class ClassSingleton {
 public:
     static T& Instance() {
-        if (!instance) instance.reset(new T());
+        if (!instance) {
+            static const bool registered =
+                engine::ProcessState::Register("singleton." + FullTypeName<T>(), [] { instance.reset(); });
+            (void)registered;
+            instance.reset(new T());
+        }
         return *instance;
     }
-    // For tests: drop the instance; the next Instance() makes a new one.
+    // Drops the instance; the next Instance() makes a new one. ProcessState::ResetAll does this.
     static void ResetInstance() { instance.reset(); }
 
 protected:
