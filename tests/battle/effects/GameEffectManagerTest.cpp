@@ -270,6 +270,38 @@ TEST_F(GameEffectManagerTest, DamageNumberNeedsANumberTemplate) {
     }
 }
 
+// The units move in the navigation step; the depth drawn must be that of the position drawn.
+TEST(DepthHandlerTest, DepthFollowsTheNavigationStepOfTheSameFrame) {
+    engine::Engine::Reset();
+    engine::Engine::SetFixedStep(true, 1.f / 60.f);
+    SceneObject* obj = SceneObject::Create("unit");
+    // Stands in for the navigation world's step, whose hook is there before the units.
+    float y = 0.f;
+    const uint64_t step = engine::Engine::AddFrameHook(engine::FramePhase::Navigation, [&] {
+        y += 1.f;
+        glm::vec3 p = obj->GetTransform().Position();
+        p.y = y;
+        obj->GetTransform().SetPosition(p);
+    });
+    auto* depth = obj->AddComponent<DepthHandler>();
+    depth->frameDelay = 0;
+    for (int frame = 0; frame < 3; ++frame) {
+        engine::Engine::Tick(0.f);
+        SCOPED_TRACE(frame);
+        EXPECT_FLOAT_EQ(obj->GetTransform().Position().z, y * 0.57735026f * 3.f) << "not one frame behind";
+    }
+    engine::Engine::RemoveFrameHook(step);
+    engine::Engine::Reset();
+    // After a reset dropped the hook, a new handler works again.
+    engine::Engine::SetFixedStep(true, 1.f / 60.f);
+    SceneObject* again = SceneObject::Create("again");
+    again->GetTransform().SetPosition({0.f, 2.f, 9.f});
+    again->AddComponent<DepthHandler>()->frameDelay = 0;
+    engine::Engine::Tick(0.f);
+    EXPECT_FLOAT_EQ(again->GetTransform().Position().z, 2.f * 0.57735026f * 3.f);
+    engine::Engine::Reset();
+}
+
 TEST(DepthHandlerTest, LeavesDepthDuringTheFirstTwoFramesThenSetsItFromTheFootPoint) {
     engine::Engine::Reset();
     engine::Engine::SetFixedStep(true, 1.f / 60.f);
