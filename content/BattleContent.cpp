@@ -2,6 +2,7 @@
 
 #include "battle/anim/AnimHeroAnim.h"
 #include "battle/camera/GameCamera.h"
+#include "content/BattleContentEffects.h"
 #include "content/BattleSceneTemplate.h"
 #include "content/HeroTemplates.h"
 #include "content/UnitKindTable.h"
@@ -12,5 +13,6 @@ bool BattleContent::Register() {
         GameCamera::CameraShake(duration, strength, vibrate);
     });
     BattleSceneTemplate::Register();
+    BattleContentEffects::Register();
     return HeroTemplates::Register(UnitKindTable::Game()) > 0;
 }

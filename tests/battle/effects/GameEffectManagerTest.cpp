@@ -15,6 +15,7 @@
 #include "engine/core/Transform.h"
 #include "engine/resources/SettingsAssets.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Text.h"
 #include "foundation/ostrel/ObjectPool.h"
 
 namespace {
@@ -229,6 +230,7 @@ TEST_F(GameEffectManagerTest, DamageNumberTextColourRiseAndRecycle) {
     tpl->isAutoRecycle = false;
     SceneObject* label = SceneObject::Create("text", tpl->GetSceneObject());
     tpl->text = &label->GetTransform();
+    SceneObject::Create("widget", label)->AddComponent<engine::Text>();  // what draws the number
     RegisterAsset({{"injure_text", tpl}});
     SceneObject* target = SceneObject::Create("target");
     target->GetTransform().SetPosition({3, 1, 0});
@@ -246,6 +248,10 @@ TEST_F(GameEffectManagerTest, DamageNumberTextColourRiseAndRecycle) {
         ASSERT_NE(number, nullptr);
         EXPECT_EQ(number->LabelText(), row.text);
         EXPECT_EQ(number->LabelColour(), row.colour);
+        ASSERT_NE(number->Label(), nullptr);
+        EXPECT_EQ(number->Label()->GetText(), row.text) << "written into the engine Text";
+        EXPECT_EQ(number->Label()->Color(), row.colour);
+        EXPECT_NE(number->Label()->GetSceneObject()->Parent(), label) << "the copy's widget";
         EXPECT_EQ(number->GetTransform().Position(), glm::vec3(3, 1, 0));
         engine::Transform* numberLabel = number->text.Get();
         ASSERT_NE(numberLabel, nullptr);
