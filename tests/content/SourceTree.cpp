@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -85,6 +86,59 @@ std::vector<std::string> ClimbingIncludes(const fs::path& root, const std::vecto
             if (Rank(to, layers) > Rank(from, layers)) {
                 problems.push_back(relative + ":" + std::to_string(inc.line) + ": " + from + " includes " + inc.target +
                                    " (" + to + ")");
+            }
+        }
+    }
+    return problems;
+}
+
+std::vector<std::string> EngineModuleViolations(const fs::path& root, const fs::path& cmakeFile) {
+    // engine_module(<name> DEPS <target>...) -> the engine modules among the targets.
+    static const std::regex moduleLine(R"re(^\s*engine_module\((\w+)([^)]*)\))re");
+    static const std::regex engineTarget(R"re(\bengine_(\w+)\b)re");
+    std::map<std::string, std::set<std::string>> links;
+    std::ifstream in(cmakeFile);
+    for (std::string line; std::getline(in, line);) {
+        std::smatch m;
+        if (!std::regex_search(line, m, moduleLine)) continue;
+        std::set<std::string>& deps = links[m[1].str()];
+        const std::string rest = m[2].str();
+        for (auto it = std::sregex_iterator(rest.begin(), rest.end(), engineTarget); it != std::sregex_iterator(); ++it) {
+            deps.insert((*it)[1].str());
+        }
+    }
+    // What each module reaches through the modules it links.
+    std::map<std::string, std::set<std::string>> reach;
+    for (const auto& [module, direct] : links) {
+        std::set<std::string>& seen = reach[module];
+        std::vector<std::string> todo(direct.begin(), direct.end());
+        seen.insert(module);
+        while (!todo.empty()) {
+            const std::string next = todo.back();
+            todo.pop_back();
+            if (!seen.insert(next).second) continue;
+            for (const std::string& dep : links[next]) todo.push_back(dep);
+        }
+    }
+    std::vector<std::string> problems;
+    for (const fs::path& file : Sources(root, {"engine"})) {
+        const std::string relative = fs::relative(file, root).generic_string();
+        const std::size_t slash = relative.find('/', 7);  // after "engine/"
+        if (slash == std::string::npos) continue;
+        const std::string module = relative.substr(7, slash - 7);
+        auto known = reach.find(module);
+        for (const Include& inc : Includes(file)) {
+            if (inc.target.rfind("engine/", 0) != 0) continue;
+            const std::size_t end = inc.target.find('/', 7);
+            if (end == std::string::npos) continue;
+            const std::string to = inc.target.substr(7, end - 7);
+            if (known == reach.end()) {
+                problems.push_back(relative + ": module " + module + " has no engine_module line");
+                break;
+            }
+            if (known->second.count(to) == 0) {
+                problems.push_back(relative + ":" + std::to_string(inc.line) + ": engine/" + module + " includes " +
+                                   inc.target + " (engine/" + to + ", not linked)");
             }
         }
     }

@@ -28,6 +28,11 @@ std::vector<Include> Includes(const std::filesystem::path& file);
 // "<file>:<line>: <from layer> includes <target> (<to layer>)" with the file relative to root.
 std::vector<std::string> ClimbingIncludes(const std::filesystem::path& root, const std::vector<std::string>& layers);
 
+// Inside the engine layer each module (engine/<module>/) may include only itself and the engine
+// modules it links (its `engine_module(<module> DEPS ...)` line of the CMake file, followed through the
+// modules those link). One line per include that breaks this, as ClimbingIncludes does.
+std::vector<std::string> EngineModuleViolations(const std::filesystem::path& root, const std::filesystem::path& cmakeFile);
+
 // The seam names declared in code (`static constexpr const char* kSeamName = "...";`, comment lines
 // skipped) under root/<folder> for each folder, sorted and unique.
 std::vector<std::string> DeclaredSeams(const std::filesystem::path& root, const std::vector<std::string>& folders);
