@@ -1,6 +1,7 @@
 #include "foundation/Reg.h"
 
 #include "foundation/platform/AndroidAPI.h"
+#include "foundation/platform/WebApiConfig.h"
 
 std::unique_ptr<IPlatformAPI>& Reg::PlatformSlot() {
     static std::unique_ptr<IPlatformAPI> api = std::make_unique<AndroidAPI>();
@@ -21,7 +22,7 @@ std::string Reg::GetJavaClassName(std::string_view className) {
 }
 
 std::string Reg::GetUrl(std::string_view path) {
-    std::string out(API_BASE_URL);
+    std::string out(WebApiConfig::Current().baseUrl);
     out += path;
     return out;
 }
