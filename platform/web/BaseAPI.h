@@ -32,6 +32,8 @@
 class BaseAPI : public std::enable_shared_from_this<BaseAPI> {
 public:
     virtual ~BaseAPI() = 0;
+    BaseAPI(const BaseAPI&) = delete;
+    BaseAPI& operator=(const BaseAPI&) = delete;
 
     template <class T, class... Args>
     static std::shared_ptr<T> Make(Args&&... args) {
