@@ -50,7 +50,6 @@ protected:
     void TearDown() override {
         engine::ProcessState::ResetAll();
         engine::Clock::SetWall(nullptr);
-        Reg::SetPlatformAPI(nullptr);
         engine::DataFolder::SetPath(previousDataFolder_);
     }
 
