@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <limits>
 
 #include "engine/core/Log.h"
@@ -81,13 +82,19 @@ void BaseAPI::HandleClientSuccess() {
     }
     const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
     bool readable = root.is_object();
-    long long code = 0;
+    int64_t code = 0;
     if (readable) {
         if (auto it = root.find("code"); it != root.end()) {
-            readable = it->is_number_integer() && it->get<long long>() >= std::numeric_limits<int32_t>::min() &&
-                       (it->is_number_unsigned() ? it->get<unsigned long long>() <= static_cast<unsigned long long>(std::numeric_limits<int32_t>::max())
-                                                 : it->get<long long>() <= std::numeric_limits<int32_t>::max());
-            if (readable) code = it->get<long long>();
+            // A whole number in 32-bit range; anything else makes the reply unreadable.
+            if (it->is_number_unsigned()) {
+                readable = it->get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max());
+            } else if (it->is_number_integer()) {
+                const int64_t value = it->get<int64_t>();
+                readable = value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max();
+            } else {
+                readable = false;
+            }
+            if (readable) code = it->get<int64_t>();
         }
     }
     if (!readable) {
