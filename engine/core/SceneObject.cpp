@@ -205,6 +205,7 @@ void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
     World::Get().UpdateActive(*this);
+    if (IsAlive()) transform_->OnSiblingsOrActiveChanged();
 }
 
 void SceneObject::SetLayer(int layer) {
@@ -263,8 +264,14 @@ std::vector<std::unique_ptr<SceneObject>>& SceneObject::SiblingList() const {
 
 int SceneObject::SiblingIndexInternal() const {
     const auto& siblings = SiblingList();
+    // The last index found is checked first: it stays right until a sibling before this one moves, so
+    // drawing-order keys of a long list (a thousand rows) cost O(1) per object.
+    if (siblingHint_ < siblings.size() && siblings[siblingHint_].get() == this) return static_cast<int>(siblingHint_);
     for (std::size_t i = 0; i < siblings.size(); ++i) {
-        if (siblings[i].get() == this) return static_cast<int>(i);
+        if (siblings[i].get() == this) {
+            siblingHint_ = i;
+            return static_cast<int>(i);
+        }
     }
     return 0;
 }
@@ -277,6 +284,7 @@ void SceneObject::SetSiblingIndexInternal(int index) {
     std::unique_ptr<SceneObject> self = std::move(siblings[static_cast<std::size_t>(from)]);
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + to, std::move(self));
+    transform_->OnSiblingsOrActiveChanged();
 }
 
 void SceneObject::Reparent(SceneObject* newParent, bool keepWorld) {

@@ -103,6 +103,9 @@ protected:
     virtual void OnParentChanged() {}
     // Called when this transform's world placement may have changed (own or an ancestor's change).
     virtual void OnWorldChanged() {}
+    // Called after the object's own active flag flipped or it moved among its siblings (the UI lays
+    // out again what a layout group's children list changed).
+    virtual void OnSiblingsOrActiveChanged() {}
 
 private:
     friend class SceneObject;
