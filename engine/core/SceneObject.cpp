@@ -239,6 +239,8 @@ void SceneObject::UseTransform(std::unique_ptr<Transform> transform) {
     transform->localScale_ = transform_->localScale_;
     transform->sceneObject_ = this;
     if (!IsAlive()) transform->MarkDead();
+    transform_->LeaveParentCleanList();
+    transform->cleanChildren_.swap(transform_->cleanChildren_);  // the children keep their place in it
     std::unique_ptr<Transform> old = std::move(transform_);
     transform_ = std::move(transform);
     old->MarkDead();
@@ -307,6 +309,7 @@ void SceneObject::Reparent(SceneObject* newParent, bool keepWorld) {
     const glm::quat worldRotation = transform_->Rotation();
     const glm::vec3 worldScale = transform_->LossyScale();
 
+    transform_->LeaveParentCleanList();
     auto& from = SiblingList();
     auto it = std::find_if(from.begin(), from.end(), [this](const auto& p) { return p.get() == this; });
     std::unique_ptr<SceneObject> self = std::move(*it);
