@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/TemplateRegistry.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Mask.h"
@@ -64,6 +65,8 @@ class ListTestScene : public engine::testing::UiTestScene {
 protected:
     void SetUp() override {
         UiTestScene::SetUp();
+        engine::TweenManager::Main().Clear();
+        engine::TweenManager::AttachToEngine();
         engine::Screen::SetSize(400, 400);
         RowJournal().clear();
         RegisterRowTemplate();
@@ -74,6 +77,7 @@ protected:
     void TearDown() override {
         engine::TemplateRegistry::Unregister(kRowTemplate);
         UiTestScene::TearDown();
+        engine::TweenManager::Main().Clear();
     }
 
     void BuildScrollView(engine::SceneObject* parent, glm::vec2 size) {
