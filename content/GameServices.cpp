@@ -26,6 +26,8 @@
 #include "foundation/game/SharedSprite.h"
 #include "foundation/platform/AndroidAPI.h"
 #include "foundation/util/ServerTimestampSource.h"
+#include "ui/buttons/UiSound.h"
+#include "ui/tabs/IdleCamera.h"
 
 namespace {
 
@@ -47,6 +49,8 @@ const std::vector<std::string> kStandIns = {
     "foundation.HeroSpriteSource",  // the home subsystem's hero cards: none
     "foundation.PlatformAPI",       // the platform layer: the host-less AndroidAPI defaults
     "foundation.ServerTimestamp",   // the server-time service: never synced (-1)
+    "ui.IdleCamera",                // the home screen's idle battle: no camera to slide
+    "ui.Sound",                     // the audio services: the UI's sounds are silent
 };
 
 // [SECTION] Implementations made here
@@ -91,7 +95,10 @@ void InstallDataSeams() {
     engine::ProcessState::Register("content.GameServices.recruitGuide", [] { HeroStore::SetRecruitGuide(nullptr); });
 }
 
-void InstallUiSeams() {}
+void InstallUiSeams() {
+    InstallDefaultStandIn<IIdleCamera>();
+    InstallDefaultStandIn<IUiSound>();
+}
 
 void InstallBattleSeams() {
     Services::Install<IBattleResultView>(std::make_unique<RoadResultView>(), kStandIn);
