@@ -1,7 +1,12 @@
 #include "content/GameServices.h"
 
+#include <memory>
+
+#include "battle/camera/GameCamera.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Services.h"
+#include "engine/render/Camera.h"
+#include "ui/UiSeams.h"
 
 namespace {
 
@@ -14,7 +19,13 @@ const std::vector<std::string> kStandIns = {
 void InstallEngineSeams() {}
 void InstallFoundationSeams() {}
 void InstallDataSeams() {}
-void InstallUiSeams() {}
+// The dialogs draw through the UI camera of the scene template on screen.
+class SceneUiCamera final : public IUiCamera {
+public:
+    engine::Camera* UiCamera() override { return GameCamera::uiCam.Get(); }
+};
+
+void InstallUiSeams() { engine::Services::Install<IUiCamera>(std::make_unique<SceneUiCamera>()); }
 void InstallBattleSeams() {}
 void InstallSkillsSeams() {}
 void InstallPlatformSeams() {}
