@@ -1,6 +1,6 @@
 #include "ui/UiBuilder.h"
 
-#include "engine/tween/BindableEvent.h"
+#include "engine/ui/BindableEvent.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"

@@ -1,6 +1,6 @@
 #include "ui/dialog/CommonMsgDialog.h"
 
-#include "engine/tween/BindableEvent.h"
+#include "engine/ui/BindableEvent.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"

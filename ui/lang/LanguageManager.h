@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "engine/core/SystemLocale.h"
-#include "engine/tween/BindableEvent.h"
+#include "engine/ui/BindableEvent.h"
 
 class LanguageManager {
 public:
