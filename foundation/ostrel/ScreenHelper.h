@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/render/Screen.h"
+#include "foundation/util/ScreenHelper.h"
 
 namespace Ostrel {
 
@@ -17,6 +18,8 @@ public:
         return *isPad;
     }
     static void ResetForTests() { isPad.reset(); }
+    // ::ScreenHelper's canvas scaling rule with this class's own tablet answer.
+    static void HighlyAdapted(engine::Component* component) { ::ScreenHelper::HighlyAdapted(component, IsPad()); }
 
 private:
     static inline std::optional<bool> isPad;
