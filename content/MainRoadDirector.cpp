@@ -9,12 +9,11 @@
 #include "battle/unit/HeroBase.h"
 #include "content/AutoSkillDriver.h"
 #include "content/BattleContent.h"
-#include "content/FirstRecruitGuide.h"
+#include "content/GameServices.h"
 #include "data/DatabaseHelper.h"
 #include "data/db/Database.h"
 #include "data/records/AccountRecord.h"
 #include "data/records/GameCounter.h"
-#include "data/records/GameDataServices.h"
 #include "data/records/HeroStore.h"
 #include "data/records/OfflineRewardsManager.h"
 #include "data/records/TreasureManager.h"
@@ -50,11 +49,6 @@ void ResetProcessState() {
     GameOptions::ResetInstance();
     engine::Time::SetTimeScale(1.f);
     TimeManager::Instance().isSpeedUp = false;
-}
-
-FirstRecruitGuide& RecruitGuide() {
-    static FirstRecruitGuide guide;
-    return guide;
 }
 
 // One frame on: resumes at the end of the next frame, after everything in it has run.
@@ -105,19 +99,18 @@ bool MainRoadDirector::Prepare(const std::string& dataDir, std::string* error) {
         return false;
     }
     ResetProcessState();
+    if (!GameServices::Boot(BootOptions{dataDir}, error)) return false;
     engine::DataFolder::SetPath(dataDir);
     KVStorage::Open();
     CPlayerPrefs::Open();
-    HeroStore::SetRecruitGuide(&RecruitGuide());
     engine::TweenManager::AttachToEngine();
     BattleContent::Register();
-    Database::SetServices(GameDataServices::Default());
     return true;
 }
 
 void MainRoadDirector::Release() {
     ResetProcessState();
-    HeroStore::SetRecruitGuide(nullptr);
+    GameServices::Shutdown();
 }
 
 MainRoadDirector* MainRoadDirector::Create(int levels) {

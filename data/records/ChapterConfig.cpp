@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "data/io/JsonTessel.h"
+#include "engine/core/ProcessState.h"
+#include "engine/core/Services.h"
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ChapterLevelCount, id, levelCount)
 
@@ -28,20 +30,15 @@ private:
     std::vector<ChapterLevelCount> chapters_;
 };
 
-IChapterConfig*& Installed() {
-    static IChapterConfig* installed = nullptr;
-    return installed;
-}
-
 }  // namespace
 
 IChapterConfig& ChapterConfig::Current() {
-    static ResourceChapterConfig fromResource;
-    IChapterConfig* installed = Installed();
-    return installed ? *installed : fromResource;
+    if (IChapterConfig* installed = engine::Services::Find<IChapterConfig>()) return *installed;
+    static engine::ProcessLocal<ResourceChapterConfig> fromResource("data.ChapterConfig.resource");
+    return *fromResource;
 }
 
-void ChapterConfig::Install(IChapterConfig* config) { Installed() = config; }
+std::unique_ptr<IChapterConfig> ChapterConfig::FromResource() { return std::make_unique<ResourceChapterConfig>(); }
 
 std::optional<int> ChapterConfig::LevelCount(int chapterId) {
     for (const ChapterLevelCount& chapter : Current().Chapters()) {

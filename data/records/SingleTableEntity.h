@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "data/DatabaseHelper.h"
+#include "engine/core/ProcessState.h"
 
 template <class T>
 class SingleTableEntity {
@@ -28,7 +29,8 @@ public:
     // logged and the record holds its defaults.
     static T& Instance();
     static bool HasInstance() { return instance != nullptr; }
-    // Tests: forget the loaded record (the next Instance() reads the table again).
+    // Forgets the loaded record (the next Instance() reads the table again); ProcessState::ResetAll
+    // does this.
     static void ResetInstance() { instance.reset(); }
 
     // A new T with its defaults and Id 1, inserted as the first row.
@@ -66,6 +68,9 @@ T SingleTableEntity<T>::CreateTable() {
 template <class T>
 T& SingleTableEntity<T>::Instance() {
     if (instance) return *instance;
+    static const bool registered =
+        engine::ProcessState::Register("data.record." + T::Describe().Name(), [] { instance.reset(); });
+    (void)registered;
     DatabaseHelper& db = DatabaseHelper::Instance();
     db.CreateTable<T>();
     std::vector<T> rows = db.List<T>();

@@ -5,15 +5,17 @@
 
 #include "data/settings/KVStorage.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PreferenceStore.h"
 
 namespace {
 
+// Unsaved values are dropped by the reset, as by Open.
 std::unique_ptr<engine::PreferenceStore>& Slot() {
-    static std::unique_ptr<engine::PreferenceStore> store;
-    return store;
+    static engine::ProcessLocal<std::unique_ptr<engine::PreferenceStore>> store("data.CPlayerPrefs");
+    return *store;
 }
 
 engine::PreferenceStore& Store() {

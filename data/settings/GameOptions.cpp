@@ -4,12 +4,13 @@
 
 #include "data/settings/CPlayerPrefs.h"
 #include "data/settings/KVStorage.h"
+#include "engine/core/ProcessState.h"
 #include "foundation/Reg.h"
 
 namespace {
 std::unique_ptr<GameOptions>& Slot() {
-    static std::unique_ptr<GameOptions> instance;
-    return instance;
+    static engine::ProcessLocal<std::unique_ptr<GameOptions>> instance("data.GameOptions");
+    return *instance;
 }
 }  // namespace
 

@@ -4,6 +4,8 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
+#include "engine/core/Services.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/SecretBoxStore.h"
@@ -12,12 +14,12 @@ namespace {
 
 struct KVState {
     std::unique_ptr<engine::SecretBoxStore> store;
-    std::function<DateTime()> serverTime;
 };
 
+// Unflushed values are dropped by the reset, as by Open.
 KVState& State() {
-    static KVState state;
-    return state;
+    static engine::ProcessLocal<KVState> state("data.KVStorage");
+    return *state;
 }
 
 engine::SecretBoxStore& Store() {
@@ -27,8 +29,9 @@ engine::SecretBoxStore& Store() {
 }
 
 DateTime Now() {
-    const auto& source = State().serverTime;
-    if (source) return source();
+    if (IServerTime* server = engine::Services::Find<IServerTime>()) {
+        if (auto time = server->Now()) return *time;
+    }
     return DateTime(std::chrono::seconds(engine::Clock::UnixSeconds()));
 }
 
@@ -115,5 +118,4 @@ bool KVStorage::IsReadable() {
 
 std::string KVStorage::LoadError() { return IsReadable() ? std::string() : Store().Error(); }
 
-void KVStorage::SetServerTimeSource(std::function<DateTime()> source) { State().serverTime = std::move(source); }
 DateTime KVStorage::ServerTime() { return Now(); }

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Services.h"
 #include "engine/storage/AtomicFile.h"
 #include "tests/data/DataTestFolder.h"
 
@@ -37,6 +38,7 @@ public:
         return db.Execute("DROP TABLE IF EXISTS Hero") && db.Execute("CREATE TABLE Hero(Id INTEGER PRIMARY KEY AUTOINCREMENT, Name TEXT)") &&
                db.Execute("INSERT INTO Hero(Name) VALUES('Ash')");
     }
+    bool HasStaticTables(DbConnection& db) override { return db.TableExists("Hero"); }
 };
 
 class FakeLegacy : public ILegacyDatabase {
@@ -50,9 +52,40 @@ public:
     }
 };
 
+// The services a Database component's start-up is given, through its seam.
+class FixedServices : public IDatabaseServices {
+public:
+    explicit FixedServices(DatabaseServices services) : services_(services) {}
+    DatabaseServices Services() override { return services_; }
+
+private:
+    DatabaseServices services_;
+};
+
+// A save made by a completed start-up (its own fakes), then given data version `version`: the state a
+// run of that version left behind.
+void MakeSave(int version, bool withNewColumns = false) {
+    FakeUserTables tables;
+    tables.withNewColumns = withNewColumns;
+    FakeImporter importer;
+    {
+        DatabaseStartup startup({&tables, &importer, nullptr});
+        for (int frame = 0; frame < 20 && startup.Step() == DatabaseStartup::Status::Running; ++frame) {
+        }
+        ASSERT_EQ(startup.GetStatus(), DatabaseStartup::Status::Loaded) << startup.Failure();
+    }
+    KVStorage::SetInt("db_version", version);
+    ASSERT_TRUE(KVStorage::Flush());
+    KVStorage::Open();
+}
+
 class DatabaseStartupTest : public ::testing::Test {
 protected:
+    void TearDown() override { engine::Services::Uninstall<IDatabaseServices>(); }
     DatabaseServices Services() { return {&tables, &importer, &legacy}; }
+    void InstallServices(DatabaseServices services) {
+        engine::Services::Install<IDatabaseServices>(std::make_unique<FixedServices>(services));
+    }
 
     // Steps until the start-up ends (at most 20 frames); returns the start-up for inspection.
     std::unique_ptr<DatabaseStartup> Run() {
@@ -95,7 +128,7 @@ TEST_F(DatabaseStartupTest, StoredVersionDecidesImportUpgradeAndLegacyCopy) {
         FakeUserTables rowTables;
         FakeImporter rowImporter;
         FakeLegacy rowLegacy;
-        if (row.stored != 0) StoreVersion(row.stored);
+        if (row.stored != 0) MakeSave(row.stored);
         DatabaseStartup startup({&rowTables, &rowImporter, &rowLegacy});
         DatabaseStartup::Status status = DatabaseStartup::Status::Running;
         int frames = 0;
@@ -121,7 +154,7 @@ TEST_F(DatabaseStartupTest, StoredVersionDecidesImportUpgradeAndLegacyCopy) {
 
 TEST_F(DatabaseStartupTest, VersionFiveUpgradeAddsEachColumnOnceEvenWhenPresent) {
     tables.withNewColumns = true;
-    StoreVersion(5);
+    MakeSave(5, true);  // the player tables hold both columns already
     auto startup = Run();
     ASSERT_EQ(startup->GetStatus(), DatabaseStartup::Status::Loaded) << startup->Failure();
     DbConnection& db = startup->Service()->connection;
@@ -210,7 +243,7 @@ TEST_F(DatabaseStartupTest, FirstRunWithAnEmptyStoredPasswordMakesANewOne) {
 }
 
 TEST_F(DatabaseStartupTest, AFailingImportEndsFailedAndKeepsTheOldVersion) {
-    StoreVersion(17);
+    MakeSave(17);
     importer.succeed = false;
     engine::LogCapture log;
     auto startup = Run();
@@ -223,7 +256,7 @@ TEST_F(DatabaseStartupTest, AFailingImportEndsFailedAndKeepsTheOldVersion) {
 }
 
 TEST_F(DatabaseStartupTest, LegacyCopyWaitsUntilTheLegacyDatabaseHasLoaded) {
-    StoreVersion(20);
+    MakeSave(20);
     legacy.loaded = false;
     DatabaseStartup startup(Services());
     for (int frame = 0; frame < 8; ++frame) ASSERT_EQ(startup.Step(), DatabaseStartup::Status::Running);
@@ -250,7 +283,10 @@ TEST_F(DatabaseStartupTest, PasswordsUseTheWholeAlphabet) {
 class DatabaseComponentTest : public DatabaseStartupTest {
 protected:
     void SetUp() override { engine::Engine::Reset(); }
-    void TearDown() override { engine::Engine::Reset(); }
+    void TearDown() override {
+        engine::Engine::Reset();
+        DatabaseStartupTest::TearDown();
+    }
 
     // Starts a routine that waits on the published component; returns the frame it ended in.
     int WaitFrames() {
@@ -275,7 +311,7 @@ protected:
 };
 
 TEST_F(DatabaseComponentTest, WaitForLoadEndsWhenLoaded) {
-    Database::SetServices(Services());
+    InstallServices(Services());
     const int frames = WaitFrames();
     ASSERT_NE(Database::Instance(), nullptr);
     EXPECT_TRUE(Database::Instance()->IsLoaded());
@@ -286,7 +322,7 @@ TEST_F(DatabaseComponentTest, WaitForLoadEndsWhenLoaded) {
 }
 
 TEST_F(DatabaseComponentTest, WaitingBeforeTheFirstStepAndAfterTheEnd) {
-    Database::SetServices(Services());
+    InstallServices(Services());
     engine::SceneObject* launch = engine::SceneObject::Create("Launch");
     Database* database = launch->AddComponent<Database>();
     // Started before the component's first step: not published yet, so it waits.
@@ -308,7 +344,7 @@ TEST_F(DatabaseComponentTest, WaitingBeforeTheFirstStepAndAfterTheEnd) {
 
 TEST_F(DatabaseComponentTest, WaitForLoadEndsWhenTheStartUpFails) {
     engine::LogCapture log;
-    Database::SetServices({nullptr, &importer, &legacy});  // no player tables: step 2 fails
+    InstallServices({nullptr, &importer, &legacy});  // no player tables: step 2 fails
     const int frames = WaitFrames();
     ASSERT_NE(Database::Instance(), nullptr);
     EXPECT_FALSE(Database::Instance()->IsLoaded());

@@ -14,7 +14,7 @@ protected:
     void SetUp() override {
         GameDbFixture::SetUp();
         AddHeroRows({HeroQuality::Rare, HeroQuality::Mythic, HeroQuality::Elite, HeroQuality::Common});
-        HeroStore::SetRecruitGuide(&guide);
+        UseGuide(guide);
     }
     HeroStore& Store() { return AccountRecord::Instance().GetHeroStore(); }
 
