@@ -12,6 +12,7 @@
 #include "content/GameServices.h"
 #include "data/DatabaseHelper.h"
 #include "data/db/Database.h"
+#include "data/db/SaveWrites.h"
 #include "data/records/AccountRecord.h"
 #include "data/records/GameCounter.h"
 #include "data/records/HeroStore.h"
@@ -157,6 +158,10 @@ engine::Routine MainRoadDirector::Drive() {
     }
     AccountRecord::Instance().Init();
     LevelManager::Instance().Init();
+    if (SaveFailures::Any()) {  // the first hero or the guide's marker was not saved
+        Fail(SaveFailures::First());
+        co_return;
+    }
     phase = Phase::Playing;
     booted = true;
 
@@ -188,6 +193,10 @@ engine::Routine MainRoadDirector::Drive() {
         }
         if (!result.shown) {
             Fail("battle " + tag + " showed no result");
+            co_return;
+        }
+        if (SaveFailures::Any()) {  // the battle's outcome was not saved: stop instead of playing on
+            Fail(SaveFailures::First());
             co_return;
         }
         ++played;

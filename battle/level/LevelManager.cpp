@@ -198,6 +198,10 @@ std::optional<LevelData> LevelManager::GetLevelData(int chapter, int level) {
 
 void LevelManager::GameWin() {
     AccountRecord::Instance().LevelFinish();
+    LevelFinished();
+}
+
+void LevelManager::LevelFinished() {
     if (FailureGuideRecorder()) FailureGuideRecorder()();
     LoadLevelData();
 }

@@ -3,6 +3,7 @@
 #include <limits>
 #include <memory>
 
+#include "data/db/SaveWrites.h"
 #include "data/settings/KVStorage.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
@@ -34,10 +35,14 @@ bool CPlayerPrefs::Save() {
     engine::PreferenceStore& store = Store();
     std::string error;
     if (!engine::AtomicFile::MakeFolders(engine::AtomicFile::FolderOf(store.Path()), &error)) {
-        LOG_ERROR("cannot write the preferences: ", error);
+        SaveFailures::Report("cannot write the preferences " + store.Path() + ": " + error);
         return false;
     }
-    return store.Save();
+    if (!SaveWrites::Allowed(store.Path()) || !store.Save()) {
+        SaveFailures::Report("the preferences " + store.Path() + " could not be written");
+        return false;
+    }
+    return true;
 }
 
 void CPlayerPrefs::SetInt(const std::string& key, int value) { Store().Set(key, value); }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "data/db/SaveWrites.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
@@ -99,10 +100,14 @@ bool KVStorage::Flush() {
     engine::SecretBoxStore& store = Store();
     std::string error;
     if (!engine::AtomicFile::MakeFolders(engine::AtomicFile::FolderOf(store.Path()), &error)) {
-        LOG_ERROR("cannot write the settings file: ", error);
+        SaveFailures::Report("cannot write the settings file " + store.Path() + ": " + error);
         return false;
     }
-    return store.Save();
+    if (!SaveWrites::Allowed(store.Path()) || !store.Save()) {
+        SaveFailures::Report("the settings file " + store.Path() + " could not be written");
+        return false;
+    }
+    return true;
 }
 
 void KVStorage::Open(const std::string& path) { State().store = std::make_unique<engine::SecretBoxStore>(path); }
