@@ -8,10 +8,7 @@
 
 DatabaseHelper& DatabaseHelper::Instance() {
     static DatabaseHelper instance;
-    static const bool registered = engine::ProcessState::Register("data.DatabaseHelper", [] {
-        instance.override_ = nullptr;
-        instance.ClearStaticCaches();
-    });
+    static const bool registered = engine::ProcessState::Register("data.DatabaseHelper", [] { UseConnection(nullptr); });
     (void)registered;
     return instance;
 }

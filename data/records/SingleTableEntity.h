@@ -12,6 +12,7 @@
 
 #include "data/DatabaseHelper.h"
 #include "engine/core/ProcessState.h"
+#include "foundation/util/TypeName.h"
 
 template <class T>
 class SingleTableEntity {
@@ -69,7 +70,7 @@ template <class T>
 T& SingleTableEntity<T>::Instance() {
     if (instance) return *instance;
     static const bool registered =
-        engine::ProcessState::Register("data.record." + T::Describe().Name(), [] { instance.reset(); });
+        engine::ProcessState::Register("record." + FullTypeName<T>(), [] { instance.reset(); });
     (void)registered;
     DatabaseHelper& db = DatabaseHelper::Instance();
     db.CreateTable<T>();

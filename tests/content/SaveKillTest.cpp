@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/GameServices.h"
 #include "content/MainRoadDirector.h"
 #include "data/db/SaveWrites.h"
 #include "data/records/AccountRecord.h"
@@ -65,7 +66,7 @@ struct RoadRun {
 RoadRun Drive(const std::string& dir, int levels, WriteCounter* watch) {
     RoadRun run;
     std::string error;
-    if (!MainRoadDirector::Prepare(dir, &error)) {
+    if (!GameServices::Boot(BootOptions{dir}, &error)) {
         run.failed = true;
         run.failure = error;
         return run;
@@ -91,7 +92,7 @@ RoadRun Drive(const std::string& dir, int levels, WriteCounter* watch) {
     }
     KVStorage::Flush();
     CPlayerPrefs::Save();
-    MainRoadDirector::Release();
+    GameServices::Shutdown();
     return run;
 }
 
