@@ -30,6 +30,7 @@ bool DbConnection::Open(const std::string& path, const std::string& key, std::st
     if ((rc & 0xff) == SQLITE_NOTADB) {
         return fail("the game database " + path + " does not open with its password (wrong password or damaged file)");
     }
+    if ((rc & 0xff) == SQLITE_CORRUPT) return fail("the game database " + path + " is damaged: " + sqlite3_errmsg(db_));
     if (rc != SQLITE_OK) return fail("the game database " + path + " cannot be read: " + sqlite3_errmsg(db_));
     auto mode = QueryScalar("PRAGMA journal_mode=WAL");
     if (!mode || sqlvalue_detail::AsText(*mode) != "wal") {

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <filesystem>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "content/GameServices.h"
+#include "content/HeadlessRoad.h"
 #include "content/MainRoadDirector.h"
 #include "data/db/SaveWrites.h"
 #include "data/records/AccountRecord.h"
@@ -28,6 +30,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Services.h"
+#include "engine/storage/AtomicFile.h"
 #include "tests/engine/TempFolder.h"
 
 namespace {
@@ -208,4 +211,46 @@ TEST_F(SaveKillTest, ARefusedWriteStopsTheRoadWithItsMessageAndTheSaveKeepsWhatW
     ASSERT_FALSE(after.failed) << after.failure;
     ASSERT_EQ(after.lines.size(), 1u);
     EXPECT_EQ(Parse(after.lines[0]).tag, "1-2");
+}
+
+// The headless road on a save that cannot be trusted or written: a message naming the file, a
+// non-zero exit, no battle played, and the files as they were.
+TEST_F(SaveKillTest, TheHeadlessRoadRefusesADamagedOrReadOnlySaveWithAMessageAndAnError) {
+    struct Case {
+        const char* name;
+        const char* file;
+        void (*spoil)(const std::string& path);
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"database read-only", "main2",
+         [](const std::string& p) {
+             std::filesystem::permissions(p, std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+         },
+         "read-only"},
+        {"database emptied", "main2", [](const std::string& p) { std::filesystem::resize_file(p, 0); },
+         "missing or empty"},
+        {"database deleted", "main2", [](const std::string& p) { std::filesystem::remove(p); }, "missing or empty"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::testing::TempFolder dir("damaged");
+        HeadlessOptions options;
+        options.seed = SEED;
+        options.levels = 1;
+        options.dataDir = dir.Path();
+        std::ostringstream firstOut, firstErr;
+        ASSERT_EQ(HeadlessRoad::Run(options, firstOut, firstErr), 0) << firstErr.str();
+        c.spoil(dir.File(c.file));
+        const bool existed = std::filesystem::exists(dir.File(c.file));
+        const std::string bytes = existed ? engine::AtomicFile::Read(dir.File(c.file)).bytes : std::string();
+
+        std::ostringstream out, err;
+        EXPECT_EQ(HeadlessRoad::Run(options, out, err), 1);
+        EXPECT_NE(err.str().find(dir.File(c.file)), std::string::npos) << err.str();
+        EXPECT_NE(err.str().find(c.expected), std::string::npos) << err.str();
+        EXPECT_EQ(out.str().find("battle "), std::string::npos) << out.str();
+        EXPECT_EQ(std::filesystem::exists(dir.File(c.file)), existed);
+        if (existed) EXPECT_EQ(engine::AtomicFile::Read(dir.File(c.file)).bytes, bytes);
+    }
 }

@@ -1,8 +1,13 @@
 #include "data/db/DatabaseStartup.h"
 
+#include <filesystem>
+#include <map>
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "data/db/Database.h"
+#include "data/db/Transaction.h"
 #include "data/settings/KVStorage.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -354,3 +359,133 @@ TEST_F(DatabaseComponentTest, WaitForLoadEndsWhenTheStartUpFails) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every file of the folder with its bytes and mode, to see that a refusal changed nothing.
+struct FileState {
+    std::string bytes;
+    std::filesystem::perms mode;
+    bool operator==(const FileState&) const = default;
+};
+
+std::map<std::string, FileState> Snapshot(const std::string& dir) {
+    std::map<std::string, FileState> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        if (!entry.is_regular_file()) continue;
+        files[entry.path().filename().string()] = {engine::AtomicFile::Read(entry.path().string()).bytes,
+                                                   entry.status().permissions()};
+    }
+    return files;
+}
+
+void Truncate(const std::string& path, std::uintmax_t size) { std::filesystem::resize_file(path, size); }
+
+void MakeReadOnly(const std::string& path) {
+    std::filesystem::permissions(path, std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                           std::filesystem::perms::others_write,
+                                 std::filesystem::perm_options::remove);
+}
+
+}  // namespace
+
+// A save that was made and then damaged is refused at the first step, with a message naming the file
+// at fault; no file of the folder is written, made or removed.
+TEST_F(DatabaseStartupTest, DamagedSavesAreRefusedNamingTheFileAndNothingIsOverwritten) {
+    struct Case {
+        const char* name;
+        void (*spoil)(DataTestFolder&);
+        const char* namedFile;  // "" for the folder itself
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"database emptied", [](DataTestFolder& f) { Truncate(f.File("main2"), 0); }, "main2", "missing or empty"},
+        {"database deleted", [](DataTestFolder& f) { std::filesystem::remove(f.File("main2")); }, "main2",
+         "missing or empty"},
+        {"database truncated",
+         [](DataTestFolder& f) { Truncate(f.File("main2"), std::filesystem::file_size(f.File("main2")) / 2); },
+         "main2", "damaged"},
+        {"database short of its last page",
+         [](DataTestFolder& f) { Truncate(f.File("main2"), std::filesystem::file_size(f.File("main2")) - 4096); },
+         "main2", "damaged"},
+        {"database read-only", [](DataTestFolder& f) { MakeReadOnly(f.File("main2")); }, "main2", "read-only"},
+        {"folder read-only", [](DataTestFolder& f) { MakeReadOnly(f.Path()); }, "", "read-only"},
+        {"settings read-only", [](DataTestFolder& f) { MakeReadOnly(f.File("settings.dat")); }, "settings.dat",
+         "read-only"},
+        {"settings truncated", [](DataTestFolder& f) { Truncate(f.File("settings.dat"), 10); }, "settings.dat",
+         "cannot be read"},
+        {"settings deleted", [](DataTestFolder& f) { std::filesystem::remove(f.File("settings.dat")); }, "main2",
+         "password is missing"},
+        {"settings key deleted", [](DataTestFolder& f) { std::filesystem::remove(f.File("settings.dat.key")); },
+         "settings.dat", "cannot be read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataTestFolder fresh;
+        {
+            auto first = Run();
+            ASSERT_EQ(first->GetStatus(), DatabaseStartup::Status::Loaded) << first->Failure();
+            DbConnection& db = first->Service()->connection;
+            ASSERT_TRUE(db.Execute("INSERT INTO AccountRecord(Id, Coins) VALUES(1, 500)"));
+            // Enough rows that the file spans many pages.
+            Transaction tx(db);
+            for (int i = 0; i < 400; ++i) ASSERT_TRUE(db.Execute("INSERT INTO EquipmentData(EquipmentId) VALUES(?)", {i}));
+            ASSERT_TRUE(tx.Commit());
+        }
+        c.spoil(fresh);
+        fresh.Restart();
+        const auto before = Snapshot(fresh.Path());
+
+        engine::LogCapture log;
+        DatabaseStartup startup(Services());
+        EXPECT_EQ(startup.Step(), DatabaseStartup::Status::Failed);
+        const std::string named = *c.namedFile ? fresh.File(c.namedFile) : fresh.Path();
+        EXPECT_NE(startup.Failure().find(named), std::string::npos) << startup.Failure();
+        EXPECT_NE(startup.Failure().find(c.expected), std::string::npos) << startup.Failure();
+        EXPECT_EQ(Snapshot(fresh.Path()), before);
+        std::filesystem::permissions(fresh.Path(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
+    }
+}
+
+// The version says the static tables were imported, but they are gone (an earlier build's failed
+// import, a hand-edited file): they are imported again instead of being trusted.
+TEST_F(DatabaseStartupTest, MissingStaticTablesAreImportedEvenWhenTheVersionSaysTheyWere) {
+    MakeSave(38);
+    {
+        DbConnection db;
+        ASSERT_TRUE(db.Open(Main2(), KVStorage::GetString("dbencp", "")));
+        ASSERT_TRUE(db.Execute("DROP TABLE Hero"));
+    }
+    auto startup = Run();
+    ASSERT_EQ(startup->GetStatus(), DatabaseStartup::Status::Loaded) << startup->Failure();
+    EXPECT_EQ(importer.calls, 1);
+    EXPECT_TRUE(startup->Service()->connection.TableExists("Hero"));
+    folder.Restart();
+    EXPECT_EQ(KVStorage::GetInt("db_version", 0), 38);
+}
+
+// The database and its journal files are the owner's alone, as the settings files are, whatever the
+// umask; a file an older build left readable by others is closed to them.
+TEST_F(DatabaseStartupTest, TheDatabaseAndItsJournalFilesAreOwnerOnly) {
+    const mode_t previous = ::umask(022);
+    {
+        auto startup = Run();
+        ASSERT_EQ(startup->GetStatus(), DatabaseStartup::Status::Loaded) << startup->Failure();
+        for (const char* name : {"main2", "main2-wal", "main2-shm", "settings.dat", "settings.dat.key"}) {
+            SCOPED_TRACE(name);
+            ASSERT_TRUE(std::filesystem::exists(folder.File(name)));
+            EXPECT_EQ(std::filesystem::status(folder.File(name)).permissions() & std::filesystem::perms::all,
+                      std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        }
+    }
+    std::filesystem::permissions(Main2(), std::filesystem::perms::group_read | std::filesystem::perms::others_read,
+                                 std::filesystem::perm_options::add);
+    folder.Restart();
+    {
+        auto startup = Run();
+        ASSERT_EQ(startup->GetStatus(), DatabaseStartup::Status::Loaded) << startup->Failure();
+        EXPECT_EQ(std::filesystem::status(Main2()).permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    }
+    ::umask(previous);
+}
