@@ -23,7 +23,7 @@ namespace uitest {
 
 inline constexpr const char* kHomeRow = "Tests/HomeRow";
 inline constexpr float kTabBarHeight = 200.f;
-inline const glm::vec4 kTabColour{0.10f, 0.45f, 0.45f, 1.f};
+inline const glm::vec4 kTabColour{0.08f, 0.18f, 0.22f, 1.f};
 inline const glm::vec4 kSelectedTabColour{0.95f, 0.75f, 0.20f, 1.f};
 inline const glm::vec4 kBarColour{0.05f, 0.05f, 0.08f, 1.f};
 
@@ -179,6 +179,7 @@ inline void RegisterHomeTemplates(int homeRows) {
             title->AddComponent<engine::Shadow>();
             title->AddComponent<engine::Outline>();
             button->titleText = &title->GetTransform();
+            button->NotSelectState(0.f);  // every tab starts as not selected
             bar->tabButtons.emplace_back(button);
         }
         controller->tabBar = bar;
