@@ -29,7 +29,9 @@
 #include "foundation/platform/AndroidAPI.h"
 #include "foundation/util/ServerTimestampSource.h"
 #include "ui/UiSeams.h"
+#include "ui/buttons/UiSound.h"
 #include "ui/dialog/Dialog.h"
+#include "ui/tabs/IdleCamera.h"
 
 namespace {
 
@@ -50,6 +52,8 @@ const std::vector<std::string> kStandIns = {
     "foundation.HeroSpriteSource",  // the home subsystem's hero cards: none
     "foundation.PlatformAPI",       // the platform layer: the host-less AndroidAPI defaults
     "foundation.ServerTimestamp",   // the server-time service: never synced (-1)
+    "ui.IdleCamera",                // the home screen's idle battle: no camera to slide
+    "ui.Sound",                     // the audio services: the UI's sounds are silent
 };
 
 // [SECTION] Implementations made here
@@ -106,7 +110,11 @@ void InstallDataSeams() {
     engine::ProcessState::Register("content.GameServices.recruitGuide", [] { HeroStore::SetRecruitGuide(nullptr); });
 }
 
-void InstallUiSeams() { Services::Install<IUiCamera>(std::make_unique<SceneUiCamera>()); }
+void InstallUiSeams() {
+    Services::Install<IUiCamera>(std::make_unique<SceneUiCamera>());
+    InstallDefaultStandIn<IIdleCamera>();
+    InstallDefaultStandIn<IUiSound>();
+}
 
 void InstallBattleSeams() {
     Services::Install<IBattleResultView>(std::make_unique<RoadResultView>(), kStandIn);
