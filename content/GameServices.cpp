@@ -31,6 +31,7 @@
 #include "ui/UiSeams.h"
 #include "ui/buttons/UiSound.h"
 #include "ui/dialog/Dialog.h"
+#include "ui/scene/SceneMag.h"
 #include "ui/tabs/IdleCamera.h"
 
 namespace {
@@ -78,7 +79,10 @@ public:
 
 class BattleSceneRoot : public ISceneRootSource {
 public:
-    engine::Transform* CurrentRoot() override { return BattleSceneTemplate::CurrentRoot(); }
+    engine::Transform* CurrentRoot() override {
+        if (engine::SceneObject* root = SceneMag::CurrentRoot()) return &root->GetTransform();
+        return BattleSceneTemplate::CurrentRoot();
+    }
 };
 
 // The first recruits until the home layer's guide exists; lives for the process.
