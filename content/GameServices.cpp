@@ -12,6 +12,8 @@
 #include "content/BattleSceneTemplate.h"
 #include "content/FirstRecruitGuide.h"
 #include "content/RoadResultView.h"
+#include "content/dialogs/DialogTemplates.h"
+#include "data/db/Database.h"
 #include "data/db/DatabaseServices.h"
 #include "data/db/SaveWrites.h"
 #include "data/records/ChapterConfig.h"
@@ -33,6 +35,7 @@
 #include "ui/UiSeams.h"
 #include "ui/buttons/UiSound.h"
 #include "ui/dialog/Dialog.h"
+#include "ui/scene/SceneMag.h"
 #include "ui/tabs/IdleCamera.h"
 
 namespace {
@@ -84,7 +87,10 @@ public:
 
 class BattleSceneRoot : public ISceneRootSource {
 public:
-    engine::Transform* CurrentRoot() override { return BattleSceneTemplate::CurrentRoot(); }
+    engine::Transform* CurrentRoot() override {
+        if (engine::SceneObject* root = SceneMag::CurrentRoot()) return &root->GetTransform();
+        return BattleSceneTemplate::CurrentRoot();
+    }
 };
 
 // The data layer's own services for the database start-up.
@@ -165,6 +171,7 @@ bool GameServices::Boot(const BootOptions& options, std::string* error) {
     CPlayerPrefs::Open();
     engine::TweenManager::AttachToEngine();
     BattleContent::Register();
+    DialogTemplates::Register();
 
     InstallEngineSeams();
     InstallFoundationSeams();

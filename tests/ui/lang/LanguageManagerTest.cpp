@@ -41,8 +41,8 @@ protected:
     void Write(const std::string& code, const std::string& text) {
         std::ofstream(root / "Languages" / (code + ".json")) << text;
     }
-    // A fresh manager, as a new run of the game would build it (from the saved preferences: the reset
-    // drops what was not saved).
+    // A fresh manager, as a new run of the game would build it.
+    // What was stored is saved first: a new run reads the preferences file.
     static LanguageManager& Fresh(const std::string& locale = "en_US.UTF-8") {
         CPlayerPrefs::Save();
         engine::ProcessState::ResetAll();
@@ -113,7 +113,7 @@ TEST_F(LanguageManagerTest, ABrokenOrMissingFileKeepsEnglishAndSendsNoFinish) {
             Reg::EventDispatcher.AddEventListener(
                 AppEventType::LANGUAGE_LOAD_FINISH, EventListener::FromFunction([&finished](AppEvent&) { ++finished; }), 0);
         };
-        CPlayerPrefs::Save();  // a new run reads the saved preferences
+        CPlayerPrefs::Save();
         engine::ProcessState::ResetAll();
         listen();
         engine::LogCapture log;
