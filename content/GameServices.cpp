@@ -12,6 +12,7 @@
 #include "content/BattleSceneTemplate.h"
 #include "content/FirstRecruitGuide.h"
 #include "content/RoadResultView.h"
+#include "content/ui/UiContent.h"
 #include "data/db/Database.h"
 #include "data/records/DatabaseItemCatalog.h"
 #include "data/records/GameDataServices.h"
@@ -155,6 +156,7 @@ bool GameServices::Boot(const BootOptions& options, std::string* error) {
     CPlayerPrefs::Open();
     engine::TweenManager::AttachToEngine();
     BattleContent::Register();
+    UiContent::Register();
 
     InstallEngineSeams();
     InstallFoundationSeams();
