@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/TemplateRegistry.h"
+#include "engine/core/TemplateRef.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -101,20 +101,14 @@ void CoinCollectionAnim::ShowToCounter(bool isCoin, int totalCount, glm::vec3 fr
 
 CoinCollectionAnim* CoinCollectionAnim::SpawnOne(bool isCoin, glm::vec3 from, glm::vec3 to, int coinIndex,
                                                  std::function<void()> onArrival) {
-    const char* path = isCoin ? COIN_TEMPLATE : GEM_TEMPLATE;
-    if (!engine::TemplateRegistry::Has(path)) {
-        LOG_ERROR("CoinCollectionAnim: no icon template \"", path, "\"");
+    const engine::TemplateRef<CoinCollectionAnim> icons(isCoin ? COIN_TEMPLATE : GEM_TEMPLATE);
+    if (!icons.Exists()) {
+        LOG_ERROR("CoinCollectionAnim: no icon template \"", icons.Path(), "\"");
         return nullptr;
     }
-    engine::SceneObject* root = engine::SceneObject::Instantiate(path);
-    CoinCollectionAnim* icon = root != nullptr ? root->GetComponent<CoinCollectionAnim>() : nullptr;
-    if (icon == nullptr) {
-        if (root != nullptr) {
-            LOG_ERROR("CoinCollectionAnim: \"", path, "\" has no CoinCollectionAnim on its root");
-            engine::SceneObject::Destroy(root);
-        }
-        return nullptr;
-    }
+    CoinCollectionAnim* icon = icons.Instantiate();  // null (logged) for a root without the flight
+    if (icon == nullptr) return nullptr;
+    engine::SceneObject* root = icon->GetSceneObject();
     if (engine::SpriteRenderer* sprite = icon->_coinSprite.Get()) sprite->SetSortingLayerName("UI");
     root->GetTransform().SetPosition(from);
     icon->PlayAnim(from, to, coinIndex, 0.f, std::move(onArrival), true);
