@@ -13,6 +13,7 @@
 #include "content/FirstRecruitGuide.h"
 #include "content/RoadResultView.h"
 #include "content/dialogs/DialogTemplates.h"
+#include "content/ui/UiContent.h"
 #include "data/db/Database.h"
 #include "data/db/DatabaseServices.h"
 #include "data/db/SaveWrites.h"
@@ -172,6 +173,7 @@ bool GameServices::Boot(const BootOptions& options, std::string* error) {
     engine::TweenManager::AttachToEngine();
     BattleContent::Register();
     DialogTemplates::Register();
+    UiContent::Register();
 
     InstallEngineSeams();
     InstallFoundationSeams();
