@@ -12,10 +12,16 @@
 #include "content/BattleSceneTemplate.h"
 #include "content/FirstRecruitGuide.h"
 #include "content/RoadResultView.h"
+#include "content/dialogs/DialogTemplates.h"
+#include "content/ui/UiContent.h"
 #include "data/db/Database.h"
+#include "data/db/DatabaseServices.h"
+#include "data/db/SaveWrites.h"
+#include "data/records/ChapterConfig.h"
 #include "data/records/DatabaseItemCatalog.h"
 #include "data/records/GameDataServices.h"
 #include "data/records/HeroStore.h"
+#include "data/records/OfflineRewardsManager.h"
 #include "data/settings/CPlayerPrefs.h"
 #include "data/settings/KVStorage.h"
 #include "engine/core/ProcessState.h"
@@ -30,6 +36,7 @@
 #include "ui/UiSeams.h"
 #include "ui/buttons/UiSound.h"
 #include "ui/dialog/Dialog.h"
+#include "ui/scene/SceneMag.h"
 #include "ui/tabs/IdleCamera.h"
 
 namespace {
@@ -48,6 +55,10 @@ const std::vector<std::string> kStandIns = {
     "battle.Hud",                   // the battle HUD: no damage numbers
     "battle.ResultView",            // the result dialog: the main road's result view (RoadResultView)
     "battle.WinCheer",              // the meta game's win cheer: none
+    "data.ChapterConfig",           // the home layer's chapter service: the resource file's chapters
+    "data.OfflineRewardsSetup",     // the home layer's offline earning rules: none
+    "data.RecruitGuide",            // the home layer's recruit guide: FirstRecruitGuide
+    "data.ServerTime",              // the platform layer's server time: the wall clock
     "foundation.HeroSpriteSource",  // the home subsystem's hero cards: none
     "foundation.PlatformAPI",       // the platform layer: the host-less AndroidAPI defaults
     "foundation.ServerTimestamp",   // the server-time service: never synced (-1)
@@ -77,14 +88,17 @@ public:
 
 class BattleSceneRoot : public ISceneRootSource {
 public:
-    engine::Transform* CurrentRoot() override { return BattleSceneTemplate::CurrentRoot(); }
+    engine::Transform* CurrentRoot() override {
+        if (engine::SceneObject* root = SceneMag::CurrentRoot()) return &root->GetTransform();
+        return BattleSceneTemplate::CurrentRoot();
+    }
 };
 
-// The first recruits until the home layer's guide exists; lives for the process.
-FirstRecruitGuide& RecruitGuide() {
-    static FirstRecruitGuide guide;
-    return guide;
-}
+// The data layer's own services for the database start-up.
+class GameDatabaseServices : public IDatabaseServices {
+public:
+    DatabaseServices Services() override { return GameDataServices::Default(); }
+};
 
 // A seam whose stand-in is the interface's own do-nothing (or default-rule) body.
 template <class I>
@@ -104,9 +118,12 @@ void InstallFoundationSeams() {
 }
 
 void InstallDataSeams() {
-    Database::SetServices(GameDataServices::Default());
-    HeroStore::SetRecruitGuide(&RecruitGuide());
-    engine::ProcessState::Register("content.GameServices.recruitGuide", [] { HeroStore::SetRecruitGuide(nullptr); });
+    Services::Install<IDatabaseServices>(std::make_unique<GameDatabaseServices>());
+    Services::Install<ISaveWriteWatch>(std::make_unique<ISaveWriteWatch>());  // every write goes ahead
+    Services::Install<IChapterConfig>(ChapterConfig::FromResource(), kStandIn);
+    InstallDefaultStandIn<IOfflineRewardsSetup>();
+    Services::Install<IRecruitGuide>(std::make_unique<FirstRecruitGuide>(), kStandIn);
+    InstallDefaultStandIn<IServerTime>();
 }
 
 void InstallUiSeams() {
@@ -155,6 +172,8 @@ bool GameServices::Boot(const BootOptions& options, std::string* error) {
     CPlayerPrefs::Open();
     engine::TweenManager::AttachToEngine();
     BattleContent::Register();
+    DialogTemplates::Register();
+    UiContent::Register();
 
     InstallEngineSeams();
     InstallFoundationSeams();

@@ -9,14 +9,12 @@
 
 namespace {
 std::unique_ptr<GameOptions>& Slot() {
-    static std::unique_ptr<GameOptions> instance;
-    return instance;
+    static engine::ProcessLocal<std::unique_ptr<GameOptions>> instance("data.GameOptions");
+    return *instance;
 }
 }  // namespace
 
 GameOptions& GameOptions::Instance() {
-    static const bool registered = engine::ProcessState::Register("data.GameOptions", [] { ResetInstance(); });
-    (void)registered;
     auto& slot = Slot();
     if (!slot) slot.reset(new GameOptions());
     return *slot;

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+#include "engine/core/ProcessState.h"
+
 namespace engine {
 class CanvasScaler;
 class Component;
@@ -24,4 +26,5 @@ public:
 
 private:
     static inline std::optional<bool> isPad;
+    static inline const bool registered = engine::ProcessState::Register("foundation.ScreenHelper", [] { ResetForTests(); });
 };
