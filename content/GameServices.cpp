@@ -1,7 +1,13 @@
 #include "content/GameServices.h"
 
+#include <memory>
+
 #include "engine/core/ProcessState.h"
 #include "engine/core/Services.h"
+#include "foundation/Reg.h"
+#include "foundation/util/TimeUtil.h"
+#include "platform/host/DesktopPlatformAPI.h"
+#include "platform/time/SyncData.h"
 
 namespace {
 
@@ -17,7 +23,12 @@ void InstallDataSeams() {}
 void InstallUiSeams() {}
 void InstallBattleSeams() {}
 void InstallSkillsSeams() {}
-void InstallPlatformSeams() {}
+void InstallPlatformSeams() {
+    // The desktop answers for the host application: analytics to a file, purchases declined, the
+    // device clock as server time.
+    Reg::SetPlatformAPI(std::make_unique<DesktopPlatformAPI>());
+    TimeUtil::SetServerTimestampSource([] { return SyncData::Instance()->GetServerTimestamp(); });
+}
 void InstallMetaSeams() {}
 
 }  // namespace
