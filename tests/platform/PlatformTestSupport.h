@@ -10,6 +10,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/ProcessState.h"
+#include "engine/tween/TweenManager.h"
 #include "foundation/Reg.h"
 #include "foundation/platform/FakePlatformAPI.h"
 
@@ -25,6 +26,7 @@ protected:
         engine::Clock::SetWall(wall);
         engine::Clock::SetZone(std::make_shared<engine::FixedTimeZone>(0));
         engine::Engine::SetFixedStep(true, STEP);
+        engine::TweenManager::AttachToEngine();
         platform = FakePlatformAPI::Install();
     }
     void TearDown() override {
@@ -47,4 +49,34 @@ protected:
     std::shared_ptr<engine::FakeSteadyClock> steady;
     std::shared_ptr<engine::FakeWallClock> wall;
     FakePlatformAPI* platform = nullptr;
+};
+
+// [SECTION] With a game database
+// The fixture above on a fresh data folder with the player tables (no static tables): the account
+// record can be read and written.
+
+#include "data/DatabaseHelper.h"
+#include "data/db/DbConnection.h"
+#include "data/records/AccountRecord.h"
+#include "data/records/UserTables.h"
+#include "tests/data/DataTestFolder.h"
+
+class PlatformDbTest : public PlatformTest {
+protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        ASSERT_TRUE(db.Open(folder.File("platform.db"), "platform-test-key"));
+        DatabaseHelper::UseConnection(&db);
+        AccountRecord::ResetInstance();
+        ASSERT_TRUE(UserTables().CreateUserTables(db));
+    }
+    void TearDown() override {
+        PlatformTest::TearDown();
+        AccountRecord::ResetInstance();
+        DatabaseHelper::UseConnection(nullptr);
+        db.Close();
+    }
+
+    DataTestFolder folder;
+    DbConnection db;
 };
