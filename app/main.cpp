@@ -10,6 +10,7 @@
 // Exit codes: 0 after a clean run, 1 when the run could not start (data folder, game database), a battle
 // never ended or the screenshot could not be written, 2 for bad arguments.
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
@@ -310,6 +311,11 @@ int main(int argc, char** argv) {
         if (windowed) {
             DrawFrame(window->Renderer());
             window->Renderer().Present();
+            // The platform's target frame rate: wait out the rest of the frame.
+            const double frameSeconds =
+                double(SDL_GetPerformanceCounter() - last) / double(SDL_GetPerformanceFrequency());
+            const double wait = engine::Application::PacingDelay(frameSeconds);
+            if (wait > 0.0) SDL_Delay(static_cast<uint32_t>(wait * 1000.0));
         }
         if (engine::Input::QuitRequested()) break;
         if (director && director->GetPhase() == MainRoadDirector::Phase::Failed) break;

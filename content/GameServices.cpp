@@ -2,10 +2,13 @@
 
 #include <memory>
 
+#include "battle/services/IBattleAnalytics.h"
+#include "content/platform/PlatformObjects.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Services.h"
 #include "foundation/Reg.h"
 #include "foundation/util/TimeUtil.h"
+#include "platform/analytics/BattleAnalytics.h"
 #include "platform/host/DesktopPlatformAPI.h"
 #include "platform/time/SyncData.h"
 
@@ -28,6 +31,7 @@ void InstallPlatformSeams() {
     // device clock as server time.
     Reg::SetPlatformAPI(std::make_unique<DesktopPlatformAPI>());
     TimeUtil::SetServerTimestampSource([] { return SyncData::Instance()->GetServerTimestamp(); });
+    engine::Services::Install<IBattleAnalytics>(std::make_unique<BattleAnalytics>());
 }
 void InstallMetaSeams() {}
 
@@ -45,6 +49,10 @@ bool GameServices::Boot(const BootOptions& options, std::string* error) {
     InstallSkillsSeams();
     InstallPlatformSeams();
     InstallMetaSeams();
+
+    // [SECTION] Start objects
+    PlatformObjects::RegisterTemplates();
+    PlatformObjects::MakeStartObjects();
     return true;
 }
 

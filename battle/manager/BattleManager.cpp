@@ -11,6 +11,7 @@
 #include "battle/level/LevelData.h"
 #include "battle/level/LevelManager.h"
 #include "battle/manager/IBattleResultView.h"
+#include "battle/services/IBattleAnalytics.h"
 #include "battle/slots/HeroPlaceholder.h"
 #include "battle/unit/HeroBase.h"
 #include "data/DatabaseHelper.h"
@@ -19,6 +20,7 @@
 #include "data/records/HeroStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Services.h"
 #include "engine/core/Time.h"
 #include "engine/render/RenderSettings.h"
 #include "foundation/Reg.h"
@@ -68,13 +70,6 @@ BattleManager::HeroLookup& BattleManager::HeroLookupHook() {
 std::shared_ptr<Hero> BattleManager::LookUpHero(int heroId) {
     if (HeroLookupHook()) return HeroLookupHook()(heroId);
     return DatabaseHelper::Instance().GetHeroById(heroId);
-}
-
-std::string BattleManager::GetAnalyticLevel() {
-    const AccountRecord& account = AccountRecord::Instance();
-    char tag[32];
-    std::snprintf(tag, sizeof(tag), "L%04d_%04d", account.CurrentChapter, account.CurrentLevel);
-    return tag;
 }
 
 // [SECTION] Life
@@ -293,7 +288,7 @@ void BattleManager::DoBattleStart() {
     AppEvent evt(AppEventType::START_BATTLE);
     Reg::EventDispatcher.DispatchEvent(&evt);
     AccountRecord::Instance().Update();
-    Reg::PlatformAPI().ReportEvent("level_enter", GetAnalyticLevel(), "");
+    engine::Services::Get<IBattleAnalytics>().LevelEnter();
 }
 
 void BattleManager::BattleStart(AppEvent& /*evt*/) {
@@ -386,7 +381,7 @@ void BattleManager::GameOver(bool win) {
         if (WinCheer()) WinCheer()();
         LevelManager::Instance().GameWin();
     }
-    Reg::PlatformAPI().ReportEvent(win ? "level_finish" : "level_fail", GetAnalyticLevel(), "");
+    engine::Services::Get<IBattleAnalytics>().LevelEnd(win);
     Timer::Schedule(RESULT_DELAY_SECONDS, [self = engine::Ref<BattleManager>(this), win, rewards]() {
         if (BattleManager* manager = self.Get()) manager->ShowResult(win, rewards);
     }, this);

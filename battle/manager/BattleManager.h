@@ -80,8 +80,6 @@ public:
     using HeroLookup = std::function<std::shared_ptr<Hero>(int heroId)>;
     static void SetHeroLookup(HeroLookup lookup) { HeroLookupHook() = std::move(lookup); }
     static std::shared_ptr<Hero> LookUpHero(int heroId);
-    // The level tag of analytics events, "L<chapter:4>_<level:4>" of the account's progress.
-    static std::string GetAnalyticLevel();
 
     // [SECTION] Life
     void Awake() override;  // the creation hook: InitBattleField, then Ready

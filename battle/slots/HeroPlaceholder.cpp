@@ -5,6 +5,7 @@
 #include "battle/effects/BaseEffect.h"
 #include "battle/effects/GameEffectManager.h"
 #include "battle/manager/BattleManager.h"
+#include "battle/services/IBattleAnalytics.h"
 #include "battle/unit/HeroBase.h"
 #include "data/DatabaseHelper.h"
 #include "data/records/AccountRecord.h"
@@ -12,6 +13,7 @@
 #include "data/records/HeroStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Services.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TransformTweens.h"
@@ -54,7 +56,7 @@ bool HeroPlaceholder::DefaultUpgradeHero(HeroData& heroData, const std::string& 
         // Each currency stops at 0; the balance is not tested first.
         account.Reduce(CurrencySpend{cost->Coins, 0, cost->HeroExp});
     }
-    Reg::PlatformAPI().ReportEvent("upgrade_hero", std::to_string(heroData.HeroId), additional);
+    engine::Services::Get<IBattleAnalytics>().UpgradeHero(heroData, additional);
     return true;
 }
 

@@ -14,6 +14,11 @@
 #include "platform/audio/SoundConstants.h"
 #include "tests/data/DataTestFolder.h"
 
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+
 namespace {
 
 using engine::AudioCallType;
@@ -197,6 +202,38 @@ TEST_F(AudioControllerTest, ACrossFadeSwapsTheSourcesOnRealTime) {
     EXPECT_FLOAT_EQ(b->Volume(), 0.8f);
     Run(0.5);
     EXPECT_FLOAT_EQ(b->Volume(), 0.8f);
+}
+
+}  // namespace
+
+namespace {
+
+// The committed music loops: 16-bit mono WAV, whole-second loops that start and end at silence.
+TEST(AudioFilesTest, TheMusicLoopsAreShippedAndJoinWithoutAClick) {
+    struct Row {
+        const char* file;
+        double seconds;
+    };
+    const Row rows[] = {{"res/Audio/HomeBackground.wav", 6.0}, {"res/Audio/GameBackground.wav", 3.0}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.file);
+        std::ifstream in(std::string(IDLEHERO_SOURCE_DIR) + "/" + row.file, std::ios::binary);
+        ASSERT_TRUE(in);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_GT(bytes.size(), 44u);
+        EXPECT_EQ(bytes.substr(0, 4), "RIFF");
+        EXPECT_EQ(bytes.substr(8, 4), "WAVE");
+        auto u16 = [&bytes](std::size_t at) { return uint16_t(uint8_t(bytes[at]) | uint8_t(bytes[at + 1]) << 8); };
+        auto u32 = [&](std::size_t at) { return uint32_t(u16(at)) | uint32_t(u16(at + 2)) << 16; };
+        EXPECT_EQ(u16(22), 1);   // mono
+        EXPECT_EQ(u16(34), 16);  // bits per sample
+        const uint32_t rate = u32(24);
+        const uint32_t dataBytes = u32(40);
+        EXPECT_NEAR(double(dataBytes) / 2.0 / rate, row.seconds, 0.01);
+        const auto sample = [&](std::size_t i) { return int16_t(u16(44 + 2 * i)); };
+        EXPECT_EQ(sample(0), 0);
+        EXPECT_LT(std::abs(sample(dataBytes / 2 - 1)), 64);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,12 @@
+#pragma once
+// [SECTION] The platform layer's start objects
+// The object template "AudioController" (the music and effects sources and the sound table with the
+// two music loops) and the objects the platform layer needs from the start: the AudioController and the
+// ad bridge ("AndroidAdBridge", where the host's ad callbacks go). Both are kept across scene loads.
+
+class PlatformObjects {
+public:
+    static void RegisterTemplates();
+    // Makes the start objects that are not there yet; the boot calls it.
+    static void MakeStartObjects();
+};
