@@ -11,6 +11,7 @@
 #include "battle/level/LevelData.h"
 #include "battle/level/LevelManager.h"
 #include "battle/manager/IBattleResultView.h"
+#include "battle/services/BattleSeams.h"
 #include "battle/services/IBattleAnalytics.h"
 #include "battle/slots/HeroPlaceholder.h"
 #include "battle/unit/HeroBase.h"
@@ -52,25 +53,7 @@ std::vector<engine::Ref<HeroBase>> Snapshot(const HeroList& list) { return list;
 BattleManager::BattleManager() = default;
 BattleManager::~BattleManager() = default;
 
-IBattleResultView*& BattleManager::ResultView() {
-    static IBattleResultView* view = nullptr;
-    return view;
-}
-
-std::function<void()>& BattleManager::WinCheer() {
-    static std::function<void()> fn;
-    return fn;
-}
-
-BattleManager::HeroLookup& BattleManager::HeroLookupHook() {
-    static HeroLookup lookup;
-    return lookup;
-}
-
-std::shared_ptr<Hero> BattleManager::LookUpHero(int heroId) {
-    if (HeroLookupHook()) return HeroLookupHook()(heroId);
-    return DatabaseHelper::Instance().GetHeroById(heroId);
-}
+std::shared_ptr<Hero> BattleManager::LookUpHero(int heroId) { return engine::Services::Get<IHeroLookup>().GetHero(heroId); }
 
 // [SECTION] Life
 
@@ -378,7 +361,7 @@ void BattleManager::GameOver(bool win) {
         rewards.clear();
     }
     if (win) {
-        if (WinCheer()) WinCheer()();
+        engine::Services::Get<IWinCheer>().Cheer();
         LevelManager::Instance().GameWin();
     }
     engine::Services::Get<IBattleAnalytics>().LevelEnd(win);
@@ -388,7 +371,7 @@ void BattleManager::GameOver(bool win) {
 }
 
 void BattleManager::ShowResult(bool win, const std::vector<RewardContext>& rewards) {
-    if (IBattleResultView* view = ResultView()) {
+    if (IBattleResultView* view = engine::Services::Find<IBattleResultView>()) {
         view->ShowResult(win, rewards);
         return;
     }

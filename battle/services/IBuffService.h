@@ -1,6 +1,6 @@
 #pragma once
 // [SECTION] Buff engine service
-// What HandleBuffHelper forwards to. The bodies here are the behaviour with no buff at work: AddBuff
+// What HandleBuffHelper forwards to: a seam the buff engine fills. The bodies here are the behaviour with no buff at work: AddBuff
 // appends, UpdateBuffs does nothing, HandleBuff only marks a skill hit as critical (the flag alone).
 
 #include <memory>
@@ -12,6 +12,7 @@
 
 class IBuffService {
 public:
+    static constexpr const char* kSeamName = "battle.BuffService";
     virtual ~IBuffService() = default;
     virtual void AddBuff(BuffList& buffs, BuffBaseEntity* origin, std::shared_ptr<BuffBase> buff) {
         (void)origin;

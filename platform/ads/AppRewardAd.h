@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "engine/core/Ref.h"
-#include "engine/tween/BindableEvent.h"
+#include "engine/ui/BindableEvent.h"
 
 class AndroidAdBridge;
 

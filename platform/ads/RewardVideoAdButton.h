@@ -10,7 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
-#include "engine/tween/BindableEvent.h"
+#include "engine/ui/BindableEvent.h"
 #include "platform/ads/AdViewId.h"
 
 namespace engine {

@@ -41,7 +41,7 @@ TEST_F(PlatformObjectsTest, TheBootMakesTheAudioControllerFromItsTemplateAndTheA
 
     ASSERT_NE(AndroidAdBridge::Instance(), nullptr);
     EXPECT_EQ(AndroidAdBridge::Instance()->GetSceneObject()->Name(), AndroidAdBridge::OBJECT_NAME);
-    EXPECT_FALSE(AndroidAdBridge::Instance()->HostBound());
+    EXPECT_FALSE(AndroidAdBridge::Instance()->IsAdLoaded(1));  // the desktop has no ad network
 
     // A second round of start objects makes no copies.
     PlatformObjects::MakeStartObjects();

@@ -13,6 +13,7 @@
 #include "PlatformTestSupport.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "foundation/events/MultiValue.h"
 #include "platform/purchase/PaymentController.h"
 #include "platform/time/ServerTimeManager.h"
@@ -33,7 +34,7 @@ protected:
         PlatformDbTest::SetUp();
         auto api = std::make_unique<DesktopPlatformAPI>();
         desktop = api.get();
-        Reg::SetPlatformAPI(std::move(api));
+        engine::Services::Install<IPlatformAPI>(std::move(api));
         engine::DataFolder::SetPath(folder.Path());
     }
     std::string File() const { return folder.File(DesktopPlatformAPI::ANALYTICS_FILE); }

@@ -108,7 +108,7 @@ protected:
         DatabaseHelper::Instance().ClearStaticCaches();
         LevelManager::Instance().LoadConfig();
         LevelManager::currentLevelData = std::make_shared<LevelData>();
-        BattleManager::SetResultView(&view);
+        engine::Services::InstallBorrowed<IBattleResultView>(&view);
         engine::Services::InstallBorrowed<IBattleAnalytics>(&analytics);
         TimeManager::Instance().isSpeedUp = false;
         for (int heroId : {11, 12, 23, 25, 34}) {
@@ -122,7 +122,7 @@ protected:
 
     void TearDown() override {
         engine::Engine::Reset();
-        BattleManager::SetResultView(nullptr);
+        engine::Services::Uninstall<IBattleResultView>();
         engine::Services::Uninstall<IBattleAnalytics>();
         BattleManager::ResetInstance();
         for (const std::string& path : registered) engine::TemplateRegistry::Unregister(path);
