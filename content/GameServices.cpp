@@ -32,6 +32,8 @@
 #include "platform/host/DesktopAdBridgeHost.h"
 #include "platform/host/DesktopPlatformAPI.h"
 #include "platform/time/SyncData.h"
+#include "ui/buttons/UiSound.h"
+#include "ui/tabs/IdleCamera.h"
 
 namespace {
 
@@ -50,6 +52,7 @@ const std::vector<std::string> kStandIns = {
     "battle.Hud",                   // the battle HUD: no damage numbers
     "battle.ResultView",            // the result dialog: the main road's result view (RoadResultView)
     "foundation.HeroSpriteSource",  // the home subsystem's hero cards: none
+    "ui.IdleCamera",                // the home screen's idle battle: no camera to slide
 };
 
 // [SECTION] Implementations made here
@@ -64,6 +67,13 @@ public:
 class SyncedServerTimestamp : public IServerTimestampSource {
 public:
     int GetServerTimestamp() override { return SyncData::Instance()->GetServerTimestamp(); }
+};
+
+// The UI's sound moments.
+class SoundHelperUiSound : public IUiSound {
+public:
+    void Button() override { SoundHelper::Button(); }
+    void TabClick() override { SoundHelper::TabClick(); }
 };
 
 // A won battle's sound moment.
@@ -104,7 +114,9 @@ void InstallDataSeams() {
     engine::ProcessState::Register("content.GameServices.recruitGuide", [] { HeroStore::SetRecruitGuide(nullptr); });
 }
 
-void InstallUiSeams() {}
+void InstallUiSeams() {
+    InstallDefaultStandIn<IIdleCamera>();
+}
 
 void InstallBattleSeams() {
     Services::Install<IBattleResultView>(std::make_unique<RoadResultView>(), kStandIn);
@@ -129,6 +141,7 @@ void InstallPlatformSeams() {
     Services::Install<IServerTimestampSource>(std::make_unique<SyncedServerTimestamp>());
     Services::Install<IBattleAnalytics>(std::make_unique<BattleAnalytics>());
     Services::Install<IWinCheer>(std::make_unique<SoundHelperWinCheer>());
+    Services::Install<IUiSound>(std::make_unique<SoundHelperUiSound>());
 }
 void InstallMetaSeams() {}
 

@@ -105,8 +105,8 @@ std::vector<std::string> CsvHelper::SplitCells(const std::string& line) {
 }
 
 std::vector<std::string> CsvHelper::SpiltArray(const std::string& cell) {
+    // An empty cell is one empty piece, so one (default) item, as for any other cell without commas.
     std::vector<std::string> items;
-    if (cell.empty()) return items;
     std::vector<std::string> waiting;
     for (std::string& piece : CutAt(cell, ',')) {
         if (CountOf(piece, '\\') % 2 == 1) {

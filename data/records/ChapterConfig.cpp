@@ -2,9 +2,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/io/JsonNumbers.h"
 #include "data/io/JsonTessel.h"
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ChapterLevelCount, id, levelCount)
+void to_json(nlohmann::json& j, const ChapterLevelCount& chapter) {
+    j = nlohmann::json{{"id", chapter.id}, {"levelCount", chapter.levelCount}};
+}
+void from_json(const nlohmann::json& j, ChapterLevelCount& chapter) {
+    chapter = ChapterLevelCount{};
+    ReadJsonInt(j, "id", chapter.id);
+    ReadJsonInt(j, "levelCount", chapter.levelCount);
+}
 
 namespace {
 

@@ -8,10 +8,15 @@
 #include <optional>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 struct ChapterLevelCount {
     int id = 0;
     int levelCount = 0;
 };
+// Numbers are read checked: one that does not fit an int keeps the default (logged).
+void to_json(nlohmann::json& j, const ChapterLevelCount& chapter);
+void from_json(const nlohmann::json& j, ChapterLevelCount& chapter);
 
 class IChapterConfig {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 // [SECTION] SpriteRenderer
-// Draws one sprite (by name in the sprite manifest, e.g. "Sprites/SharedSprites/coin") as a quad of
+// Draws one sprite (by name in the sprite manifest, e.g. "Sprites/SharedSprites/Coins") as a quad of
 // Size() world units at scale 1, tinted by its colour.
 
 #include <string>

@@ -33,7 +33,9 @@ public:
             it->second = engine::Ref<T>(prefab);
         }
     }
-    static bool HasObjectPrefab(const std::string& objectName) { return prefabStack().count(objectName) != 0; }
+    // A live template is registered: a template destroyed with its scene counts as none, as for
+    // GetObjectPrefab, so the two always agree.
+    static bool HasObjectPrefab(const std::string& objectName) { return GetObjectPrefab(objectName) != nullptr; }
     // The live template, or nullptr.
     static T* GetObjectPrefab(const std::string& objectName) {
         const auto it = prefabStack().find(objectName);

@@ -7,6 +7,7 @@ Writes, under res/:
   CSV/UnitKinds.csv        per body kind: navigation agent size and clip timing
   Config/ChapterConfig.json, Levels/level_config.json (the same 9 chapters, 280 levels)
   Config/tme_actcfg.json   the arena themes (one per chapter)
+  Config/WebApi.json       the web API's address, server-time path, timeout, reply cap and scrambler shift
   Levels/CSV/1..280.csv    the enemy formation of every level
   README.md                the content notes, with the balance curve computed below
 
@@ -919,6 +920,18 @@ def fmt(v):
     return s
 
 
+# The web API's settings (read by WebApiConfig; Reg.GetUrl reads the address). No server exists yet: the
+# address is a reserved name, so requests fail and the game plays on offline. The scrambler shift (1..127)
+# must match the server's.
+WEB_API = {
+    "baseUrl": "https://api.idlehero.example",
+    "synctimePath": "config/tssca",
+    "timeoutSeconds": 15,
+    "maxReplyBytes": 1048576,
+    "scramblerShift": 23,
+}
+
+
 def write(path, text):
     full = os.path.join(RES, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
@@ -1100,6 +1113,7 @@ def main():
     write("Levels/level_config.json", json.dumps(
         {"Chapters": [{"Id": c + 1, "Count": n} for c, n in enumerate(CHAPTER_COUNTS)]}, indent=2) + "\n")
     write("Config/tme_actcfg.json", json.dumps({"context": THEMES}, indent=2) + "\n")
+    write("Config/WebApi.json", json.dumps(WEB_API, indent=2) + "\n")
     forms = {}
     for n in range(1, MAX_LEVEL + 1):
         form = formation(n, rng)
