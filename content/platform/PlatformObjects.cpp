@@ -6,6 +6,7 @@
 #include "platform/ads/AndroidAdBridge.h"
 #include "platform/audio/AudioController.h"
 #include "platform/audio/SoundConstants.h"
+#include "platform/time/SyncData.h"
 
 void PlatformObjects::RegisterTemplates() {
     engine::TemplateRegistry::Register(AudioController::TEMPLATE_PATH, [](engine::SceneObject& root) {
@@ -32,4 +33,6 @@ void PlatformObjects::MakeStartObjects() {
         }
     }
     if (AndroidAdBridge::Instance() == nullptr) AndroidAdBridge::Create();
+    // The server clock asks the host once when it starts.
+    SyncData::Instance();
 }

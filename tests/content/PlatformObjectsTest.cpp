@@ -6,6 +6,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Services.h"
+#include "engine/core/Clock.h"
+#include "foundation/util/ServerTimestampSource.h"
+
+#include <algorithm>
 #include "foundation/Reg.h"
 #include "platform/ads/AndroidAdBridge.h"
 #include "platform/audio/AudioController.h"
@@ -42,6 +47,24 @@ TEST_F(PlatformObjectsTest, TheBootMakesTheAudioControllerFromItsTemplateAndTheA
     ASSERT_NE(AndroidAdBridge::Instance(), nullptr);
     EXPECT_EQ(AndroidAdBridge::Instance()->GetSceneObject()->Name(), AndroidAdBridge::OBJECT_NAME);
     EXPECT_FALSE(AndroidAdBridge::Instance()->IsAdLoaded(1));  // the desktop has no ad network
+
+    // The desktop's server clock is the device clock, synced in the frames after the boot.
+    // (TimeUtil::GetServerTimestamp reads this seam.)
+    IServerTimestampSource& serverClock = engine::Services::Get<IServerTimestampSource>();
+    EXPECT_EQ(serverClock.GetServerTimestamp(), -1);
+    engine::Engine::Tick(1.f / 60.f);
+    engine::Engine::Tick(1.f / 60.f);
+    EXPECT_NEAR(serverClock.GetServerTimestamp(), engine::Clock::UnixSeconds(), 2);
+
+    // The platform layer fills its seams for real: none of them is left to a stand-in.
+    const std::vector<std::string> standIns = engine::Services::StandInNames();
+    for (const char* seam : {"foundation.PlatformAPI", "foundation.ServerTimestamp", "battle.WinCheer", "ui.Sound",
+                             "battle.Analytics", "platform.AdBridgeHost"}) {
+        SCOPED_TRACE(seam);
+        EXPECT_EQ(std::count(standIns.begin(), standIns.end(), seam), 0);
+        const std::vector<std::string> installed = engine::Services::InstalledNames();
+        EXPECT_EQ(std::count(installed.begin(), installed.end(), seam), 1);
+    }
 
     // A second round of start objects makes no copies.
     PlatformObjects::MakeStartObjects();
