@@ -22,6 +22,7 @@
 #include "data/settings/KVStorage.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Services.h"
+#include "engine/render/Camera.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/tween/TweenManager.h"
 #include "foundation/game/GameHelper.h"
@@ -32,7 +33,9 @@
 #include "platform/host/DesktopAdBridgeHost.h"
 #include "platform/host/DesktopPlatformAPI.h"
 #include "platform/time/SyncData.h"
+#include "ui/UiSeams.h"
 #include "ui/buttons/UiSound.h"
+#include "ui/dialog/Dialog.h"
 #include "ui/tabs/IdleCamera.h"
 
 namespace {
@@ -46,7 +49,6 @@ const std::vector<std::string> kStandIns = {
     "battle.AimingQuery",           // the aiming mode: never aiming
     "battle.BoardMerged",           // the battle HUD's hero list: nothing to reload
     "battle.BuffService",           // the buff engine: the behaviour with no buff at work
-    "battle.DialogQuery",           // the dialog framework: no dialog shows
     "battle.FailureGuide",          // the meta game's failure tip: nothing recorded
     "battle.HeroUpgrade",           // the meta game's upgrade rule: the slot's own level cap and costs
     "battle.Hud",                   // the battle HUD: no damage numbers
@@ -82,6 +84,18 @@ public:
     void Cheer() override { SoundHelper::WinCheer(); }
 };
 
+// The dialogs draw through the UI camera of the scene template on screen.
+class SceneUiCamera final : public IUiCamera {
+public:
+    engine::Camera* UiCamera() override { return GameCamera::uiCam.Get(); }
+};
+
+// The board refuses drags while a dialog shows.
+class DialogStackQuery final : public IDialogQuery {
+public:
+    bool IsDialogShowing() override { return Dialog<>::HasDialogShowing(); }
+};
+
 class BattleSceneRoot : public ISceneRootSource {
 public:
     engine::Transform* CurrentRoot() override { return BattleSceneTemplate::CurrentRoot(); }
@@ -115,6 +129,7 @@ void InstallDataSeams() {
 }
 
 void InstallUiSeams() {
+    Services::Install<IUiCamera>(std::make_unique<SceneUiCamera>());
     InstallDefaultStandIn<IIdleCamera>();
 }
 
@@ -123,7 +138,7 @@ void InstallBattleSeams() {
     Services::Install<IHeroLookup>(std::make_unique<IHeroLookup>());  // its body reads the game database
     InstallDefaultStandIn<IHeroUpgrade>();
     InstallDefaultStandIn<IBoardMergeListener>();
-    InstallDefaultStandIn<IDialogQuery>();
+    Services::Install<IDialogQuery>(std::make_unique<DialogStackQuery>());
     InstallDefaultStandIn<IAimingQuery>();
     Services::Install<ISceneRootSource>(std::make_unique<BattleSceneRoot>());
     InstallDefaultStandIn<IFailureGuideRecorder>();

@@ -1,5 +1,6 @@
 #include "content/platform/PlatformObjects.h"
 
+#include "content/dialogs/RateUsDialogTemplate.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TemplateRegistry.h"
@@ -9,6 +10,7 @@
 #include "platform/time/SyncData.h"
 
 void PlatformObjects::RegisterTemplates() {
+    RateUsDialogTemplate::Register();
     engine::TemplateRegistry::Register(AudioController::TEMPLATE_PATH, [](engine::SceneObject& root) {
         engine::AudioSource* music = root.AddComponent<engine::AudioSource>();
         music->SetPlayOnAwake(false);

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "platform/host/HostMessages.h"
+#include "ui/dialog/TipsDialog.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ std::string DeviceSeconds() { return std::to_string(engine::Clock::UnixSeconds()
 
 void DesktopPlatformAPI::ShowToast(const std::string& message) {
     LOG_INFO("toast: ", message);
+    TipsDialog::ShowDialog(message);
 }
 
 void DesktopPlatformAPI::MakePurchase(const std::string& sku) {

@@ -18,6 +18,9 @@
 #include "platform/purchase/PaymentController.h"
 #include "platform/time/ServerTimeManager.h"
 #include "platform/time/SyncData.h"
+#include "engine/core/TemplateRegistry.h"
+#include "engine/ui/Text.h"
+#include "ui/dialog/TipsDialog.h"
 
 namespace {
 
@@ -36,6 +39,16 @@ protected:
         desktop = api.get();
         engine::Services::Install<IPlatformAPI>(std::move(api));
         engine::DataFolder::SetPath(folder.Path());
+        // A toast template of the least the dialog needs: the dialog and its text.
+        engine::TemplateRegistry::Register("Dialogs/TipsDialog", [](engine::SceneObject& root) {
+            TipsDialog* tips = root.AddComponent<TipsDialog>();
+            engine::SceneObject* text = engine::SceneObject::Create("tipsTxt", &root);
+            tips->tipsTxt = engine::Ref<engine::Text>(text->AddComponent<engine::Text>());
+        });
+    }
+    void TearDown() override {
+        PlatformDbTest::TearDown();
+        engine::TemplateRegistry::Unregister("Dialogs/TipsDialog");
     }
     std::string File() const { return folder.File(DesktopPlatformAPI::ANALYTICS_FILE); }
     DesktopPlatformAPI* desktop = nullptr;
@@ -58,7 +71,9 @@ TEST_F(DesktopPlatformAPITest, BuyingGemsFailsInTheNextFrameWithAToastAndAFailur
     engine::LogCapture log;
     Frames(1);
     EXPECT_EQ(failed, std::vector<std::string>{"gem_1"});
-    EXPECT_TRUE(log.Contains("toast: gem_1"));
+    auto* toast = dynamic_cast<TipsDialog*>(Dialog<>::GetShowingDialog(TipsDialog::NAME));
+    ASSERT_NE(toast, nullptr) << "the failure shows a toast";
+    EXPECT_EQ(toast->tipsTxt->GetText(), "gem_1");
     EXPECT_FALSE(controller->Pending().has_value());
     EXPECT_EQ(AccountRecord::Instance().Gems, gems);
 
