@@ -25,6 +25,7 @@
 #include "engine/render/Camera.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/tween/TweenManager.h"
+#include "foundation/Reg.h"
 #include "foundation/game/GameHelper.h"
 #include "foundation/game/SharedSprite.h"
 #include "foundation/util/ServerTimestampSource.h"
@@ -192,6 +193,8 @@ bool GameServices::Boot(const BootOptions& options, std::string* error) {
     InstallMetaSeams();
 
     // [SECTION] Start objects
+    // The platform interface is initialised at start (target frame rate, host classes).
+    Reg::PlatformAPI().Initialize();
     PlatformObjects::RegisterTemplates();
     PlatformObjects::MakeStartObjects();
     return true;

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
@@ -28,6 +29,8 @@ std::string UtcText(int64_t unixMs) {
 std::string DeviceSeconds() { return std::to_string(engine::Clock::UnixSeconds()); }
 
 }  // namespace
+
+void DesktopPlatformAPI::Initialize() { engine::Application::SetTargetFrameRate(TARGET_FRAME_RATE); }
 
 void DesktopPlatformAPI::ShowToast(const std::string& message) {
     LOG_INFO("toast: ", message);
@@ -85,7 +88,8 @@ void DesktopPlatformAPI::Append(const std::string& operation, const std::string&
     if (!ec && size >= ROTATE_BYTES) {
         std::filesystem::rename(path, path + ".1", ec);
         if (ec && !writeFailedLogged_) {
-            LOG_WARN("DesktopPlatformAPI: cannot move ", path, " aside (", ec.message(), ")");
+            LOG_WARN("DesktopPlatformAPI: cannot move ", path, " aside (", ec.message(), "); further failures are not logged");
+            writeFailedLogged_ = true;
         }
     }
     std::ofstream out(path, std::ios::app | std::ios::binary);

@@ -10,6 +10,7 @@
 //   - MakePurchase declines: PaymentFailure(sku) reaches PaymentController in the next frame.
 //   - SyncTime and RequestServerTime answer the device's Unix seconds in the next frame.
 //   - ShowToast opens a tips dialog with the text.
+//   - Initialize asks for 60 frames a second and binds nothing.
 //   - No ad ever loads (no ad-bridge host), so reward buttons stay loading and never pay.
 
 #include <cstdint>
@@ -26,6 +27,9 @@ public:
     // Analytics go to `analyticsPath` instead of the data folder's file (tests).
     explicit DesktopPlatformAPI(std::string analyticsPath) : analyticsPath_(std::move(analyticsPath)) {}
 
+    // The target frame rate, as on the device; there are no host classes to bind (so no "API initialize
+    // failed!" for a binding that cannot happen here).
+    void Initialize() override;
     void ShowToast(const std::string& message) override;
     void MakePurchase(const std::string& sku) override;
     void SyncTime() override;

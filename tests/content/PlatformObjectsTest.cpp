@@ -4,6 +4,7 @@
 
 #include "content/GameServices.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Services.h"
@@ -32,6 +33,7 @@ protected:
 TEST_F(PlatformObjectsTest, TheBootMakesTheAudioControllerFromItsTemplateAndTheAdBridge) {
     ASSERT_TRUE(GameServices::Boot(BootOptions{folder.Path()}));
     EXPECT_NE(dynamic_cast<DesktopPlatformAPI*>(&Reg::PlatformAPI()), nullptr);
+    EXPECT_EQ(engine::Application::TargetFrameRate(), 60) << "the boot initialises the platform";
 
     AudioController* audio = AudioController::CachedInstance();
     if (audio == nullptr) audio = engine::FindFirstObjectOfType<AudioController>();

@@ -154,7 +154,9 @@ TEST_F(DesktopPlatformAPITest, TheDeviceClockAnswersAsServerTimeInTheNextFrame) 
 }
 
 TEST_F(DesktopPlatformAPITest, InitializeAsksForSixtyFramesASecondAndNoAdLoads) {
+    engine::LogCapture log;
     desktop->Initialize();
+    EXPECT_FALSE(log.Contains("API initialize failed!"));
     EXPECT_EQ(engine::Application::TargetFrameRate(), 60);
     EXPECT_EQ(desktop->BoundClassCount(), 0);
     EXPECT_FALSE(desktop->IsAdFreeUser());
