@@ -36,6 +36,7 @@
 #include "content/GameServices.h"
 #include "content/HeadlessRoad.h"
 #include "content/MainRoadDirector.h"
+#include "platform/audio/AudioController.h"
 
 #include <SDL.h>
 
@@ -288,6 +289,8 @@ int main(int argc, char** argv) {
             if (backend->Open()) {
                 audio = backend.get();
                 engine::AudioSystem::SetBackend(std::move(backend));
+                // The music started at boot on the silent backend: start it again on this one.
+                if (AudioController* controller = AudioController::CachedInstance()) controller->ResumeBackgroundMusic();
             }
         } else {
             LOG_WARN("idlehero: no audio (", SDL_GetError(), "); playing silently");
