@@ -1,7 +1,9 @@
 #include "content/GameServices.h"
 
 #include <filesystem>
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <system_error>
 
 #include "battle/camera/GameCamera.h"
@@ -14,10 +16,13 @@
 #include "content/FirstRecruitGuide.h"
 #include "content/RoadResultView.h"
 #include "content/platform/PlatformObjects.h"
-#include "data/db/Database.h"
+#include "data/db/DatabaseServices.h"
+#include "data/db/SaveWrites.h"
+#include "data/records/ChapterConfig.h"
 #include "data/records/DatabaseItemCatalog.h"
 #include "data/records/GameDataServices.h"
 #include "data/records/HeroStore.h"
+#include "data/records/OfflineRewardsManager.h"
 #include "data/settings/CPlayerPrefs.h"
 #include "data/settings/KVStorage.h"
 #include "engine/core/ProcessState.h"
@@ -54,6 +59,9 @@ const std::vector<std::string> kStandIns = {
     "battle.HeroUpgrade",           // the meta game's upgrade rule: the slot's own level cap and costs
     "battle.Hud",                   // the battle HUD: no damage numbers
     "battle.ResultView",            // the result dialog: the main road's result view (RoadResultView)
+    "data.ChapterConfig",           // the home layer's chapter service: the resource file's chapters
+    "data.OfflineRewardsSetup",     // the home layer's offline earning rules: none
+    "data.RecruitGuide",            // the home layer's recruit guide: FirstRecruitGuide
     "foundation.HeroSpriteSource",  // the home subsystem's hero cards: none
     "ui.IdleCamera",                // the home screen's idle battle: no camera to slide
 };
@@ -70,6 +78,15 @@ public:
 class SyncedServerTimestamp : public IServerTimestampSource {
 public:
     int GetServerTimestamp() override { return SyncData::Instance()->GetServerTimestamp(); }
+};
+
+// The settings stores' server time: the synced server clock, the wall clock until it is synced.
+class SyncedServerTime : public IServerTime {
+public:
+    std::optional<DateTime> Now() override {
+        if (SyncData::SyncedTimestamp() <= 0) return std::nullopt;
+        return DateTime(std::chrono::seconds(SyncData::ServerTimeUnixSeconds()));
+    }
 };
 
 // The UI's sound moments.
@@ -102,11 +119,11 @@ public:
     engine::Transform* CurrentRoot() override { return BattleSceneTemplate::CurrentRoot(); }
 };
 
-// The first recruits until the home layer's guide exists; lives for the process.
-FirstRecruitGuide& RecruitGuide() {
-    static FirstRecruitGuide guide;
-    return guide;
-}
+// The data layer's own services for the database start-up.
+class GameDatabaseServices : public IDatabaseServices {
+public:
+    DatabaseServices Services() override { return GameDataServices::Default(); }
+};
 
 // A seam whose stand-in is the interface's own do-nothing (or default-rule) body.
 template <class I>
@@ -124,9 +141,11 @@ void InstallFoundationSeams() {
 }
 
 void InstallDataSeams() {
-    Database::SetServices(GameDataServices::Default());
-    HeroStore::SetRecruitGuide(&RecruitGuide());
-    engine::ProcessState::Register("content.GameServices.recruitGuide", [] { HeroStore::SetRecruitGuide(nullptr); });
+    Services::Install<IDatabaseServices>(std::make_unique<GameDatabaseServices>());
+    Services::Install<ISaveWriteWatch>(std::make_unique<ISaveWriteWatch>());  // every write goes ahead
+    Services::Install<IChapterConfig>(ChapterConfig::FromResource(), kStandIn);
+    InstallDefaultStandIn<IOfflineRewardsSetup>();
+    Services::Install<IRecruitGuide>(std::make_unique<FirstRecruitGuide>(), kStandIn);
 }
 
 void InstallUiSeams() {
@@ -155,6 +174,7 @@ void InstallPlatformSeams() {
     Services::Install<IPlatformAPI>(std::make_unique<DesktopPlatformAPI>());
     Services::Install<IAdBridgeHost>(std::make_unique<DesktopAdBridgeHost>());
     Services::Install<IServerTimestampSource>(std::make_unique<SyncedServerTimestamp>());
+    Services::Install<IServerTime>(std::make_unique<SyncedServerTime>());
     Services::Install<IBattleAnalytics>(std::make_unique<BattleAnalytics>());
     Services::Install<IWinCheer>(std::make_unique<SoundHelperWinCheer>());
     Services::Install<IUiSound>(std::make_unique<SoundHelperUiSound>());

@@ -7,6 +7,7 @@
 #include "content/UnitAnimatorFactory.h"
 #include "content/UnitBillboard.h"
 #include "content/UnitKindTable.h"
+#include "data/DatabaseHelper.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Log.h"
@@ -104,6 +105,14 @@ void BuildUnit(engine::SceneObject& root, const RosterEntry& entry, const UnitKi
 
     HeroBase* unit = AddUnitClass(root, entry);
     unit->heroStatusBar = engine::Ref<HeroStatusBar>(statusBar);
+    // A soldier unit is made with its soldier row (its group's key).
+    if (auto* soldierUnit = dynamic_cast<SoldierBase*>(unit)) {
+        if (auto row = DatabaseHelper::Instance().GetSoldierById(entry.soldierId)) {
+            soldierUnit->SetupSolider(std::make_shared<const Soldier>(std::move(*row)));
+        } else {
+            LOG_WARN("HeroTemplates: soldier ", entry.soldierId, " of hero ", entry.heroId, " has no soldier row");
+        }
+    }
     if (!entry.ranged) return;
 
     engine::SceneObject* point = engine::SceneObject::Create("BulletPoint", &root);

@@ -235,6 +235,10 @@ std::optional<LevelData> LevelManager::GetLevelData(int chapter, int level) {
 
 void LevelManager::GameWin() {
     AccountRecord::Instance().LevelFinish();
+    LevelFinished();
+}
+
+void LevelManager::LevelFinished() {
     engine::Services::Get<IFailureGuideRecorder>().RecordWin();
     LoadLevelData();
 }

@@ -79,6 +79,9 @@ public:
     // A win: the account moves to the next level (saved), the first-failure tip is recorded as seen,
     // and the new level's formation is loaded.
     void GameWin();
+    // What follows a win once the account's advance is saved (the battle's end commits the advance
+    // with its payout): the tip is recorded as seen and the new level's formation loaded.
+    void LevelFinished();
     // Exactly one coin entry: the coins of every enemy unit killed, that is the whole formation's worth
     // minus what the enemy units still in the battle are worth (0 coins still gives the entry).
     std::vector<RewardContext> GetCompleteRewards() const;

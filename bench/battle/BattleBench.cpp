@@ -29,10 +29,10 @@
 #include "battle/manager/BattleManager.h"
 #include "battle/unit/HeroBase.h"
 #include "content/BattleContent.h"
+#include "content/GameServices.h"
 #include "data/DatabaseHelper.h"
 #include "data/db/Database.h"
 #include "data/records/AccountRecord.h"
-#include "data/records/GameDataServices.h"
 #include "data/records/HeroData.h"
 #include "data/records/HeroStore.h"
 #include "data/settings/CPlayerPrefs.h"
@@ -111,13 +111,13 @@ private:
         folder = made != nullptr ? made : "/tmp/idlehero-bench";
         engine::Log::SetMinLevel(engine::LogLevel::Error);
         engine::Engine::Reset();
+        GameServices::Boot(BootOptions{folder});
         engine::DataFolder::SetPath(folder);
         KVStorage::Open();
         CPlayerPrefs::Open();
         engine::Engine::SetFixedStep(true, STEP);
         engine::TweenManager::AttachToEngine();
         BattleContent::Register();
-        Database::SetServices(GameDataServices::Default());
         engine::SceneObject* launcher = engine::SceneObject::Create("Launcher");
         launcher->SetDontDestroyOnLoad();
         Database* database = launcher->AddComponent<Database>();

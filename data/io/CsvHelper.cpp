@@ -1,5 +1,6 @@
 #include "data/io/CsvHelper.h"
 
+#include "engine/core/ProcessState.h"
 #include "engine/storage/AtomicFile.h"
 
 namespace {
@@ -10,8 +11,8 @@ struct CsvState {
 };
 
 CsvState& State() {
-    static CsvState state;
-    return state;
+    static engine::ProcessLocal<CsvState> state("data.CsvHelper");
+    return *state;
 }
 
 bool IsNoteLine(std::string_view line, char note) {

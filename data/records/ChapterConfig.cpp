@@ -4,6 +4,8 @@
 
 #include "data/io/JsonNumbers.h"
 #include "data/io/JsonTessel.h"
+#include "engine/core/ProcessState.h"
+#include "engine/core/Services.h"
 
 void to_json(nlohmann::json& j, const ChapterLevelCount& chapter) {
     j = nlohmann::json{{"id", chapter.id}, {"levelCount", chapter.levelCount}};
@@ -36,20 +38,15 @@ private:
     std::vector<ChapterLevelCount> chapters_;
 };
 
-IChapterConfig*& Installed() {
-    static IChapterConfig* installed = nullptr;
-    return installed;
-}
-
 }  // namespace
 
 IChapterConfig& ChapterConfig::Current() {
-    static ResourceChapterConfig fromResource;
-    IChapterConfig* installed = Installed();
-    return installed ? *installed : fromResource;
+    if (IChapterConfig* installed = engine::Services::Find<IChapterConfig>()) return *installed;
+    static engine::ProcessLocal<ResourceChapterConfig> fromResource("data.ChapterConfig.resource");
+    return *fromResource;
 }
 
-void ChapterConfig::Install(IChapterConfig* config) { Installed() = config; }
+std::unique_ptr<IChapterConfig> ChapterConfig::FromResource() { return std::make_unique<ResourceChapterConfig>(); }
 
 std::optional<int> ChapterConfig::LevelCount(int chapterId) {
     for (const ChapterLevelCount& chapter : Current().Chapters()) {

@@ -17,6 +17,8 @@
 #include "platform/audio/AudioController.h"
 #include "platform/audio/SoundConstants.h"
 #include "platform/host/DesktopPlatformAPI.h"
+#include "platform/time/SyncData.h"
+#include "data/settings/KVStorage.h"
 #include "tests/data/DataTestFolder.h"
 
 namespace {
@@ -58,10 +60,14 @@ TEST_F(PlatformObjectsTest, TheBootMakesTheAudioControllerFromItsTemplateAndTheA
     engine::Engine::Tick(1.f / 60.f);
     EXPECT_NEAR(serverClock.GetServerTimestamp(), engine::Clock::UnixSeconds(), 2);
 
+    // The settings stores take the synced server time as theirs.
+    SyncData::Instance()->OnTimestampSynced("1000000000");
+    EXPECT_EQ(KVStorage::ServerTime().time_since_epoch(), std::chrono::seconds(1000000000));
+
     // The platform layer fills its seams for real: none of them is left to a stand-in.
     const std::vector<std::string> standIns = engine::Services::StandInNames();
     for (const char* seam : {"foundation.PlatformAPI", "foundation.ServerTimestamp", "battle.WinCheer", "ui.Sound",
-                             "battle.Analytics", "platform.AdBridgeHost"}) {
+                             "battle.Analytics", "platform.AdBridgeHost", "data.ServerTime"}) {
         SCOPED_TRACE(seam);
         EXPECT_EQ(std::count(standIns.begin(), standIns.end(), seam), 0);
         const std::vector<std::string> installed = engine::Services::InstalledNames();

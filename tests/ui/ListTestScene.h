@@ -42,8 +42,8 @@ public:
 
 inline constexpr const char* kRowTemplate = "Tests/ListRow";
 
-inline void RegisterRowTemplate(float width = 200.f, float height = 20.f) {
-    engine::TemplateRegistry::Register(kRowTemplate, [width, height](engine::SceneObject& root) {
+inline void RegisterRowTemplate(float width = 200.f, float height = 20.f, const char* path = kRowTemplate, int fontSize = 14) {
+    engine::TemplateRegistry::Register(path, [width, height, fontSize](engine::SceneObject& root) {
         engine::RectTransform* rect = engine::RectTransform::Ensure(&root);
         rect->SetSizeDelta({width, height});
         auto* image = root.AddComponent<engine::Image>();
@@ -54,7 +54,7 @@ inline void RegisterRowTemplate(float width = 200.f, float height = 20.f) {
         engine::RectTransform* labelRect = engine::RectTransform::Ensure(labelObject);
         labelRect->Stretch();
         auto* label = labelObject->AddComponent<engine::Text>();
-        label->SetFontSize(14);
+        label->SetFontSize(fontSize);
         label->SetAlignment(engine::TextAnchor::MiddleCenter);
         label->SetRaycastTarget(false);
         row->label = label;

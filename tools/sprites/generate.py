@@ -319,6 +319,16 @@ def ui(w):
             if d < 1:
                 shadow.put(x, y, (0, 0, 0, int(110 * (1 - d))))
     w.add("Sprites/UI/shadow", "UI/shadow.png", shadow)
+    # The ring of a board slot as it lies on the field (drawn flat, in perspective), tinted per side.
+    c = Canvas(128, 128)
+    for y in range(128):
+        for x in range(128):
+            d = ((x + 0.5 - 64) / 64) ** 2 + ((y + 0.5 - 64) / 64) ** 2
+            if 0.80 < d < 1:
+                c.put(x, y, WHITE)
+            elif d <= 0.80:
+                c.put(x, y, (255, 255, 255, 40))
+    w.add("Sprites/UI/slot_ring", "UI/slot_ring.png", c)
     # Board slots: a faint ring on the ground, brighter while a dragged hero can be dropped or merged there.
     for name, ring in [("slot_normal", (255, 255, 255, 90)), ("slot_highlight", (250, 220, 60, 200))]:
         c = Canvas(96, 48)

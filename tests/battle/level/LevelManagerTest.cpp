@@ -22,6 +22,7 @@
 #include "data/records/HeroData.h"
 #include "data/tables/Hero.h"
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "engine/resources/Resources.h"
 
 namespace {
@@ -322,7 +323,7 @@ public:
 
 TEST_F(LevelManagerTest, WinAdvancesTheAccountRecordsTheTipAndLoadsTheNextFormation) {
     TwoChapters config;
-    ChapterConfig::Install(&config);
+    engine::Services::InstallBorrowed<IChapterConfig>(&config);
     Write("Levels/level_config.json", R"({"Chapters":[{"Id":1,"Count":2},{"Id":2,"Count":3}]})");
     Write("Levels/CSV/2.csv", "1-1");
     Write("Levels/CSV/3.csv", "7-5");
@@ -350,7 +351,7 @@ TEST_F(LevelManagerTest, WinAdvancesTheAccountRecordsTheTipAndLoadsTheNextFormat
     EXPECT_EQ(Placements(*fought), (std::vector<Placement>{{0, 1, 1}})) << "the finished battle keeps its formation";
 
     engine::Services::Uninstall<IFailureGuideRecorder>();
-    ChapterConfig::Install(nullptr);
+    engine::Services::Uninstall<IChapterConfig>();
     account.CurrentLevel = oldLevel;
     account.CurrentChapter = oldChapter;
     account.CurrentLevelByChapter = oldByChapter;

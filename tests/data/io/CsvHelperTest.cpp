@@ -193,7 +193,7 @@ TEST(CsvHelperTest, FailedConversionLogsTypeTextAndError) {
     EXPECT_EQ(log.Lines()[0].text.rfind("int\n4x\n", 0), 0u) << log.Lines()[0].text;
 }
 
-TEST(CsvHelperTest, RowsWithADatabaseDescriptionReadThroughTheirColumns) {
+TEST(CsvHelperTest, RowsDeclaredByTheirTableColumnsReadThroughThem) {
     engine::LogCapture log;
     const auto rows = CsvHelper::ReadContent<TestItem>("Id,Name,Count,Ratio,Flag,Kind,Big\n7,\"Sword, big\",3,0.5,true,ice,12\n", '#');
     ASSERT_EQ(rows.size(), 1u);

@@ -14,7 +14,7 @@ protected:
     void SetUp() override {
         GameDbFixture::SetUp();
         AddHeroRows({HeroQuality::Rare, HeroQuality::Legend, HeroQuality::Common});
-        HeroStore::SetRecruitGuide(&guide);
+        UseGuide(guide);
     }
     void WriteSave(const std::string& text) {
         std::ofstream out(AccountRecordIterator::PlayerDataPath(), std::ios::binary | std::ios::trunc);
