@@ -30,10 +30,10 @@
 #include "engine/render/WorldDrawing.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
 #include "data/settings/CPlayerPrefs.h"
 #include "data/settings/KVStorage.h"
 #include "content/GameServices.h"
+#include "foundation/ostrel/StartupHook.h"
 #include "content/HeadlessRoad.h"
 #include "content/MainRoadDirector.h"
 #include "platform/audio/AudioController.h"
@@ -185,7 +185,7 @@ MainRoadDirector* BuildGame() {
     engine::SceneObject* services = engine::SceneObject::Create("Services");
     services->SetDontDestroyOnLoad();
     services->AddComponent<SettingsFlusher>();
-    services->AddComponent<engine::EventSystem>();
+    Ostrel::StartupHook::Run();  // "Prefabs/Bootstrap": the event system that turns pointers into UI events
 
     MainRoadDirector* director = MainRoadDirector::Create(0);
     director->onBattle = [](const MainRoadDirector::BattleLine& line) { std::cout << line.Text() << std::endl; };

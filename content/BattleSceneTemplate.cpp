@@ -27,8 +27,8 @@ constexpr float GROUND_TILE = BattleSceneTemplate::SLOT_SPACING / 3.f;  // one c
 // The darker squares of a checkerboard over the board, one per unit cell, so that the field shows
 // its depth and the slots' grid. Each tile lies flat on the ground under everything else, so the
 // squares meet only at their corners, as seen from any camera.
-void BuildGroundTiles(engine::SceneObject& root) {
-    engine::SceneObject* tiles = engine::SceneObject::Create("GroundTiles", &root);
+void BuildGroundTiles(engine::SceneObject& part) {
+    engine::SceneObject* tiles = &part;
     tiles->SetLayer(engine::LayerMask::NameToLayer("Plane"));
     const float halfX = BattleSceneTemplate::FRONT_ROW_X + 2.5f * BattleSceneTemplate::SLOT_SPACING;
     const float halfZ = 1.5f * BattleSceneTemplate::SLOT_SPACING;
@@ -88,38 +88,34 @@ engine::Ref<engine::SceneObject>& CurrentRootRef() {
     return root.Get();
 }
 
-void BuildBattle(engine::SceneObject& root) {
-    // Until a scene switcher owns it, the battle scene is the root that pooled effects and bullets without
-    // a parent go under, so they leave with the scene.
-    CurrentRootRef() = engine::Ref<engine::SceneObject>(&root);
-    engine::SceneObject* arena = engine::SceneObject::Create("Arena", &root);
-    arena->SetLayer(engine::LayerMask::NameToLayer("Plane"));
-    auto* ground = arena->AddComponent<BattleArena>();
-    auto* groundBox = arena->AddComponent<engine::BoxCollider>();
+void BuildArena(engine::SceneObject& arena) {
+    arena.SetLayer(engine::LayerMask::NameToLayer("Plane"));
+    auto* ground = arena.AddComponent<BattleArena>();
+    auto* groundBox = arena.AddComponent<engine::BoxCollider>();
     const glm::vec3 size = ground->groundMax - ground->groundMin;
     groundBox->SetSize(size);
-    arena->GetTransform().SetPosition(glm::vec3(0.f, ground->groundMax.y - size.y * 0.5f, 0.f));
+    arena.GetTransform().SetPosition(glm::vec3(0.f, ground->groundMax.y - size.y * 0.5f, 0.f));
+}
 
-    BuildGroundTiles(root);
-
-    engine::SceneObject* points = engine::SceneObject::Create(BattleSceneTemplate::POINTS, &root);
-    engine::SceneObject* own = engine::SceneObject::Create("role", points);
-    engine::SceneObject* enemy = engine::SceneObject::Create("enemy", points);
+void BuildPoints(engine::SceneObject& points) {
+    engine::SceneObject* own = engine::SceneObject::Create("role", &points);
+    engine::SceneObject* enemy = engine::SceneObject::Create("enemy", &points);
     for (int i = 0; i < BattleManager::fightingBoardCapacity; ++i) {
         BuildSlot(*own, BattleHeroCamp::Self, i);
         BuildSlot(*enemy, BattleHeroCamp::Enemy, i);
     }
+}
 
-    engine::SceneObject* rig = engine::SceneObject::Create("CameraRig", &root);
-    auto* controller = rig->AddComponent<CameraController>();
+void BuildCameraRig(engine::SceneObject& rig) {
+    auto* controller = rig.AddComponent<CameraController>();
     controller->bord = CameraBord{20.f, -20.f, -40.f, 40.f};
-    engine::SceneObject* pose = engine::SceneObject::Create("BattlePose", rig);
+    engine::SceneObject* pose = engine::SceneObject::Create("BattlePose", &rig);
     // The battle pose sees both boards whole, from the own side's back slots to the enemy's.
     pose->GetTransform().SetPosition(BATTLE_POSE_POSITION);
     pose->GetTransform().SetEulerAngles(BATTLE_POSE_ANGLES);
     controller->battleCameraTrans = engine::Ref<engine::Transform>(&pose->GetTransform());
     controller->battleTrans = engine::Ref<engine::Transform>(&pose->GetTransform());
-    engine::SceneObject* cameraObject = engine::SceneObject::Create("Main Camera", rig);
+    engine::SceneObject* cameraObject = engine::SceneObject::Create("Main Camera", &rig);
     cameraObject->SetTag(engine::Camera::MAIN_CAMERA_TAG);
     cameraObject->GetTransform().SetPosition(BATTLE_POSE_POSITION + glm::vec3(-4.f, 4.f, 0.f));
     cameraObject->GetTransform().SetEulerAngles(BATTLE_POSE_ANGLES);
@@ -128,18 +124,20 @@ void BuildBattle(engine::SceneObject& root) {
     camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
     camera->SetBackgroundColor(GROUND_COLOR);
     cameraObject->AddComponent<GameCamera>();
+}
 
-    engine::SceneObject* uiCamera = engine::SceneObject::Create("UICamera", &root);
-    uiCamera->SetTag(GameCamera::UI_CAMERA_TAG);
-    uiCamera->SetLayer(engine::LayerMask::NameToLayer("UI"));
-    auto* ui = uiCamera->AddComponent<engine::Camera>();
+void BuildUiCamera(engine::SceneObject& uiCamera) {
+    uiCamera.SetTag(GameCamera::UI_CAMERA_TAG);
+    uiCamera.SetLayer(engine::LayerMask::NameToLayer("UI"));
+    auto* ui = uiCamera.AddComponent<engine::Camera>();
     ui->SetOrthographic(true);
     ui->SetDepth(10.f);
     ui->SetClearFlags(engine::CameraClearFlags::Depth);  // drawn over the battle, not instead of it
     ui->SetCullingMask(1u << engine::LayerMask::NameToLayer("UI"));
+}
 
-    engine::SceneObject* managerObject = engine::SceneObject::Create("BattleManager", &root);
-    auto* manager = managerObject->AddComponent<BattleManager>();
+void BuildManager(engine::SceneObject& managerObject) {
+    auto* manager = managerObject.AddComponent<BattleManager>();
     manager->pointsParent = BattleSceneTemplate::POINTS;
     manager->battleTime_Sec = BattleSceneTemplate::BATTLE_SECONDS;
 }
@@ -153,7 +151,19 @@ glm::vec3 BattleSceneTemplate::SlotPosition(BattleHeroCamp camp, int slot) {
     return glm::vec3(side * (FRONT_ROW_X + row * SLOT_SPACING), 0.f, column * SLOT_SPACING);
 }
 
-void BattleSceneTemplate::Register() { engine::TemplateRegistry::Register(PATH, BuildBattle); }
+// One part per top-level child, so that the scene switcher builds the scene a child per frame.
+void BattleSceneTemplate::Register() {
+    // Until the main road switches scenes through the scene switcher, the battle built last is the
+    // root that pooled effects and bullets without a parent go under.
+    const auto root = [](engine::SceneObject& battle) { CurrentRootRef() = engine::Ref<engine::SceneObject>(&battle); };
+    engine::TemplateRegistry::RegisterParts(PATH, root,
+                                            {{"Arena", BuildArena},
+                                             {"GroundTiles", BuildGroundTiles},
+                                             {POINTS, BuildPoints},
+                                             {"CameraRig", BuildCameraRig},
+                                             {"UICamera", BuildUiCamera},
+                                             {"BattleManager", BuildManager}});
+}
 
 engine::Transform* BattleSceneTemplate::CurrentRoot() {
     engine::SceneObject* object = CurrentRootRef().Get();

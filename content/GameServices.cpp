@@ -15,7 +15,10 @@
 #include "content/BattleSceneTemplate.h"
 #include "content/FirstRecruitGuide.h"
 #include "content/RoadResultView.h"
+#include "content/dialogs/DialogTemplates.h"
 #include "content/platform/PlatformObjects.h"
+#include "content/ui/UiContent.h"
+#include "data/db/Database.h"
 #include "data/db/DatabaseServices.h"
 #include "data/db/SaveWrites.h"
 #include "data/records/ChapterConfig.h"
@@ -42,6 +45,7 @@
 #include "ui/UiSeams.h"
 #include "ui/buttons/UiSound.h"
 #include "ui/dialog/Dialog.h"
+#include "ui/scene/SceneMag.h"
 #include "ui/tabs/IdleCamera.h"
 
 namespace {
@@ -116,7 +120,10 @@ public:
 
 class BattleSceneRoot : public ISceneRootSource {
 public:
-    engine::Transform* CurrentRoot() override { return BattleSceneTemplate::CurrentRoot(); }
+    engine::Transform* CurrentRoot() override {
+        if (engine::SceneObject* root = SceneMag::CurrentRoot()) return &root->GetTransform();
+        return BattleSceneTemplate::CurrentRoot();
+    }
 };
 
 // The data layer's own services for the database start-up.
@@ -202,6 +209,8 @@ bool GameServices::Boot(const BootOptions& options, std::string* error) {
     CPlayerPrefs::Open();
     engine::TweenManager::AttachToEngine();
     BattleContent::Register();
+    DialogTemplates::Register();
+    UiContent::Register();
 
     InstallEngineSeams();
     InstallFoundationSeams();

@@ -137,6 +137,8 @@ UiBuilder& UiBuilder::VerticalLayout(float spacing, engine::RectOffset padding, 
     group->SetChildAlignment(alignment);
     group->SetChildForceExpandWidth(false);
     group->SetChildForceExpandHeight(false);
+    group->SetChildControlWidth(false);  // children keep the sizes the builder gave them
+    group->SetChildControlHeight(false);
     return *this;
 }
 
@@ -147,6 +149,8 @@ UiBuilder& UiBuilder::HorizontalLayout(float spacing, engine::RectOffset padding
     group->SetChildAlignment(alignment);
     group->SetChildForceExpandWidth(false);
     group->SetChildForceExpandHeight(false);
+    group->SetChildControlWidth(false);  // children keep the sizes the builder gave them
+    group->SetChildControlHeight(false);
     return *this;
 }
 

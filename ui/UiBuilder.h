@@ -11,6 +11,7 @@
 //             .Children([&](UiBuilder& b) { b.Child("label").Stretch().Label("common_ok", 36); });
 //     });
 //
+// Layout groups place their children and leave their sizes alone.
 // Placement: every node has a RectTransform, centred on its parent with a size of 100 x 100 until
 // told otherwise. Top/Bottom/Left/Right hang it from that edge's middle (anchor and pivot), a margin in.
 // Labels: Label(key) adds a Text and a LocalizedText of that key (the language's text shows when the

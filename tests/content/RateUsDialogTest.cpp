@@ -97,7 +97,7 @@ TEST_F(RateUsDialogTest, ThreeThenTwoStarsLightTwoAndTheSubmitLeadsToFeedback) {
     ASSERT_TRUE(dialog);
     EXPECT_EQ(Lit(*dialog), std::vector<bool>(5, false));
     EXPECT_FALSE(dialog->BtnsTra->ActiveSelf());
-    EXPECT_EQ(dialog->text_Title->GetText(), "Enjoying the game?");
+    EXPECT_EQ(dialog->text_Title->GetText(), "Rate Us");
     EXPECT_EQ(platform->CallsOf("HideBanner").size(), 1u);
 
     TapStar(*dialog, 3);

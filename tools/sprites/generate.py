@@ -340,6 +340,37 @@ def ui(w):
         w.add("Sprites/UI/" + name, "UI/%s.png" % name, c)
 
 
+def toolkit(w):
+    # The home screen's tab bar: a plain tab, the selected tab's light, the bar's background and the
+    # overlay that slides with it; the scan light of pulsing buttons; the count-down pointer.
+    tab = Canvas(96, 96)
+    tab.round_rect(0, 0, 96, 96, 14, (20, 45, 55, 255))
+    tab.round_rect(4, 4, 92, 92, 11, (30, 70, 80, 255))
+    w.add("Sprites/UI/tab", "UI/tab.png", tab, border=(20, 20, 20, 20))
+    selected = Canvas(96, 96)
+    selected.round_rect(0, 0, 96, 96, 14, (140, 90, 20, 255))
+    selected.round_rect(4, 4, 92, 92, 11, (240, 190, 50, 255))
+    selected.round_rect(10, 8, 86, 34, 8, (255, 255, 255, 70))
+    w.add("Sprites/UI/tab_selected", "UI/tab_selected.png", selected, border=(20, 20, 20, 20))
+    bar = Canvas(32, 32)
+    bar.rect(0, 0, 32, 32, (14, 16, 24, 255))
+    bar.rect(0, 0, 32, 3, (60, 70, 90, 255))
+    w.add("Sprites/UI/tab_bar_bg", "UI/tab_bar_bg.png", bar, border=(4, 4, 4, 4))
+    overlay = Canvas(100, 12)
+    overlay.round_rect(0, 0, 100, 12, 6, (255, 255, 255, 120))
+    w.add("Sprites/UI/tab_overlay", "UI/tab_overlay.png", overlay)
+    light = Canvas(24, 96)
+    for y in range(96):
+        for x in range(24):
+            a = max(0.0, 1 - abs(x + 0.5 - 12) / 12)
+            light.put(x, y, (255, 255, 255, int(180 * a)))
+    w.add("Sprites/UI/scan_light", "UI/scan_light.png", light)
+    pointer = Canvas(16, 64)
+    pointer.round_rect(5, 4, 11, 64, 3, (240, 240, 240, 255))
+    pointer.circle(8, 56, 7.5, (200, 60, 50, 255))
+    w.add("Sprites/UI/countdown_pointer", "UI/countdown_pointer.png", pointer, pivot=(0.5, 0.125))
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     default_out = os.path.normpath(os.path.join(here, "..", "..", "res", "Sprites"))
@@ -357,6 +388,7 @@ def main():
     currencies(w)
     stars(w)
     ui(w)
+    toolkit(w)
     w.finish()
     print("wrote %d sprites and manifest.json to %s" % (len(w.manifest), args.out))
 

@@ -7,7 +7,7 @@
 
 std::string TipsDialog::ShownText(const std::string& tips) {
     if (!tips.empty()) return tips;
-    std::string text = LocalizedText::Text(UNKNOWN_ERROR_KEY);
+    std::string text = LocalizedText::Text("unknown_error");
     return text.empty() ? std::string("An unknown error") : text;
 }
 

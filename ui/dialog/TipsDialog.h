@@ -24,7 +24,6 @@ public:
 class TipsDialog : public Dialog<TipsDialogContext> {
 public:
     static constexpr const char* NAME = "TipsDialog";
-    static constexpr const char* UNKNOWN_ERROR_KEY = "unknown_error";
     static constexpr float LIFETIME_SECONDS = 2.f;
 
     engine::Ref<engine::Text> tipsTxt;  // the message

@@ -23,6 +23,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/TemplateRef.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "ui/list/ListCell.h"
@@ -37,8 +38,8 @@ class ListLeader : public engine::Component {
 public:
     // [SECTION] Settings (set on the template)
     DirType dirType = DirType::Vertical;
-    std::string cellContainerPrefab;  // template path of the slot (its root carries a TContainer)
-    std::string cellPrefab;           // template path of the cell (its root carries a TCell); its size is the cell size
+    engine::TemplateRef<TContainer> cellContainerPrefab;  // the slot
+    engine::TemplateRef<TCell> cellPrefab;                // the cell; its rectangle size is the cell size
     engine::Ref<engine::ScrollRect> scrollRect;
     std::vector<engine::Ref<engine::RectTransform>> scrollContents;  // one per group
 
@@ -199,16 +200,12 @@ private:
             CalculateGroupContentCap();
             for (int i = slots; i < count; ++i) {
                 engine::RectTransform* parent = GetScrollContent(i);
-                engine::SceneObject* root =
-                    engine::SceneObject::Instantiate(cellContainerPrefab, parent != nullptr ? parent->GetSceneObject() : nullptr);
-                TContainer* slot = root != nullptr ? root->GetComponent<TContainer>() : nullptr;
-                if (slot == nullptr) {
-                    LOG_ERROR("ListLeader: the slot template \"", cellContainerPrefab, "\" gave no slot");
-                    if (root != nullptr) engine::SceneObject::Destroy(root);
+                TContainer* slot = cellContainerPrefab.Instantiate(parent != nullptr ? parent->GetSceneObject() : nullptr);
+                if (slot == nullptr) {  // logged by the template reference
                     cellContainers_.emplace_back(nullptr);
                     continue;
                 }
-                engine::RectTransform::Ensure(root)->SetSizeDelta({cellWidth, cellHeight});
+                engine::RectTransform::Ensure(slot->GetSceneObject())->SetSizeDelta({cellWidth, cellHeight});
                 cellContainers_.emplace_back(slot);
                 allCellsByRow[CalculateCellRow(i)].push_back(i);
             }
@@ -302,15 +299,8 @@ private:
     }
 
     TCell* MakeCell(engine::SceneObject* parent) {
-        engine::SceneObject* root = engine::SceneObject::Instantiate(cellPrefab, parent);
-        TCell* cell = root != nullptr ? root->GetComponent<TCell>() : nullptr;
-        if (cell == nullptr) {
-            if (root != nullptr) {
-                LOG_ERROR("ListLeader: the cell template \"", cellPrefab, "\" gave no cell");
-                engine::SceneObject::Destroy(root);
-            }
-            return nullptr;
-        }
+        TCell* cell = cellPrefab.Instantiate(parent);  // null (logged) when absent or not a TCell
+        if (cell == nullptr) return nullptr;
         ++cellsMade_;
         return cell;
     }

@@ -24,6 +24,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/TemplateRef.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -34,9 +35,8 @@ class RecyclableListHandler {
 public:
     using Item = RecyclableListItem<T>;
 
-    // `itemTemplate`: the path of the item template (its root carries an Item). Nothing is shown
-    // before Setup.
-    RecyclableListHandler(std::vector<T> dataObjects, std::string itemTemplate, engine::RectTransform* listContainer,
+    // `itemTemplate`: the item template (its root carries an Item). Nothing is shown before Setup.
+    RecyclableListHandler(std::vector<T> dataObjects, engine::TemplateRef<Item> itemTemplate, engine::RectTransform* listContainer,
                           engine::ScrollRect* listScrollRect)
         : dataObjects_(std::move(dataObjects)),
           itemTemplate_(std::move(itemTemplate)),
@@ -140,15 +140,9 @@ private:
 
     Item* MakeItem(engine::SceneObject* parent) {
         engine::SceneObject* pool = poolContainer_.Get();
-        engine::SceneObject* root = engine::SceneObject::Instantiate(itemTemplate_, parent != nullptr ? parent : pool);
-        if (root == nullptr) return nullptr;
-        Item* item = root->GetComponent<Item>();
-        if (item == nullptr) {
-            LOG_ERROR("RecyclableListHandler: the root of \"", itemTemplate_, "\" has no list item; destroyed");
-            engine::SceneObject::Destroy(root);
-            return nullptr;
-        }
-        engine::RectTransform::Ensure(root);
+        Item* item = itemTemplate_.Instantiate(parent != nullptr ? parent : pool);  // null (logged) when absent or not an Item
+        if (item == nullptr) return nullptr;
+        engine::RectTransform::Ensure(item->GetSceneObject());
         ++itemsMade_;
         return item;
     }
@@ -311,7 +305,7 @@ private:
     }
 
     std::vector<T> dataObjects_;
-    std::string itemTemplate_;
+    engine::TemplateRef<Item> itemTemplate_;
     engine::Ref<engine::RectTransform> listContainer_;
     engine::Ref<engine::ScrollRect> listScrollRect_;
     engine::Ref<engine::SceneObject> poolContainer_;

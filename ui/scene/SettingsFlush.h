@@ -1,9 +1,10 @@
 #pragma once
 // [SECTION] SettingsFlush
 // The one place that writes both settings stores to disk: the sealed settings file (KVStorage) and
-// the preferences (CPlayerPrefs). Scene controllers call it when the application is paused; the
-// SettingsFlusher, on an object kept for the whole run, when it quits or loses the focus (a desktop
-// window is never paused).
+// the preferences (CPlayerPrefs). The SettingsFlusher, on an object kept for the whole run, calls it
+// when the application quits or loses the focus (a desktop window is never paused), and when it is
+// paused with no scene controller on screen; a scene controller calls it on a pause itself, before its
+// scene's own hook. So each event writes the stores once.
 
 #include "engine/core/Component.h"
 
@@ -19,4 +20,5 @@ public:
     void OnApplicationFocus(bool focused) override {
         if (!focused) SettingsFlush::Both("focus loss");
     }
+    void OnApplicationPause(bool paused) override;
 };

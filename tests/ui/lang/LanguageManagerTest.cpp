@@ -42,7 +42,9 @@ protected:
         std::ofstream(root / "Languages" / (code + ".json")) << text;
     }
     // A fresh manager, as a new run of the game would build it.
+    // What was stored is saved first: a new run reads the preferences file.
     static LanguageManager& Fresh(const std::string& locale = "en_US.UTF-8") {
+        CPlayerPrefs::Save();
         engine::ProcessState::ResetAll();
         engine::SystemLocale::SetLocaleSource([locale] { return locale; });
         return LanguageManager::Instance();
@@ -111,6 +113,7 @@ TEST_F(LanguageManagerTest, ABrokenOrMissingFileKeepsEnglishAndSendsNoFinish) {
             Reg::EventDispatcher.AddEventListener(
                 AppEventType::LANGUAGE_LOAD_FINISH, EventListener::FromFunction([&finished](AppEvent&) { ++finished; }), 0);
         };
+        CPlayerPrefs::Save();
         engine::ProcessState::ResetAll();
         listen();
         engine::LogCapture log;
@@ -124,6 +127,7 @@ TEST_F(LanguageManagerTest, ABrokenOrMissingFileKeepsEnglishAndSendsNoFinish) {
     }
     // A good file sends it.
     CPlayerPrefs::SetString(SettingsKeys::LANGUAGE_OPTION, "fr");
+    CPlayerPrefs::Save();
     engine::ProcessState::ResetAll();
     int finished = 0;
     Reg::EventDispatcher.AddEventListener(AppEventType::LANGUAGE_LOAD_FINISH,

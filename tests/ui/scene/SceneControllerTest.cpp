@@ -78,7 +78,9 @@ TEST_F(SceneControllerTest, PauseWritesBothStoresBeforeTheSceneHookAndResumeWrit
     EXPECT_EQ(CPlayerPrefs::GetInt("test_count", 0), 3);
 }
 
-TEST_F(SceneControllerTest, QuitAndFocusLossWriteBothStoresThroughTheFlusher) {
+TEST_F(SceneControllerTest, QuitFocusLossAndAPauseWithoutControllerWriteBothStoresThroughTheFlusher) {
+    engine::SceneObject::Destroy(controller->GetSceneObject());
+    Frame();
     engine::SceneObject* keeper = engine::SceneObject::Create("Settings");
     keeper->AddComponent<SettingsFlusher>();
     struct Row {
@@ -89,6 +91,8 @@ TEST_F(SceneControllerTest, QuitAndFocusLossWriteBothStoresThroughTheFlusher) {
     const Row rows[] = {
         {"focus gained", [] { engine::Engine::NotifyApplicationFocus(true); }, false},
         {"focus lost", [] { engine::Engine::NotifyApplicationFocus(false); }, true},
+        {"resumed", [] { engine::Engine::NotifyApplicationPause(false); }, false},
+        {"paused with no scene controller", [] { engine::Engine::NotifyApplicationPause(true); }, true},
         {"quit", [] { engine::Engine::NotifyApplicationQuit(); }, true},
     };
     int value = 0;
