@@ -7,6 +7,7 @@
 #include "platform/ads/AndroidAdBridge.h"
 #include "platform/audio/AudioController.h"
 #include "platform/audio/SoundConstants.h"
+#include "platform/purchase/PaymentController.h"
 #include "platform/time/SyncData.h"
 
 void PlatformObjects::RegisterTemplates() {
@@ -37,4 +38,9 @@ void PlatformObjects::MakeStartObjects() {
     if (AndroidAdBridge::Instance() == nullptr) AndroidAdBridge::Create();
     // The server clock asks the host once when it starts.
     SyncData::Instance();
+    // The purchase flow lives for the process: made (and subscribed to its events) before the first
+    // purchase, so a host answer in the frame after a purchase always finds it listening.
+    if (PaymentController::CachedInstance() == nullptr) {
+        PaymentController::Instance()->GetSceneObject()->SetDontDestroyOnLoad();
+    }
 }

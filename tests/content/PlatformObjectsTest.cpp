@@ -17,7 +17,12 @@
 #include "platform/audio/AudioController.h"
 #include "platform/audio/SoundConstants.h"
 #include "platform/host/DesktopPlatformAPI.h"
+#include "platform/purchase/PaymentController.h"
 #include "platform/time/SyncData.h"
+#include "ui/dialog/Dialog.h"
+#include "ui/dialog/TipsDialog.h"
+
+#include <fstream>
 #include "data/settings/KVStorage.h"
 #include "tests/data/DataTestFolder.h"
 
@@ -32,7 +37,7 @@ protected:
     DataTestFolder folder;
 };
 
-TEST_F(PlatformObjectsTest, TheBootMakesTheAudioControllerFromItsTemplateAndTheAdBridge) {
+TEST_F(PlatformObjectsTest, TheBootMakesThePlatformsStartObjectsAndFillsItsSeams) {
     ASSERT_TRUE(GameServices::Boot(BootOptions{folder.Path()}));
     EXPECT_NE(dynamic_cast<DesktopPlatformAPI*>(&Reg::PlatformAPI()), nullptr);
     EXPECT_EQ(engine::Application::TargetFrameRate(), 60) << "the boot initialises the platform";
@@ -73,6 +78,18 @@ TEST_F(PlatformObjectsTest, TheBootMakesTheAudioControllerFromItsTemplateAndTheA
         const std::vector<std::string> installed = engine::Services::InstalledNames();
         EXPECT_EQ(std::count(installed.begin(), installed.end(), seam), 1);
     }
+
+    // A purchase right after the boot is declined in the next frame with a toast and its report.
+    PaymentController::Instance()->GotoPayment(
+        PayableUnit::Create("gem_1", 0.99f, 30, PayableType::Gems, false, "", 0, 0));
+    engine::Engine::Tick(1.f / 60.f);
+    EXPECT_FALSE(PaymentController::Instance()->Pending().has_value());
+    EXPECT_TRUE(Dialog<>::CheckDialogShowing(TipsDialog::NAME));
+    std::ifstream analytics(folder.File(DesktopPlatformAPI::ANALYTICS_FILE));
+    std::string line, last;
+    while (std::getline(analytics, line)) last = line;
+    EXPECT_NE(last.find("\"category\":\"sku_click\",\"action\":\"0.99\",\"label\":\"failure\""), std::string::npos)
+        << last;
 
     // A second round of start objects makes no copies.
     PlatformObjects::MakeStartObjects();
