@@ -2,6 +2,10 @@
 
 #include "engine/core/ProcessState.h"
 #include "engine/core/Services.h"
+#include "battle/services/IBuffService.h"
+#include "battle/services/SkillPerformer.h"
+#include "skills/buffs/BuffEngine.h"
+#include "skills/skill/SkillPerformer.h"
 
 namespace {
 
@@ -16,7 +20,10 @@ void InstallFoundationSeams() {}
 void InstallDataSeams() {}
 void InstallUiSeams() {}
 void InstallBattleSeams() {}
-void InstallSkillsSeams() {}
+void InstallSkillsSeams() {
+    engine::Services::Install<IBuffService>(std::make_unique<BuffEngine>());
+    engine::Services::Install<ISkillPerformerFactory>(std::make_unique<HeroSkill::SkillPerformerFactory>());
+}
 void InstallPlatformSeams() {}
 void InstallMetaSeams() {}
 

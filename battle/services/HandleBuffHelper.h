@@ -1,36 +1,27 @@
 #pragma once
-// [SECTION] Buff hooks of the battle core
-// The three calls the battle core makes into the buff engine. They forward to the installed buff
-// service; the default service is the behaviour with no buff at work: AddBuff appends, UpdateBuffs does
-// nothing, and HandleBuff only marks a skill hit as critical (the flag alone; the value is unchanged).
-// The buff engine installs its own service at start-up with SetService and restores the default with
-// SetService(nullptr).
+// [SECTION] Buff engine entry
+// The calls into the buff engine: skills add buffs to units, every unit advances its list once per
+// frame, the damage formula passes every hit through HandleBuff. They forward to the installed
+// IBuffService (engine::Services); without one, the do-nothing default of IBuffService answers.
 
 #include <memory>
 
 #include "battle/services/IBuffService.h"
+#include "engine/core/Services.h"
 
 class HandleBuffHelper {
 public:
+    // Null buff, or a unit that is null or destroyed: nothing.
+    static void AddBuff(HeroBase* unit, std::shared_ptr<BuffBase> buff) { Service().AddBuff(unit, std::move(buff)); }
     static void AddBuff(BuffList& buffs, BuffBaseEntity* origin, std::shared_ptr<BuffBase> buff) {
         Service().AddBuff(buffs, origin, std::move(buff));
     }
-    static void UpdateBuffs(BuffList& buffs) { Service().UpdateBuffs(buffs); }
+    static void UpdateBuffs(BuffList& buffs) {
+        if (!buffs.empty()) Service().UpdateBuffs(buffs);
+    }
     static DamageResult HandleBuff(const AttackInfo& attackInfo, DamageResult result) {
         return Service().HandleBuff(attackInfo, result);
     }
 
-    // Takes the service; nullptr goes back to the default.
-    static void SetService(std::unique_ptr<IBuffService> service) { Slot() = std::move(service); }
-    static IBuffService& Service() {
-        static IBuffService fallback;
-        IBuffService* installed = Slot().get();
-        return installed != nullptr ? *installed : fallback;
-    }
-
-private:
-    static std::unique_ptr<IBuffService>& Slot() {
-        static std::unique_ptr<IBuffService> slot;
-        return slot;
-    }
+    static IBuffService& Service() { return engine::Services::Get<IBuffService>(); }
 };

@@ -1,7 +1,8 @@
 #pragma once
-// [SECTION] Buff engine service
-// What HandleBuffHelper forwards to. The bodies here are the behaviour with no buff at work: AddBuff
-// appends, UpdateBuffs does nothing, HandleBuff only marks a skill hit as critical (the flag alone).
+// [SECTION] Buff engine seam
+// What HandleBuffHelper forwards to; the skills layer's buff engine is installed by the composition
+// root. The bodies here are the behaviour with no buff engine: AddBuff appends, UpdateBuffs does
+// nothing, HandleBuff only marks a skill hit as critical (the flag alone).
 
 #include <memory>
 
@@ -10,9 +11,17 @@
 #include "battle/services/BuffBase.h"
 #include "battle/services/BuffBaseEntity.h"
 
+class HeroBase;
+
 class IBuffService {
 public:
+    static constexpr const char* kSeamName = "battle.BuffService";
     virtual ~IBuffService() = default;
+
+    // The entry for skills: attaches the entity of the buff's kind to the unit and starts the buff.
+    // The unit is valid for this call only.
+    virtual void AddBuff(HeroBase* /*unit*/, std::shared_ptr<BuffBase> /*buff*/) {}
+    // The list rule, after the unit bound `origin` to itself.
     virtual void AddBuff(BuffList& buffs, BuffBaseEntity* origin, std::shared_ptr<BuffBase> buff) {
         (void)origin;
         if (buff) buffs.push_back(std::move(buff));
