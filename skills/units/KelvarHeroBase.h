@@ -16,9 +16,7 @@
 #include "battle/unit/HeroBase.h"
 #include "engine/anim/TrackEntry.h"
 #include "engine/core/Ref.h"
-
-class GunmanHeroAnim;
-class KelvarHeroAnim;
+#include "skills/anim/KelvarHeroAnim.h"
 
 namespace engine {
 struct SkeletonEvent;
