@@ -20,9 +20,9 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
-#include "engine/render/SdlAudioBackend.h"
+#include "engine/sdl/SdlAudioBackend.h"
 #include "engine/render/SdlFonts.h"
-#include "engine/render/SdlInputSource.h"
+#include "engine/sdl/SdlInputSource.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/render/TextMetrics.h"
@@ -32,6 +32,7 @@
 #include "engine/ui/EventSystem.h"
 #include "data/settings/CPlayerPrefs.h"
 #include "data/settings/KVStorage.h"
+#include "content/GameServices.h"
 #include "content/HeadlessRoad.h"
 #include "content/MainRoadDirector.h"
 
@@ -254,9 +255,9 @@ int main(int argc, char** argv) {
         return HeadlessRoad::Run(roadOptions, std::cout, std::cerr);
     }
 
-    // The save and the game's content, for the road played frame by frame below.
+    // The save, the game's content and its services, for the road played frame by frame below.
     std::string prepareError;
-    if (!MainRoadDirector::Prepare(engine::DataFolder::Path(), &prepareError)) {
+    if (!GameServices::Boot(BootOptions{engine::DataFolder::Path()}, &prepareError)) {
         std::fprintf(stderr, "idlehero: cannot use the data folder %s: %s\n", engine::DataFolder::Path().c_str(),
                      prepareError.c_str());
         return 1;
@@ -330,7 +331,7 @@ int main(int argc, char** argv) {
              engine::DataFolder::Path());
     // A quit from the window was already told to the components.
     if (!engine::Input::QuitRequested()) engine::Engine::NotifyApplicationQuit();
-    MainRoadDirector::Release();
+    GameServices::Shutdown();
     engine::Input::Reset();
     if (audio != nullptr) engine::AudioSystem::SetBackend(nullptr);
     engine::TextMetrics::Set(nullptr);

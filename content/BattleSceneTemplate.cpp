@@ -1,12 +1,12 @@
 #include "content/BattleSceneTemplate.h"
 
 #include "battle/camera/CameraController.h"
-#include "battle/effects/SceneRoot.h"
 #include "battle/camera/GameCamera.h"
 #include "battle/manager/BattleManager.h"
 #include "battle/slots/HeroPlaceholder.h"
 #include "content/BattleArena.h"
 #include "engine/core/LayerMask.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/physics/BoxCollider.h"
@@ -69,13 +69,15 @@ void BuildSlot(engine::SceneObject& group, BattleHeroCamp camp, int index) {
     slot->placeholderStatusBar = engine::Ref<engine::SceneObject>(label);
 }
 
+engine::Ref<engine::SceneObject>& CurrentRootRef() {
+    static engine::ProcessLocal<engine::Ref<engine::SceneObject>> root("content.BattleSceneTemplate.root");
+    return root.Get();
+}
+
 void BuildBattle(engine::SceneObject& root) {
     // Until a scene switcher owns it, the battle scene is the root that pooled effects and bullets without
     // a parent go under, so they leave with the scene.
-    SceneRoot::SetSource([scene = engine::Ref<engine::SceneObject>(&root)]() -> engine::Transform* {
-        engine::SceneObject* object = scene.Get();
-        return object != nullptr ? &object->GetTransform() : nullptr;
-    });
+    CurrentRootRef() = engine::Ref<engine::SceneObject>(&root);
     engine::SceneObject* arena = engine::SceneObject::Create("Arena", &root);
     arena->SetLayer(engine::LayerMask::NameToLayer("Plane"));
     auto* ground = arena->AddComponent<BattleArena>();
@@ -137,3 +139,8 @@ glm::vec3 BattleSceneTemplate::SlotPosition(BattleHeroCamp camp, int slot) {
 }
 
 void BattleSceneTemplate::Register() { engine::TemplateRegistry::Register(PATH, BuildBattle); }
+
+engine::Transform* BattleSceneTemplate::CurrentRoot() {
+    engine::SceneObject* object = CurrentRootRef().Get();
+    return object != nullptr ? &object->GetTransform() : nullptr;
+}

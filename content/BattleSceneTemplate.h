@@ -18,6 +18,10 @@
 
 #include "battle/unit/BattleTypes.h"
 
+namespace engine {
+class Transform;
+}
+
 class BattleSceneTemplate {
 public:
     static constexpr const char* PATH = "Scenes/Battle";
@@ -30,4 +34,7 @@ public:
 
     static glm::vec3 SlotPosition(BattleHeroCamp camp, int slot);
     static void Register();
+    // The root of the battle scene built last, while it lives; null otherwise. The scene root that
+    // pooled effects and bullets go under (the composition root answers ISceneRootSource with it).
+    static engine::Transform* CurrentRoot();
 };

@@ -1,28 +1,117 @@
 #include "content/GameServices.h"
 
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "battle/camera/GameCamera.h"
+#include "battle/manager/IBattleResultView.h"
+#include "battle/services/BattleSeams.h"
+#include "battle/services/IBuffService.h"
+#include "content/BattleContent.h"
+#include "content/BattleSceneTemplate.h"
+#include "content/FirstRecruitGuide.h"
+#include "content/RoadResultView.h"
+#include "data/db/Database.h"
+#include "data/records/DatabaseItemCatalog.h"
+#include "data/records/GameDataServices.h"
+#include "data/records/HeroStore.h"
+#include "data/settings/CPlayerPrefs.h"
+#include "data/settings/KVStorage.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Services.h"
-#include "battle/services/IBuffService.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/tween/TweenManager.h"
+#include "foundation/game/GameHelper.h"
+#include "foundation/game/SharedSprite.h"
+#include "foundation/platform/AndroidAPI.h"
+#include "foundation/util/ServerTimestampSource.h"
 #include "battle/services/SkillPerformer.h"
 #include "skills/buffs/BuffEngine.h"
 #include "skills/skill/SkillPerformer.h"
 
 namespace {
 
+using engine::Services;
+constexpr Services::Kind kStandIn = Services::Kind::StandIn;
+
 // [SECTION] Stand-ins
 // Seams whose real implementation is not built yet, by seam name. Keep sorted.
 const std::vector<std::string> kStandIns = {
+    "battle.AimingQuery",           // the aiming mode: never aiming
+    "battle.BoardMerged",           // the battle HUD's hero list: nothing to reload
+    "battle.DialogQuery",           // the dialog framework: no dialog shows
+    "battle.FailureGuide",          // the meta game's failure tip: nothing recorded
+    "battle.HeroUpgrade",           // the meta game's upgrade rule: the slot's own level cap and costs
+    "battle.Hud",                   // the battle HUD: no damage numbers
+    "battle.ResultView",            // the result dialog: the main road's result view (RoadResultView)
+    "battle.WinCheer",              // the meta game's win cheer: none
+    "foundation.HeroSpriteSource",  // the home subsystem's hero cards: none
+    "foundation.PlatformAPI",       // the platform layer: the host-less AndroidAPI defaults
+    "foundation.ServerTimestamp",   // the server-time service: never synced (-1)
 };
+
+// [SECTION] Implementations made here
+class GameCameraShake : public ICameraShake {
+public:
+    void Shake(float duration, float strength, bool vibrate) override {
+        GameCamera::CameraShake(duration, strength, vibrate);
+    }
+};
+
+class BattleSceneRoot : public ISceneRootSource {
+public:
+    engine::Transform* CurrentRoot() override { return BattleSceneTemplate::CurrentRoot(); }
+};
+
+// The first recruits until the home layer's guide exists; lives for the process.
+FirstRecruitGuide& RecruitGuide() {
+    static FirstRecruitGuide guide;
+    return guide;
+}
+
+// A seam whose stand-in is the interface's own do-nothing (or default-rule) body.
+template <class I>
+void InstallDefaultStandIn() {
+    Services::Install<I>(std::make_unique<I>(), kStandIn);
+}
 
 // [SECTION] Installation, one function per layer that owns seams
 void InstallEngineSeams() {}
-void InstallFoundationSeams() {}
-void InstallDataSeams() {}
+
+void InstallFoundationSeams() {
+    Services::Install<ISpriteSource>(std::make_unique<ResourceSpriteSource>());
+    Services::Install<IGameItemCatalog>(std::make_unique<DatabaseItemCatalog>());
+    InstallDefaultStandIn<IHeroSpriteSource>();
+    InstallDefaultStandIn<IServerTimestampSource>();
+    Services::Install<IPlatformAPI>(std::make_unique<AndroidAPI>(), kStandIn);
+}
+
+void InstallDataSeams() {
+    Database::SetServices(GameDataServices::Default());
+    HeroStore::SetRecruitGuide(&RecruitGuide());
+    engine::ProcessState::Register("content.GameServices.recruitGuide", [] { HeroStore::SetRecruitGuide(nullptr); });
+}
+
 void InstallUiSeams() {}
-void InstallBattleSeams() {}
+
+void InstallBattleSeams() {
+    Services::Install<IBattleResultView>(std::make_unique<RoadResultView>(), kStandIn);
+    InstallDefaultStandIn<IWinCheer>();
+    Services::Install<IHeroLookup>(std::make_unique<IHeroLookup>());  // its body reads the game database
+    InstallDefaultStandIn<IHeroUpgrade>();
+    InstallDefaultStandIn<IBoardMergeListener>();
+    InstallDefaultStandIn<IDialogQuery>();
+    InstallDefaultStandIn<IAimingQuery>();
+    Services::Install<ISceneRootSource>(std::make_unique<BattleSceneRoot>());
+    InstallDefaultStandIn<IFailureGuideRecorder>();
+    InstallDefaultStandIn<IBattleHud>();
+    Services::Install<ICameraShake>(std::make_unique<GameCameraShake>());
+}
+
 void InstallSkillsSeams() {
-    engine::Services::Install<IBuffService>(std::make_unique<BuffEngine>());
-    engine::Services::Install<ISkillPerformerFactory>(std::make_unique<HeroSkill::SkillPerformerFactory>());
+    Services::Install<IBuffService>(std::make_unique<BuffEngine>());
+    Services::Install<ISkillPerformerFactory>(std::make_unique<HeroSkill::SkillPerformerFactory>());
 }
 void InstallPlatformSeams() {}
 void InstallMetaSeams() {}
@@ -30,9 +119,25 @@ void InstallMetaSeams() {}
 }  // namespace
 
 bool GameServices::Boot(const BootOptions& options, std::string* error) {
-    (void)options;
-    (void)error;
+    if (options.dataDir.empty()) {
+        if (error != nullptr) *error = "the game needs a data folder";
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(options.dataDir, ec);
+    if (ec) {
+        if (error != nullptr) *error = "cannot create the data folder " + options.dataDir + ": " + ec.message();
+        return false;
+    }
     engine::ProcessState::ResetAll();
+
+    // [SECTION] Set-up
+    engine::DataFolder::SetPath(options.dataDir);
+    KVStorage::Open();
+    CPlayerPrefs::Open();
+    engine::TweenManager::AttachToEngine();
+    BattleContent::Register();
+
     InstallEngineSeams();
     InstallFoundationSeams();
     InstallDataSeams();

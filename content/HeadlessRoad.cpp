@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string>
 
+#include "content/GameServices.h"
 #include "content/MainRoadDirector.h"
 #include "data/settings/CPlayerPrefs.h"
 #include "data/settings/KVStorage.h"
@@ -22,7 +23,7 @@ int HeadlessRoad::Run(const HeadlessOptions& options, std::ostream& out, std::os
         return 1;
     }
     std::string error;
-    if (!MainRoadDirector::Prepare(options.dataDir, &error)) {
+    if (!GameServices::Boot(BootOptions{options.dataDir}, &error)) {
         err << "idlehero: " << error << "\n";
         return 1;
     }
@@ -35,12 +36,12 @@ int HeadlessRoad::Run(const HeadlessOptions& options, std::ostream& out, std::os
     while (director && !director->Done()) engine::Engine::Tick(STEP);
     if (!director) {
         err << "idlehero: the main road stopped\n";
-        MainRoadDirector::Release();
+        GameServices::Shutdown();
         return 1;
     }
     if (!director->Booted()) {
         err << "idlehero: " << director->FailureMessage() << "\n";
-        MainRoadDirector::Release();
+        GameServices::Shutdown();
         return 1;
     }
     const int status = director->GetPhase() == MainRoadDirector::Phase::Failed ? 1 : 0;
@@ -50,6 +51,6 @@ int HeadlessRoad::Run(const HeadlessOptions& options, std::ostream& out, std::os
         << " next=" << MainRoadDirector::CurrentTag() << "\n";
     KVStorage::Flush();
     CPlayerPrefs::Save();
-    MainRoadDirector::Release();
+    GameServices::Shutdown();
     return status;
 }

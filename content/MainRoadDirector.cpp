@@ -1,61 +1,21 @@
 #include "content/MainRoadDirector.h"
 
 #include <cstdio>
-#include <filesystem>
 
-#include "battle/camera/TimeManager.h"
 #include "battle/level/LevelManager.h"
 #include "battle/manager/BattleManager.h"
 #include "battle/unit/HeroBase.h"
 #include "content/AutoSkillDriver.h"
-#include "content/BattleContent.h"
-#include "content/FirstRecruitGuide.h"
-#include "data/DatabaseHelper.h"
+#include "content/RoadResultView.h"
 #include "data/db/Database.h"
 #include "data/records/AccountRecord.h"
-#include "data/records/GameCounter.h"
-#include "data/records/GameDataServices.h"
-#include "data/records/HeroStore.h"
-#include "data/records/OfflineRewardsManager.h"
-#include "data/records/TreasureManager.h"
-#include "data/settings/CPlayerPrefs.h"
-#include "data/settings/GameOptions.h"
-#include "data/settings/KVStorage.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
-#include "engine/nav/NavWorld.h"
-#include "engine/nav/Navigation.h"
-#include "engine/storage/DataFolder.h"
-#include "engine/tween/TweenManager.h"
-#include "foundation/Reg.h"
 
 namespace {
-
-// Everything a previous run in this process left behind: scenes, singletons, caches, stores.
-void ResetProcessState() {
-    engine::Engine::Reset();
-    engine::Navigation::ClearWorld();
-    Database::ResetForTests();
-    AccountRecord::ResetInstance();
-    GameCounter::ResetInstance();
-    OfflineRewardsManager::ResetInstance();
-    TreasureManager::ResetInstance();
-    LevelManager::ResetInstance();
-    LevelManager::currentLevelData.reset();
-    BattleManager::ResetInstance();
-    DatabaseHelper::Instance().ClearStaticCaches();
-    Reg::ResetForTests();
-    GameOptions::ResetInstance();
-    engine::Time::SetTimeScale(1.f);
-    TimeManager::Instance().isSpeedUp = false;
-}
-
-FirstRecruitGuide& RecruitGuide() {
-    static FirstRecruitGuide guide;
-    return guide;
-}
 
 // One frame on: resumes at the end of the next frame, after everything in it has run.
 struct FrameSteps {
@@ -80,45 +40,7 @@ std::string MainRoadDirector::CurrentTag() {
     return std::to_string(account.CurrentChapter) + "-" + std::to_string(account.CurrentLevelByChapter);
 }
 
-void MainRoadDirector::ResultCatcher::ShowResult(bool won, const std::vector<RewardContext>& rewards) {
-    shown = true;
-    win = won;
-    coins = 0;
-    for (const RewardContext& reward : rewards) {
-        if (reward.storeType == StoreType::Currency && reward.rewardItemId == StoreItemKeys::Coins) {
-            coins += reward.rewardItemNum;
-        }
-    }
-}
-
-// [SECTION] Process set-up
-
-bool MainRoadDirector::Prepare(const std::string& dataDir, std::string* error) {
-    if (dataDir.empty()) {
-        if (error != nullptr) *error = "the main road needs a data folder";
-        return false;
-    }
-    std::error_code ec;
-    std::filesystem::create_directories(dataDir, ec);
-    if (ec) {
-        if (error != nullptr) *error = "cannot create the data folder " + dataDir + ": " + ec.message();
-        return false;
-    }
-    ResetProcessState();
-    engine::DataFolder::SetPath(dataDir);
-    KVStorage::Open();
-    CPlayerPrefs::Open();
-    HeroStore::SetRecruitGuide(&RecruitGuide());
-    engine::TweenManager::AttachToEngine();
-    BattleContent::Register();
-    Database::SetServices(GameDataServices::Default());
-    return true;
-}
-
-void MainRoadDirector::Release() {
-    ResetProcessState();
-    HeroStore::SetRecruitGuide(nullptr);
-}
+// [SECTION] Life
 
 MainRoadDirector* MainRoadDirector::Create(int levels) {
     engine::SceneObject* object = engine::SceneObject::Create("MainRoad");
@@ -129,16 +51,7 @@ MainRoadDirector* MainRoadDirector::Create(int levels) {
     return director;
 }
 
-// [SECTION] Life
-
-void MainRoadDirector::Start() {
-    BattleManager::SetResultView(&result);
-    StartRoutine(Drive(), "main road");
-}
-
-void MainRoadDirector::OnDestroy() {
-    BattleManager::SetResultView(nullptr);  // the catcher goes with this component
-}
+void MainRoadDirector::Start() { StartRoutine(Drive(), "main road"); }
 
 void MainRoadDirector::Fail(std::string message) {
     failure = std::move(message);
@@ -147,15 +60,25 @@ void MainRoadDirector::Fail(std::string message) {
 }
 
 engine::Routine MainRoadDirector::Drive() {
-    // Boot: the database start-up runs one step per frame on its component beside this one.
-    Database* database = GetComponent<Database>();
-    if (database == nullptr) {
+    // Boot: the database start-up runs one step per frame on its component beside this one. Only
+    // handles are kept across the waits; each is resolved again after one.
+    const engine::Ref<Database> database(GetComponent<Database>());
+    if (!database) {
         Fail("the main road has no database component");
         co_return;
     }
+    if (RoadResultView::Installed() == nullptr) {
+        Fail("the main road has no result view installed");
+        co_return;
+    }
     co_await engine::WaitEndOfFrame{};
-    for (int frame = 1; !database->IsLoaded() && !database->HasFailed() && frame < DATABASE_FRAMES; ++frame) {
+    for (int frame = 1; database && !database->IsLoaded() && !database->HasFailed() && frame < DATABASE_FRAMES;
+         ++frame) {
         co_await FrameSteps::Next();
+    }
+    if (!database) {
+        Fail("the game database component went away");
+        co_return;
     }
     if (!database->IsLoaded()) {
         Fail("the game database could not be opened" +
@@ -169,7 +92,7 @@ engine::Routine MainRoadDirector::Drive() {
 
     while (levels == 0 || played < levels) {
         const std::string tag = CurrentTag();
-        result = ResultCatcher{};
+        if (RoadResultView* view = RoadResultView::Installed()) view->Clear();
         engine::Engine::LoadScene("Battle");
         co_await FrameSteps::Next();
         BattleManager* manager = BattleManager::CachedInstance();
@@ -188,22 +111,28 @@ engine::Routine MainRoadDirector::Drive() {
         const double startClock = engine::Time::UnscaledTime();
         const double limit = manager->battleTime_Sec + BattleManager::RESULT_DELAY_SECONDS + RESULT_GRACE_SECONDS;
         double endTime = startTime;
-        while (!result.shown && engine::Time::UnscaledTime() - startClock < limit) {
+        // Shown: the outcome the road's result view took, asked again after every wait.
+        auto shown = []() -> std::optional<RoadResultView::Outcome> {
+            const RoadResultView* view = RoadResultView::Installed();
+            return view != nullptr ? view->Shown() : std::nullopt;
+        };
+        while (!shown() && engine::Time::UnscaledTime() - startClock < limit) {
             co_await FrameSteps::Next();
             BattleManager* live = BattleManager::CachedInstance();
             if (live != nullptr && live->Status() == GameStatus::Playing) endTime = engine::Time::ScaledTime();
         }
-        if (!result.shown) {
+        const std::optional<RoadResultView::Outcome> outcome = shown();
+        if (!outcome) {
             Fail("battle " + tag + " showed no result");
             co_return;
         }
         ++played;
-        if (result.win) ++wins;
-        totalCoins += result.coins;
+        if (outcome->win) ++wins;
+        totalCoins += outcome->coins;
         BattleLine line;
         line.tag = tag;
-        line.win = result.win;
-        line.coins = result.coins;
+        line.win = outcome->win;
+        line.coins = outcome->coins;
         line.seconds = endTime - startTime + engine::Time::UnscaledDeltaTime();
         if (onBattle) onBattle(line);
     }

@@ -9,21 +9,21 @@
 //             result view; then reports the battle's line and goes on with the next battle (the next
 //             level after a win, the same one after a loss)
 // It stops after `levels` battles (0: never), or fails (FailureMessage) when the database cannot be
-// opened, the battle scene has no conductor or a battle shows no result in time.
+// opened, the battle scene has no conductor, no road result view is installed (RoadResultView, the
+// composition root's stand-in for the result dialog) or a battle shows no result in time.
 //
 // Each battle is reported as one line,
 //   battle <chapter>-<level> <win|loss> <seconds>s coins=+<n>
 // where seconds run from the start to the last frame still playing, plus that frame.
 //
-// Process set-up shared by every way to run the road: Prepare opens the save folder and the settings
-// stores and registers the content; Release forgets every scene, singleton, cache and store of a run.
+// The process is set up (save folder, settings stores, content, services) by GameServices::Boot and
+// cleared by GameServices::Shutdown.
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "battle/manager/IBattleResultView.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 
@@ -45,11 +45,6 @@ public:
         std::string Text() const;
     };
 
-    // Opens the save folder (made when missing) and the settings stores, and registers the game's
-    // content, after forgetting whatever an earlier run left. False with the reason when the folder
-    // cannot be made.
-    static bool Prepare(const std::string& dataDir, std::string* error);
-    static void Release();
     // The object "MainRoad" (kept across scene loads) with the database and a director playing
     // `levels` battles (0: until stopped).
     static MainRoadDirector* Create(int levels);
@@ -70,16 +65,8 @@ public:
     static std::string CurrentTag();
 
     void Start() override;
-    void OnDestroy() override;
 
 private:
-    struct ResultCatcher : IBattleResultView {
-        bool shown = false;
-        bool win = false;
-        int coins = 0;
-        void ShowResult(bool won, const std::vector<RewardContext>& rewards) override;
-    };
-
     engine::Routine Drive();
     void Fail(std::string message);
 
@@ -89,5 +76,4 @@ private:
     int played = 0;
     int wins = 0;
     long long totalCoins = 0;
-    ResultCatcher result;
 };

@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "data/db/Database.h"
+#include "engine/core/ProcessState.h"
 #include "foundation/util/CollectionHelper.h"
 
 DatabaseHelper& DatabaseHelper::Instance() {
     static DatabaseHelper instance;
+    static const bool registered = engine::ProcessState::Register("data.DatabaseHelper", [] { UseConnection(nullptr); });
+    (void)registered;
     return instance;
 }
 

@@ -1,16 +1,22 @@
 #include "foundation/Reg.h"
 
+#include "engine/core/ProcessState.h"
+#include "engine/core/Services.h"
 #include "foundation/platform/AndroidAPI.h"
 
-std::unique_ptr<IPlatformAPI>& Reg::PlatformSlot() {
-    static std::unique_ptr<IPlatformAPI> api = std::make_unique<AndroidAPI>();
-    return api;
-}
+namespace {
 
-IPlatformAPI& Reg::PlatformAPI() { return *PlatformSlot(); }
+// The flags and the dispatcher are plain statics: they join the reset when the program starts.
+const bool registered = engine::ProcessState::Register("foundation.Reg", [] { Reg::Reset(); });
 
-void Reg::SetPlatformAPI(std::unique_ptr<IPlatformAPI> api) {
-    PlatformSlot() = api ? std::move(api) : std::make_unique<AndroidAPI>();
+}  // namespace
+
+IPlatformAPI& Reg::PlatformAPI() {
+    (void)registered;
+    if (IPlatformAPI* installed = engine::Services::Find<IPlatformAPI>()) return *installed;
+    static engine::ProcessLocal<std::unique_ptr<AndroidAPI>> hostless(
+        "foundation.Reg.hostlessPlatform", [] { return std::make_unique<AndroidAPI>(); });
+    return **hostless;
 }
 
 std::string Reg::GetJavaClassName(std::string_view className) {
@@ -27,6 +33,11 @@ std::string Reg::GetUrl(std::string_view path) {
 }
 
 void Reg::ResetForTests() {
+    Reset();
+    engine::Services::Uninstall<IPlatformAPI>();
+}
+
+void Reg::Reset() {
     EventDispatcher.RemoveAllEventListeners();
     IsGuideHeroDetail = false;
     IsGuideUpgrade2 = false;
@@ -34,5 +45,4 @@ void Reg::ResetForTests() {
     IsWin = true;
     IsGuideStartBtn = false;
     IsPassChapter = false;
-    SetPlatformAPI(nullptr);
 }

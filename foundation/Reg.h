@@ -2,7 +2,8 @@
 // [SECTION] Global registry
 // The few process-wide services and flags shared between scenes: the application event dispatcher, the
 // platform interface, six guide and battle-outcome flags, and the names of the host's classes and of the
-// web API's addresses. Flags are not stored: every launch starts from the values below.
+// web API's addresses. Flags are not stored: every launch starts from the values below, and the process
+// reset (engine::ProcessState) puts them back.
 
 #include <memory>
 #include <string>
@@ -27,19 +28,17 @@ public:
     static inline bool IsGuideStartBtn = false;
     static inline bool IsPassChapter = false;
 
-    // The platform interface; an AndroidAPI (host-less defaults here) unless one was installed.
+    // The platform interface installed as the seam IPlatformAPI (tests install a FakePlatformAPI); an
+    // AndroidAPI (host-less defaults here) when none is.
     static IPlatformAPI& PlatformAPI();
-    // Installs a platform interface (tests install a FakePlatformAPI); nullptr restores the AndroidAPI.
-    static void SetPlatformAPI(std::unique_ptr<IPlatformAPI> api);
 
     // "{package id}.{className}"; className is kept as given, points included.
     static std::string GetJavaClassName(std::string_view className);
     // The web API base address followed directly by `path` (no separator added).
     static std::string GetUrl(std::string_view path);
 
-    // For tests: every listener dropped, flags and platform interface back to their start values.
+    // Every listener dropped and the flags back to their start values (the process reset does this);
+    // for tests also the installed platform interface uninstalled.
     static void ResetForTests();
-
-private:
-    static std::unique_ptr<IPlatformAPI>& PlatformSlot();
+    static void Reset();
 };

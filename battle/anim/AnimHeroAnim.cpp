@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/services/BattleSeams.h"
 #include "battle/unit/BattleHero.h"
 #include "battle/unit/HeroBase.h"
 #include "engine/anim/Animator.h"
@@ -40,11 +41,6 @@ AnimHeroAnim::AnimHeroAnim(const AnimHeroAnim& other)
       m_animator(other.m_animator),
       parSys(other.parSys),
       animatorSpeed(other.animatorSpeed) {}
-
-AnimHeroAnim::CameraShake& AnimHeroAnim::CameraShakeHook() {
-    static CameraShake shake;
-    return shake;
-}
 
 engine::Animator* AnimHeroAnim::GetAnimator() const { return m_animator.Get(); }
 
@@ -234,7 +230,7 @@ void AnimHeroAnim::FrameCallback(const std::string& s) { RaiseFrameEvent(s); }
 
 void AnimHeroAnim::FrameCallback_Skill(int i) {
     RaiseFrameEvent("Skill" + std::to_string(i));
-    if (i == 1 && CameraShakeHook()) CameraShakeHook()(SKILL_SHAKE_SECONDS, SKILL_SHAKE_STRENGTH, true);
+    if (i == 1) engine::Services::Get<ICameraShake>().Shake(SKILL_SHAKE_SECONDS, SKILL_SHAKE_STRENGTH, true);
 }
 
 void AnimHeroAnim::FrameCallback_ParticleSystem(const std::string& path) {

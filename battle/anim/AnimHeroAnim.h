@@ -32,8 +32,7 @@ struct AnimationEvent;
 class AnimHeroAnim : public engine::Cloneable<AnimHeroAnim, HeroAnimBase>, public IAnimListener {
 public:
     using FrameListener = engine::Delegate<void(const std::string&)>;
-    // The battle camera's shake (duration s, strength, vibrate). Installed by the camera; nothing without.
-    using CameraShake = std::function<void(float duration, float strength, bool vibrate)>;
+    // Skill point 1 shakes the battle camera through the seam ICameraShake.
 
     AnimHeroAnim() = default;
     // A copy for a cloned unit: the template settings only. The unit, the listeners and the receivers
@@ -84,15 +83,12 @@ public:
     void FrameCallback_ParticleSystem(const std::string& path);
     void AnimationCallbackEffect(const std::string& effect);  // to the unit's hook
 
-    static void SetCameraShake(CameraShake shake) { CameraShakeHook() = std::move(shake); }
-
     // [SECTION] Hooks
     // Finds the unit (this object or a parent) and the animator, and registers the clip receivers.
     void Awake() override;
     void OnDestroy() override;
 
 private:
-    static CameraShake& CameraShakeHook();
     engine::Animator* GetAnimator() const;
     void RaiseFrameEvent(const std::string& s);
     void BindAnimator();

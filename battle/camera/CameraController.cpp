@@ -7,6 +7,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "battle/camera/GameCamera.h"
+#include "battle/services/BattleSeams.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -26,11 +27,6 @@ float ClampLowFirst(float value, float low, float high) {
 }
 
 }  // namespace
-
-std::function<bool()>& CameraController::AimingQuery() {
-    static std::function<bool()> query;
-    return query;
-}
 
 void CameraController::OnEnable() {
     Reg::EventDispatcher.AddEventListener(AppEventType::START_BATTLE,
@@ -54,7 +50,7 @@ void CameraController::OnStartBattle(AppEvent& /*evt*/) {
 
 void CameraController::LateUpdate() {
     if (!isBattleEnable) return;
-    if (AimingQuery() && AimingQuery()()) return;
+    if (engine::Services::Get<IAimingQuery>().IsAiming()) return;
     DragAndPinch();
 }
 

@@ -50,8 +50,7 @@ public:
     bool dragging = false;
     float lastDIc = 0.f;  // last distance between two fingers; 0: no pinch in this press
 
-    // True while the player aims a skill (the aiming mode installs it); no query: never.
-    static void SetAimingQuery(std::function<bool()> query) { AimingQuery() = std::move(query); }
+    // While the player aims a skill (the seam IAimingQuery) the camera does not pan.
 
     void OnEnable() override;   // listens to START_BATTLE
     void OnDisable() override;  // stops control and listening

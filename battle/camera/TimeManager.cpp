@@ -1,9 +1,12 @@
 #include "battle/camera/TimeManager.h"
 
+#include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
 
 TimeManager& TimeManager::Instance() {
     static TimeManager instance;
+    static const bool registered = engine::ProcessState::Register("battle.TimeManager", [] { instance = TimeManager(); });
+    (void)registered;
     return instance;
 }
 

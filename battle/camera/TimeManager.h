@@ -2,7 +2,8 @@
 // [SECTION] Battle time speed
 // Switches the engine's time scale between normal speed and the battle's 1.5x speed-up. The speed-up
 // switch is remembered for the program run; ResetTime goes back to normal speed without forgetting it,
-// so ResetBattleTime (the end of aiming, the next battle) returns to the chosen speed.
+// so ResetBattleTime (the end of aiming, the next battle) returns to the chosen speed. The process
+// reset forgets the switch.
 
 class TimeManager {
 public:

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/services/BattleSeams.h"
 #include "battle/unit/HeroBase.h"
 #include "battle/unit/IBattleField.h"
 #include "data/DatabaseHelper.h"
@@ -15,6 +16,7 @@
 #include "data/records/HeroData.h"
 #include "data/tables/Hero.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/resources/Resources.h"
 
 namespace {
@@ -43,18 +45,17 @@ bool ReadCell(std::string_view cell, int& heroId, int& lv) {
     return true;
 }
 
+// The level being fought is a plain static: it joins the process reset when the program starts.
+const bool levelDataRegistered =
+    engine::ProcessState::Register("battle.LevelManager.currentLevelData", [] { LevelManager::currentLevelData.reset(); });
+
 }  // namespace
 
 LevelManager::LevelManager() : starIncrementCoinsDict{{2, 40}, {3, 50}, {4, 60}, {5, 70}} {}
 
-std::function<void()>& LevelManager::FailureGuideRecorder() {
-    static std::function<void()> recorder;
-    return recorder;
-}
-
 std::shared_ptr<Hero> LevelManager::LookUpHero(int heroId) const {
     if (heroLookup) return heroLookup(heroId);
-    return DatabaseHelper::Instance().GetHeroById(heroId);
+    return engine::Services::Get<IHeroLookup>().GetHero(heroId);
 }
 
 // [SECTION] Loading
@@ -198,7 +199,7 @@ std::optional<LevelData> LevelManager::GetLevelData(int chapter, int level) {
 
 void LevelManager::GameWin() {
     AccountRecord::Instance().LevelFinish();
-    if (FailureGuideRecorder()) FailureGuideRecorder()();
+    engine::Services::Get<IFailureGuideRecorder>().RecordWin();
     LoadLevelData();
 }
 

@@ -85,13 +85,11 @@ public:
     int CalculateEnemyRewardCoins(const HeroData& heroData) const;
 
     // [SECTION] Services
-    void SetHeroLookup(HeroLookup lookup) { heroLookup = std::move(lookup); }  // null: the database
-    // What a win does besides the level advance: the meta layer records the first-failure tip as seen.
-    static void SetFailureGuideRecorder(std::function<void()> recorder) { FailureGuideRecorder() = std::move(recorder); }
+    void SetHeroLookup(HeroLookup lookup) { heroLookup = std::move(lookup); }  // null: the seam IHeroLookup
+    // What a win does besides the level advance goes through the seam IFailureGuideRecorder.
 
 private:
     std::shared_ptr<Hero> LookUpHero(int heroId) const;
-    static std::function<void()>& FailureGuideRecorder();
 
     HeroLookup heroLookup;
 };

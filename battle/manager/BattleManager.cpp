@@ -11,6 +11,7 @@
 #include "battle/level/LevelData.h"
 #include "battle/level/LevelManager.h"
 #include "battle/manager/IBattleResultView.h"
+#include "battle/services/BattleSeams.h"
 #include "battle/slots/HeroPlaceholder.h"
 #include "battle/unit/HeroBase.h"
 #include "data/DatabaseHelper.h"
@@ -50,25 +51,7 @@ std::vector<engine::Ref<HeroBase>> Snapshot(const HeroList& list) { return list;
 BattleManager::BattleManager() = default;
 BattleManager::~BattleManager() = default;
 
-IBattleResultView*& BattleManager::ResultView() {
-    static IBattleResultView* view = nullptr;
-    return view;
-}
-
-std::function<void()>& BattleManager::WinCheer() {
-    static std::function<void()> fn;
-    return fn;
-}
-
-BattleManager::HeroLookup& BattleManager::HeroLookupHook() {
-    static HeroLookup lookup;
-    return lookup;
-}
-
-std::shared_ptr<Hero> BattleManager::LookUpHero(int heroId) {
-    if (HeroLookupHook()) return HeroLookupHook()(heroId);
-    return DatabaseHelper::Instance().GetHeroById(heroId);
-}
+std::shared_ptr<Hero> BattleManager::LookUpHero(int heroId) { return engine::Services::Get<IHeroLookup>().GetHero(heroId); }
 
 std::string BattleManager::GetAnalyticLevel() {
     const AccountRecord& account = AccountRecord::Instance();
@@ -404,7 +387,7 @@ void BattleManager::GameOver(bool win) {
         rewards.clear();
     }
     if (win) {
-        if (WinCheer()) WinCheer()();
+        engine::Services::Get<IWinCheer>().Cheer();
         LevelManager::Instance().GameWin();
     }
     Reg::PlatformAPI().ReportEvent(win ? "level_finish" : "level_fail", GetAnalyticLevel(), "");
@@ -414,7 +397,7 @@ void BattleManager::GameOver(bool win) {
 }
 
 void BattleManager::ShowResult(bool win, const std::vector<RewardContext>& rewards) {
-    if (IBattleResultView* view = ResultView()) {
+    if (IBattleResultView* view = engine::Services::Find<IBattleResultView>()) {
         view->ShowResult(win, rewards);
         return;
     }

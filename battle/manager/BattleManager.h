@@ -33,7 +33,6 @@
 class AppEvent;
 class HeroPlaceholder;
 struct Hero;
-class IBattleResultView;
 struct HeroData;
 
 enum class GameStatus : int {
@@ -72,13 +71,8 @@ public:
 
     GameStatus Status() const { return gameStatus; }
 
-    // The view the outcome goes to (not owned; must outlive the scene or be cleared). Null: logged only.
-    static void SetResultView(IBattleResultView* view) { ResultView() = view; }
-    // Runs at the end of a won battle (the meta layer's win cheer); none: nothing.
-    static void SetWinCheer(std::function<void()> fn) { WinCheer() = std::move(fn); }
-    // The hero row of a hero id, or null: the game database unless a test or tool installs another.
-    using HeroLookup = std::function<std::shared_ptr<Hero>(int heroId)>;
-    static void SetHeroLookup(HeroLookup lookup) { HeroLookupHook() = std::move(lookup); }
+    // The outcome goes to the seam IBattleResultView (none: logged only), a win cheers through IWinCheer.
+    // The hero row of a hero id, or null (IHeroLookup: the game database unless a test installs another).
     static std::shared_ptr<Hero> LookUpHero(int heroId);
     // The level tag of analytics events, "L<chapter:4>_<level:4>" of the account's progress.
     static std::string GetAnalyticLevel();
@@ -131,10 +125,6 @@ public:
     HeroPlaceholder* Slot(BattleHeroCamp camp, int posIndex) const;
 
 private:
-    static IBattleResultView*& ResultView();
-    static std::function<void()>& WinCheer();
-    static HeroLookup& HeroLookupHook();
-
     void InitPoints();
     void InitRole();
     void GenerationHeroes();

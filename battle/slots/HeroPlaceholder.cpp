@@ -5,6 +5,7 @@
 #include "battle/effects/BaseEffect.h"
 #include "battle/effects/GameEffectManager.h"
 #include "battle/manager/BattleManager.h"
+#include "battle/services/BattleSeams.h"
 #include "battle/unit/HeroBase.h"
 #include "data/DatabaseHelper.h"
 #include "data/records/AccountRecord.h"
@@ -19,22 +20,7 @@
 #include "foundation/events/AppEvent.h"
 #include "foundation/timer/Timer.h"
 
-// [SECTION] Services
-
-HeroPlaceholder::UpgradeHeroFn& HeroPlaceholder::UpgradeHeroHook() {
-    static UpgradeHeroFn fn;
-    return fn;
-}
-
-std::function<void()>& HeroPlaceholder::MergedHook() {
-    static std::function<void()> fn;
-    return fn;
-}
-
-std::function<bool()>& HeroPlaceholder::DialogQuery() {
-    static std::function<bool()> fn;
-    return fn;
-}
+// [SECTION] Rules
 
 int HeroPlaceholder::LevelCap(int quality) {
     if (quality <= static_cast<int>(HeroQuality::Rare)) return 80;
@@ -211,7 +197,7 @@ void HeroPlaceholder::OnPress() {
 }
 
 void HeroPlaceholder::BeginDrag() {
-    if (DialogQuery() && DialogQuery()()) return;
+    if (engine::Services::Get<IDialogQuery>().IsDialogShowing()) return;
     CreateDragObject();
     if (IsEmpty()) return;
     if (BattleManager* manager = BattleManager::CachedInstance()) manager->ShowCanUpgradeHeroes(heroBase(), true);
@@ -270,8 +256,7 @@ void HeroPlaceholder::MergeHero(HeroPlaceholder& drag) {
     std::shared_ptr<HeroData> record = heroDataShared();
     BattleManager* manager = BattleManager::CachedInstance();
     if (!record || manager == nullptr) return;
-    const UpgradeHeroFn& upgrade = UpgradeHeroHook();
-    const bool upgraded = upgrade ? upgrade(*record, MERGE_SOURCE) : DefaultUpgradeHero(*record, MERGE_SOURCE);
+    const bool upgraded = engine::Services::Get<IHeroUpgrade>().UpgradeHero(*record, MERGE_SOURCE);
     if (!upgraded) {
         drag.OperationEnd();
         return;
@@ -289,7 +274,7 @@ void HeroPlaceholder::MergeHero(HeroPlaceholder& drag) {
     RemoveBattleHeroEntity();
     PlayUpgradeEffect();
     manager->CreateHeroes(position, record, BattleHeroCamp::Self, BattleHeroType::Hero);
-    if (MergedHook()) MergedHook()();
+    engine::Services::Get<IBoardMergeListener>().OnMerged();
 }
 
 void HeroPlaceholder::PlayUpgradeEffect() {

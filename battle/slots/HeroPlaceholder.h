@@ -34,17 +34,14 @@ class Transform;
 
 class HeroPlaceholder : public BremForDebug {
 public:
-    // Raises a hero one level, pays the price, and says whether it did (false: at its level cap, the
-    // player was told). `additional` is the analytics source label. The meta layer installs the real
-    // rule; without one the slot uses the level cap and cost table itself (DefaultUpgradeHero).
-    using UpgradeHeroFn = std::function<bool(HeroData& heroData, const std::string& additional)>;
-    static void SetUpgradeHero(UpgradeHeroFn fn) { UpgradeHeroHook() = std::move(fn); }
+    // A merge raises the hero through the seam IHeroUpgrade (the meta layer's rule); its body is this
+    // slot's own rule: the level cap and the cost table.
     static bool DefaultUpgradeHero(HeroData& heroData, const std::string& additional);
     // The level cap of a hero quality: 80 for Common and Rare, else 20 x quality + 20.
     static int LevelCap(int quality);
 
-    // Runs after a merge (the HUD reloads its hero selection list); none: nothing.
-    static void SetMergedHook(std::function<void()> fn) { MergedHook() = std::move(fn); }
+    // After a merge the HUD is told (IBoardMergeListener); while a dialog shows (IDialogQuery) no drag
+    // begins.
 
     static constexpr const char* MERGE_SOURCE = "game_drag_merge";
     static constexpr const char* UPGRADE_EFFECT = "hero_upgrade_effect";
@@ -109,13 +106,7 @@ public:
     void MergeHero(HeroPlaceholder& dragPlaceholder);
     void PlayUpgradeEffect();
 
-    // True while a dialog shows (the dialog framework installs it); none: never.
-    static void SetDialogQuery(std::function<bool()> query) { DialogQuery() = std::move(query); }
-
 private:
-    static UpgradeHeroFn& UpgradeHeroHook();
-    static std::function<void()>& MergedHook();
-    static std::function<bool()>& DialogQuery();
     void SetMarker(int index);
     engine::SceneObject* Container() const;
 };

@@ -1,9 +1,11 @@
 #pragma once
 // [SECTION] Account progress as the battle reads it
 // The level counters the unit scaling and the starting energy depend on. They come from the account
-// record; a test (or a tool) may put fixed values in their place.
+// record; a test (or a tool) may put fixed values in their place until the process reset.
 
 #include <optional>
+
+#include "engine/core/ProcessState.h"
 
 struct AccountProgress {
     int currentLevel = 1;           // overall level, 1-based
@@ -20,7 +22,7 @@ public:
 
 private:
     static std::optional<AccountProgress>& Override() {
-        static std::optional<AccountProgress> value;
-        return value;
+        static engine::ProcessLocal<std::optional<AccountProgress>> value("battle.BattleProgress.override");
+        return value.Get();
     }
 };

@@ -3,9 +3,10 @@
 // What a unit asks of the battle conductor: the live unit lists of both sides, the death report and the
 // component that owns the unit's delayed actions (a wake-up from sleep). The conductor installs itself
 // with SetCurrent while its scene runs and clears it (SetCurrent(nullptr)) when it goes; units without a
-// battle see empty lists and report to nobody.
+// battle see empty lists and report to nobody. The process reset forgets it.
 
 #include "battle/unit/BattleTypes.h"
+#include "engine/core/ProcessState.h"
 
 namespace engine {
 class Component;
@@ -30,7 +31,11 @@ public:
 
     // The battle now running, or null.
     static IBattleField* Current() { return current; }
-    static void SetCurrent(IBattleField* field) { current = field; }
+    static void SetCurrent(IBattleField* field) {
+        static const bool registered = engine::ProcessState::Register("battle.IBattleField.current", [] { current = nullptr; });
+        (void)registered;
+        current = field;
+    }
 
 private:
     static inline IBattleField* current = nullptr;

@@ -5,6 +5,7 @@
 #include "data/settings/KVStorage.h"
 #include "data/settings/SettingsKeys.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Ref.h"
 
 namespace {
@@ -17,6 +18,8 @@ struct DatabaseState {
 
 DatabaseState& State() {
     static DatabaseState state;
+    static const bool registered = engine::ProcessState::Register("data.Database", [] { Database::ResetForTests(); });
+    (void)registered;
     return state;
 }
 

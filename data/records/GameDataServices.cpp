@@ -1,6 +1,5 @@
 #include "data/records/GameDataServices.h"
 
-#include "data/records/DatabaseItemCatalog.h"
 #include "data/records/OldDatabase.h"
 #include "data/records/UserTables.h"
 #include "data/tables/ImportCsv.h"
@@ -9,7 +8,5 @@ DatabaseServices GameDataServices::Default() {
     static UserTables tables;
     static ImportCsv importer;
     static OldDatabase legacy;
-    static DatabaseItemCatalog catalog;
-    GameHelper::SetItemCatalog(&catalog);
     return DatabaseServices{&tables, &importer, &legacy};
 }

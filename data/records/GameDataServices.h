@@ -1,8 +1,7 @@
 #pragma once
 // [SECTION] GameDataServices
 // The game's own services for the database start-up: its player tables, the static-table import and
-// the legacy database (shipped as "none"). Asking for them also gives the game helpers their view of
-// the store-item and hero tables.
+// the legacy database (shipped as "none").
 
 #include "data/db/DatabaseServices.h"
 

@@ -11,6 +11,8 @@
 #include <memory>
 
 #include "data/DatabaseHelper.h"
+#include "engine/core/ProcessState.h"
+#include "foundation/util/TypeName.h"
 
 template <class T>
 class SingleTableEntity {
@@ -66,6 +68,9 @@ T SingleTableEntity<T>::CreateTable() {
 template <class T>
 T& SingleTableEntity<T>::Instance() {
     if (instance) return *instance;
+    static const bool registered =
+        engine::ProcessState::Register("record." + FullTypeName<T>(), [] { instance.reset(); });
+    (void)registered;
     DatabaseHelper& db = DatabaseHelper::Instance();
     db.CreateTable<T>();
     std::vector<T> rows = db.List<T>();

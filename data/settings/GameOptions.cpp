@@ -4,6 +4,7 @@
 
 #include "data/settings/CPlayerPrefs.h"
 #include "data/settings/KVStorage.h"
+#include "engine/core/ProcessState.h"
 #include "foundation/Reg.h"
 
 namespace {
@@ -14,6 +15,8 @@ std::unique_ptr<GameOptions>& Slot() {
 }  // namespace
 
 GameOptions& GameOptions::Instance() {
+    static const bool registered = engine::ProcessState::Register("data.GameOptions", [] { ResetInstance(); });
+    (void)registered;
     auto& slot = Slot();
     if (!slot) slot.reset(new GameOptions());
     return *slot;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -23,6 +24,8 @@ struct State {
 
 State& S() {
     static State state;
+    static const bool registered = ProcessState::Register("engine.Navigation", [] { Navigation::ClearWorld(); });
+    (void)registered;
     return state;
 }
 

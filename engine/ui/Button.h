@@ -4,7 +4,7 @@
 // listeners set on the template (persistent) apart from those added in code (runtime), so
 // RemoveAllListeners in code leaves the template's wiring alone.
 
-#include "engine/tween/BindableEvent.h"
+#include "engine/ui/BindableEvent.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {

@@ -6,22 +6,6 @@
 #include "engine/core/SceneObject.h"
 #include "foundation/game/SharedAssetLoader.h"
 
-namespace {
-
-IGameItemCatalog*& Catalog() {
-    static IGameItemCatalog* catalog = nullptr;
-    return catalog;
-}
-
-IHeroSpriteSource*& HeroSprites() {
-    static IHeroSpriteSource* source = nullptr;
-    return source;
-}
-
-}  // namespace
-
-void GameHelper::SetItemCatalog(IGameItemCatalog* catalog) { Catalog() = catalog; }
-void GameHelper::SetHeroSpriteSource(IHeroSpriteSource* source) { HeroSprites() = source; }
 
 std::string GameHelper::GetTextByQuality(const std::string& text, HeroQuality quality, bool isLock) {
     const char* tag = "<color=#FFFFFF>";
@@ -48,15 +32,15 @@ CurrencyType GameHelper::GetCurrencyTypeById(int id) {
 }
 
 std::shared_ptr<const SharedSprite> GameHelper::GetItemSprite(int itemId) {
-    if (!Catalog()) return nullptr;
-    const std::optional<GameItemInfo> item = Catalog()->GetStoreItem(itemId);
+    IGameItemCatalog& catalog = engine::Services::Get<IGameItemCatalog>();
+    const std::optional<GameItemInfo> item = catalog.GetStoreItem(itemId);
     if (!item) return nullptr;
     switch (item->storeType) {
         case StoreType::Currency: return SharedAssetLoader::GetCurrencyIcon(GetCurrencyTypeById(item->id));
         case StoreType::Misc: return SharedAssetLoader::GetSpecifiedSprite(item->name);
         case StoreType::Heroes:
-            if (!Catalog()->HasHero(item->id) || !HeroSprites()) return nullptr;
-            return HeroSprites()->GetHeroCardHeadById(item->id);
+            if (!catalog.HasHero(item->id)) return nullptr;
+            return engine::Services::Get<IHeroSpriteSource>().GetHeroCardHeadById(item->id);
         default: return nullptr;
     }
 }

@@ -4,7 +4,7 @@
 // of reward ids and range tests.
 //
 // The store-item table and the hero sprite registry live above this layer; they are reached through
-// IGameItemCatalog (installed by the data layer) and IHeroSpriteSource (installed by the home
+// the seams IGameItemCatalog (filled by the data layer) and IHeroSpriteSource (filled by the home
 // subsystem). Without them GetItemSprite finds nothing.
 
 #include <memory>
@@ -16,6 +16,7 @@
 
 #include "foundation/game/GameEnums.h"
 #include "foundation/game/SharedSprite.h"
+#include "engine/core/Services.h"
 
 namespace engine {
 class SceneObject;
@@ -29,15 +30,17 @@ struct GameItemInfo {
 
 class IGameItemCatalog {
 public:
+    static constexpr const char* kSeamName = "foundation.ItemCatalog";
     virtual ~IGameItemCatalog() = default;
-    virtual std::optional<GameItemInfo> GetStoreItem(int itemId) = 0;
-    virtual bool HasHero(int heroId) = 0;
+    virtual std::optional<GameItemInfo> GetStoreItem(int /*itemId*/) { return std::nullopt; }
+    virtual bool HasHero(int /*heroId*/) { return false; }
 };
 
 class IHeroSpriteSource {
 public:
+    static constexpr const char* kSeamName = "foundation.HeroSpriteSource";
     virtual ~IHeroSpriteSource() = default;
-    virtual std::shared_ptr<const SharedSprite> GetHeroCardHeadById(int heroId) = 0;
+    virtual std::shared_ptr<const SharedSprite> GetHeroCardHeadById(int /*heroId*/) { return nullptr; }
 };
 
 class GameHelper {
@@ -56,8 +59,4 @@ public:
     static std::vector<int> GenSoliderLevelList() { return {1, 10, 30}; }
     // A ray-cast hit on the board counts when its object lies on the layer named "Plane".
     static bool IsBoardHit(const engine::SceneObject& hitObject);
-
-    // Not owned; nullptr removes.
-    static void SetItemCatalog(IGameItemCatalog* catalog);
-    static void SetHeroSpriteSource(IHeroSpriteSource* source);
 };

@@ -2,16 +2,14 @@
 
 #include <algorithm>
 
-namespace {
+#include "engine/core/ProcessState.h"
 
-ISpriteSource*& Source() {
-    static ISpriteSource* source = nullptr;
-    return source;
-}
+namespace {
 
 ISpriteSource& CurrentSource() {
     static ResourceSpriteSource files;
-    return Source() ? *Source() : files;
+    ISpriteSource* installed = engine::Services::Find<ISpriteSource>();
+    return installed != nullptr ? *installed : files;
 }
 
 std::string CurrencyName(CurrencyType type) {
@@ -26,15 +24,21 @@ std::string CurrencyName(CurrencyType type) {
 
 }  // namespace
 
-std::map<std::string, std::shared_ptr<const SharedSprite>>& SharedAssetLoader::Dict() {
-    static std::map<std::string, std::shared_ptr<const SharedSprite>> sharedSpritesDict;
-    return sharedSpritesDict;
+SharedAssetLoader::Cache& SharedAssetLoader::Dict() {
+    static engine::ProcessLocal<Cache> sharedSpritesDict("foundation.SharedAssetLoader.sprites");
+    Cache& cache = sharedSpritesDict.Get();
+    const ISpriteSource* source = &CurrentSource();
+    if (cache.filledFrom != source) {
+        cache.sprites.clear();
+        cache.filledFrom = source;
+    }
+    return cache;
 }
 
 std::shared_ptr<const SharedSprite> SharedAssetLoader::GetSpecifiedSprite(const std::string& key) {
     std::string clean = key;
     clean.erase(std::remove_if(clean.begin(), clean.end(), [](char c) { return c == ' ' || c == '\t'; }), clean.end());
-    auto& dict = Dict();
+    auto& dict = Dict().sprites;
     if (auto it = dict.find(clean); it != dict.end()) return it->second;
     std::shared_ptr<const SharedSprite> sprite = CurrentSource().LoadSprite(SHARED_SPRITES + clean);
     dict.emplace(clean, sprite);
@@ -45,9 +49,4 @@ std::shared_ptr<const SharedSprite> SharedAssetLoader::GetCurrencyIcon(CurrencyT
     return GetSpecifiedSprite(CurrencyName(type));
 }
 
-void SharedAssetLoader::SetSpriteSource(ISpriteSource* source) {
-    Source() = source;
-    Dict().clear();
-}
-
-std::size_t SharedAssetLoader::CachedCount() { return Dict().size(); }
+std::size_t SharedAssetLoader::CachedCount() { return Dict().sprites.size(); }

@@ -2,7 +2,9 @@
 // [SECTION] SharedAssetLoader
 // The shared sprites (currency and item icons) by key, loaded from "Sprites/SharedSprites/<key>" once
 // and kept for the life of the application; a key whose sprite is missing is remembered as missing, so
-// it is looked up only once. Blanks in a key are ignored ("Hero Scroll" is "HeroScroll").
+// it is looked up only once. Blanks in a key are ignored ("Hero Scroll" is "HeroScroll"). Sprites come
+// from the installed ISpriteSource (none: the resource files); the cache is forgotten when another
+// source is installed and by the process reset.
 
 #include <map>
 #include <memory>
@@ -20,10 +22,12 @@ public:
     // GetSpecifiedSprite of the value's name ("Coins", "Gems", "Exp", "HeroExp", "None").
     static std::shared_ptr<const SharedSprite> GetCurrencyIcon(CurrencyType type);
 
-    // Where sprites come from (nullptr: the resource files). Not owned. Forgets the cached sprites.
-    static void SetSpriteSource(ISpriteSource* source);
     static std::size_t CachedCount();
 
 private:
-    static std::map<std::string, std::shared_ptr<const SharedSprite>>& Dict();
+    struct Cache {
+        const ISpriteSource* filledFrom = nullptr;
+        std::map<std::string, std::shared_ptr<const SharedSprite>> sprites;
+    };
+    static Cache& Dict();
 };

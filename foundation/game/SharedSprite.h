@@ -3,11 +3,14 @@
 // A sprite as the game's helpers hand it out: the resource path of a picture in the sprite manifest
 // ("Sprites/SharedSprites/Coins"). Sprites are looked up through ISpriteSource so that the helpers work
 // without the rendering layer; the default source checks that a picture file exists under the
-// resource root (.png, .jpg).
+// resource root (.png, .jpg). The source is a seam: the composition root installs the resource files,
+// tests their own; with none installed the resource files are read.
 
 #include <memory>
 #include <optional>
 #include <string>
+
+#include "engine/core/Services.h"
 
 struct SharedSprite {
     std::string path;
@@ -15,9 +18,10 @@ struct SharedSprite {
 
 class ISpriteSource {
 public:
+    static constexpr const char* kSeamName = "foundation.SpriteSource";
     virtual ~ISpriteSource() = default;
     // The sprite at the resource path, or nullptr when there is none.
-    virtual std::shared_ptr<const SharedSprite> LoadSprite(const std::string& path) = 0;
+    virtual std::shared_ptr<const SharedSprite> LoadSprite(const std::string& /*path*/) { return nullptr; }
 };
 
 class ResourceSpriteSource : public ISpriteSource {

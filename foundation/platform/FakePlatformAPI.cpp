@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "foundation/Reg.h"
+#include "engine/core/Services.h"
 
 #include <sstream>
 
@@ -145,6 +145,6 @@ void FakePlatformAPI::HideBanner() { Record("HideBanner"); }
 FakePlatformAPI* FakePlatformAPI::Install() {
     auto fake = std::make_unique<FakePlatformAPI>();
     FakePlatformAPI* raw = fake.get();
-    Reg::SetPlatformAPI(std::move(fake));
+    engine::Services::Install<IPlatformAPI>(std::move(fake));
     return raw;
 }

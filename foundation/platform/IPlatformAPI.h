@@ -7,8 +7,12 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Services.h"
+
+// A seam: the platform layer fills it (the composition root installs it).
 class IPlatformAPI {
 public:
+    static constexpr const char* kSeamName = "foundation.PlatformAPI";
     virtual ~IPlatformAPI() = default;
 
     virtual void Initialize() = 0;

@@ -7,11 +7,6 @@
 
 namespace {
 
-std::function<int()>& ServerSource() {
-    static std::function<int()> source;
-    return source;
-}
-
 int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
 int MillisecondPart(double stamp, int64_t wholeSeconds) {
@@ -28,12 +23,7 @@ int64_t WeekSunday(double stamp) {
 
 }  // namespace
 
-int TimeUtil::GetServerTimestamp() {
-    const auto& source = ServerSource();
-    return source ? source() : -1;
-}
-
-void TimeUtil::SetServerTimestampSource(std::function<int()> source) { ServerSource() = std::move(source); }
+int TimeUtil::GetServerTimestamp() { return engine::Services::Get<IServerTimestampSource>().GetServerTimestamp(); }
 
 int TimeUtil::GetCurrentUnixTimeStamp() {
     const int64_t ms = engine::Clock::Wall().NowUnixMilliseconds();

@@ -6,17 +6,16 @@
 // as int cut the fraction off; timestamps taken as double may carry one.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "foundation/util/DateTime.h"
+#include "foundation/util/ServerTimestampSource.h"
 
 class TimeUtil {
 public:
-    // The server clock's Unix time; -1 before the first sync. Served by the server-time service, which
-    // installs itself with SetServerTimestampSource (nothing installed: -1).
+    // The server clock's Unix time; -1 before the first sync or with no server-time service
+    // installed (IServerTimestampSource).
     static int GetServerTimestamp();
-    static void SetServerTimestampSource(std::function<int()> source);
 
     static int GetCurrentUnixTimeStamp();             // device clock, fraction cut off
     static double GetCurrentUnixTimeStampMil();       // milliseconds since the epoch

@@ -9,12 +9,15 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/engine/TempFolder.h"
+
 #include "battle/anim/AnimHeroAnim.h"
 #include "battle/effects/SceneRoot.h"
 #include "battle/manager/BattleManager.h"
 #include "battle/slots/HeroPlaceholder.h"
 #include "content/BattleContent.h"
 #include "content/BattleSceneTemplate.h"
+#include "content/GameServices.h"
 #include "content/HeroTemplates.h"
 #include "content/UnitAnimatorFactory.h"
 #include "content/UnitKindTable.h"
@@ -162,14 +165,12 @@ TEST(BattleTemplatesTest, TheUnitAnimatorKeepsTheKindsRhythm) {
 class BattleContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Engine::Reset();
+        ASSERT_TRUE(GameServices::Boot(BootOptions{folder.Path()}));
         ASSERT_TRUE(BattleContent::Register());
     }
-    void TearDown() override {
-        engine::Engine::Reset();
-        engine::Navigation::ClearWorld();
-        BattleManager::ResetInstance();
-    }
+    void TearDown() override { GameServices::Shutdown(); }
+
+    engine::testing::TempFolder folder{"battle-content"};
 };
 
 TEST_F(BattleContentTest, EveryRosterHeroHasAUnitTemplateOfItsKind) {

@@ -12,6 +12,7 @@
 
 #include "tests/engine/TempFolder.h"
 
+#include "content/GameServices.h"
 #include "content/HeadlessRoad.h"
 #include "content/MainRoadDirector.h"
 #include "engine/core/Engine.h"
@@ -39,7 +40,7 @@ struct DirectorRun {
 DirectorRun Drive(const std::string& dir, uint64_t seed, int levels, const std::vector<float>& steps) {
     DirectorRun run;
     std::string error;
-    EXPECT_TRUE(MainRoadDirector::Prepare(dir, &error)) << error;
+    EXPECT_TRUE(GameServices::Boot(BootOptions{dir}, &error)) << error;
     if (steps.empty()) engine::Engine::SetFixedStep(true, 1.f / 60.f);
     engine::Random::SeedAll(seed);
     MainRoadDirector* made = MainRoadDirector::Create(levels);
@@ -56,7 +57,7 @@ DirectorRun Drive(const std::string& dir, uint64_t seed, int levels, const std::
         for (int i = 0; i < 120; ++i) engine::Engine::Tick(steps.empty() ? 0.f : steps[0]);
         run.linesAfterDone = static_cast<int>(run.lines.size() - before);
     }
-    MainRoadDirector::Release();
+    GameServices::Shutdown();
     return run;
 }
 
@@ -110,8 +111,8 @@ TEST(MainRoadDirectorTest, AFolderThatCannotBeMadeIsRefused) {
     const std::string file = dir.path + "/plain-file";
     { std::FILE* f = std::fopen(file.c_str(), "w"); ASSERT_NE(f, nullptr); std::fclose(f); }
     std::string error;
-    EXPECT_FALSE(MainRoadDirector::Prepare(file + "/save", &error));
+    EXPECT_FALSE(GameServices::Boot(BootOptions{file + "/save"}, &error));
     EXPECT_NE(error.find("cannot create the data folder"), std::string::npos) << error;
-    EXPECT_FALSE(MainRoadDirector::Prepare("", &error));
+    EXPECT_FALSE(GameServices::Boot(BootOptions{""}, &error));
     EXPECT_NE(error.find("data folder"), std::string::npos) << error;
 }

@@ -1,5 +1,4 @@
-// The unit-class registry, the skeletal heroes' templates and a battle they fight to the end, and the
-// main road unchanged with the skills layer's services installed.
+// The unit-class registry, the skeletal heroes' templates and a battle they fight to the end.
 
 #include <sstream>
 #include <string>
@@ -13,10 +12,8 @@
 #include "battle/manager/BattleManager.h"
 #include "content/BattleContent.h"
 #include "content/GameServices.h"
-#include "content/HeadlessRoad.h"
 #include "content/HeroSkeletonTable.h"
 #include "content/HeroTemplates.h"
-#include "content/MainRoadDirector.h"
 #include "content/UnitClassRegistry.h"
 #include "content/UnitKindTable.h"
 #include "data/db/Database.h"
@@ -116,7 +113,9 @@ TEST_F(SkeletalTemplatesTest, HeroesThirtyOneToThirtyThreeStandOnTheSkeletalWrap
         EXPECT_EQ(unit->attackEvent, "hit");
         EXPECT_EQ(dynamic_cast<ShooterHero*>(unit) != nullptr, row.shooter);
         EXPECT_EQ(dynamic_cast<GunmanHero*>(unit) != nullptr, row.gunman);
-        if (auto* shooter = dynamic_cast<ShooterHero*>(unit)) EXPECT_NE(shooter->shootPoint.Get(), nullptr);
+        if (auto* shooter = dynamic_cast<ShooterHero*>(unit)) {
+            EXPECT_NE(shooter->shootPoint.Get(), nullptr);
+        }
         EXPECT_EQ(object->GetComponentInChildren<AnimHeroAnim>(), nullptr) << "no animator flavour";
         KelvarHeroAnim* wrapper = unit->GetKelvarAnim();
         ASSERT_NE(wrapper, nullptr);
@@ -138,7 +137,6 @@ TEST(SkeletalHeroesBattleTest, AHeadlessBattleWithTheSkeletalHeroesIsFoughtToThe
     TempDir dir;
     std::string error;
     ASSERT_TRUE(GameServices::Boot({dir.path}, &error)) << error;
-    ASSERT_TRUE(MainRoadDirector::Prepare(dir.path, &error)) << error;
     engine::Engine::SetFixedStep(true, 1.f / 60.f);
     engine::SceneObject* launcher = engine::SceneObject::Create("Launcher");
     launcher->SetDontDestroyOnLoad();
@@ -178,31 +176,7 @@ TEST(SkeletalHeroesBattleTest, AHeadlessBattleWithTheSkeletalHeroesIsFoughtToThe
     EXPECT_EQ(manager->Status(), GameStatus::Over);
     EXPECT_LT(frames, 90 * 60) << "decided by the fight, not by the clock";
     EXPECT_TRUE(manager->heroes.empty() || manager->enemies.empty());
-    MainRoadDirector::Release();
     GameServices::Shutdown();
-}
-
-std::string Road(bool boot) {
-    TempDir dir;
-    std::string error;
-    if (boot) {
-        EXPECT_TRUE(GameServices::Boot({dir.path}, &error)) << error;
-    }
-    std::ostringstream out, err;
-    HeadlessOptions options;
-    options.seed = 7;
-    options.levels = 6;
-    options.dataDir = dir.path;
-    EXPECT_EQ(HeadlessRoad::Run(options, out, err), 0) << err.str();
-    GameServices::Shutdown();
-    return out.str();
-}
-
-TEST(SkeletalHeroesBattleTest, TheMainRoadKeepsItsLinesWithTheSkillsServicesInstalled) {
-    const std::string without = Road(false);
-    const std::string with = Road(true);
-    EXPECT_FALSE(without.empty());
-    EXPECT_EQ(with, without);
 }
 
 }  // namespace

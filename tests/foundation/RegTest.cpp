@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
+#include "engine/core/Services.h"
 #include "foundation/events/EventDispatcherExtension.h"
 #include "foundation/events/GameEventsCenter.h"
 #include "foundation/platform/AndroidAPI.h"
@@ -37,7 +39,7 @@ TEST_F(RegTest, FlagsStartFromTheirLaunchValuesAndResetClearsEverything) {
     Reg::EventDispatcher.AddEventListener(AppEventType::START_BATTLE, EventListener::Bind(&hit, &Hit::On), 0);
     Reg::IsWin = false;
     Reg::IsPassChapter = true;
-    Reg::SetPlatformAPI(std::make_unique<FakePlatformAPI>());
+    FakePlatformAPI::Install();
     Reg::ResetForTests();
 
     EXPECT_TRUE(Reg::IsWin);
@@ -93,7 +95,7 @@ TEST_F(RegTest, FakePlatformRecordsCallsAndAnswersWhatItIsGiven) {
     FakePlatformAPI* raw = fake.get();
     raw->configString = "{\"x\":1}";
     raw->remoteValue = 3;
-    Reg::SetPlatformAPI(std::move(fake));
+    engine::Services::Install<IPlatformAPI>(std::move(fake));
 
     IPlatformAPI& api = Reg::PlatformAPI();
     EXPECT_EQ(api.GetConfigString(true), std::optional<std::string>("{\"x\":1}"));

@@ -191,9 +191,13 @@ TEST_F(TimeUtilTest, ClockReadingsCutOrRound) {
     EXPECT_EQ(Ostrel::TimeUtil::GetMillionSeconds(), (Utc(2026, 7, 1) + 7200) * 1000);  // local wall clock (CEST)
 
     EXPECT_EQ(TimeUtil::GetServerTimestamp(), -1);
-    TimeUtil::SetServerTimestampSource([] { return 1234; });
+    struct FixedServerClock : IServerTimestampSource {
+        int GetServerTimestamp() override { return 1234; }
+    };
+    engine::Services::Install<IServerTimestampSource>(std::make_unique<FixedServerClock>());
     EXPECT_EQ(TimeUtil::GetServerTimestamp(), 1234);
-    TimeUtil::SetServerTimestampSource(nullptr);
+    engine::Services::Uninstall<IServerTimestampSource>();
+    EXPECT_EQ(TimeUtil::GetServerTimestamp(), -1);
 }
 
 TEST_F(TimeUtilTest, UtilityLibraryDifferences) {

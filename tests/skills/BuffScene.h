@@ -9,7 +9,6 @@
 
 #include "battle/effects/BaseEffect.h"
 #include "battle/effects/EffectCacheAsset.h"
-#include "battle/effects/SceneRoot.h"
 #include "battle/services/IBuffService.h"
 #include "battle/services/SkillPerformer.h"
 #include "battle/unit/UnitTestScene.h"
@@ -31,7 +30,6 @@ protected:
         engine::Services::Install<ISkillPerformerFactory>(std::make_unique<HeroSkill::SkillPerformerFactory>());
         Ostrel::ObjectPool<BaseEffect>::Clear(true);
         engine::SettingsAssets::Clear();
-        SceneRoot::SetSource(nullptr);
         std::vector<EffectAssetConfig> configs;
         for (const char* key : {"addHp", "sleep", "Dizziness", "frost_shield"}) {
             engine::SceneObject* object = engine::SceneObject::Create(std::string("tpl_") + key);
@@ -51,7 +49,6 @@ protected:
         engine::Time::SetTimeScale(1.f);
         engine::Services::Uninstall<IBuffService>();
         engine::Services::Uninstall<ISkillPerformerFactory>();
-        SceneRoot::SetSource(nullptr);
         engine::SettingsAssets::Clear();
         Ostrel::ObjectPool<BaseEffect>::Clear(true);
         UnitScene::TearDown();

@@ -1,3 +1,4 @@
+#include "tests/battle/BattleSeamFakes.h"
 #include "battle/anim/AnimHeroAnim.h"
 
 #include <memory>
@@ -97,7 +98,7 @@ protected:
         unit = unitObject->AddComponent<SpyUnit>();
     }
     void TearDown() override {
-        AnimHeroAnim::SetCameraShake(nullptr);
+        engine::Services::Uninstall<ICameraShake>();
         engine::Engine::Reset();
     }
 
@@ -186,7 +187,8 @@ TEST_F(AnimHeroAnimTest, EnteringAttackIsTheLoopPointAndItsClipEventsReachListen
 
 TEST_F(AnimHeroAnimTest, SkillSetsInSkillUntilAnIdleStateIsEntered) {
     std::vector<std::tuple<float, float, bool>> shakes;
-    AnimHeroAnim::SetCameraShake([&](float d, float s, bool v) { shakes.emplace_back(d, s, v); });
+    engine::Services::Install<ICameraShake>(
+        std::make_unique<battletest::CameraShakeFn>([&](float d, float s, bool v) { shakes.emplace_back(d, s, v); }));
     Frames(1);
     wrapper->ReleaseSkill(1);
     EXPECT_TRUE(unit->inSkill);
@@ -206,7 +208,7 @@ TEST_F(AnimHeroAnimTest, SkillFrameEventsAndTheCameraShake) {
     auto* spy = unitObject->AddComponent<FrameSpy>();
     wrapper->AddFrameEventListener(AnimHeroAnim::FrameListener::Bind(spy, &FrameSpy::OnFrame));
     int shakes = 0;
-    AnimHeroAnim::SetCameraShake([&](float, float, bool) { ++shakes; });
+    engine::Services::Install<ICameraShake>(std::make_unique<battletest::CameraShakeFn>([&](float, float, bool) { ++shakes; }));
     wrapper->FrameCallback_Skill(2);
     EXPECT_EQ(shakes, 0);
     wrapper->FrameCallback_Skill(1);

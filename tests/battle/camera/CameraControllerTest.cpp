@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/battle/BattleSeamFakes.h"
 #include "battle/camera/CameraController.h"
 #include "battle/camera/GameCamera.h"
 #include "battle/camera/TimeManager.h"
@@ -43,7 +44,7 @@ protected:
         cameraObject->AddComponent<GameCamera>();
     }
     void TearDown() override {
-        CameraController::SetAimingQuery(nullptr);
+        engine::Services::Uninstall<IAimingQuery>();
         engine::Engine::Reset();
         engine::Input::Reset();
         Reg::ResetForTests();
@@ -145,7 +146,7 @@ TEST_F(CameraControllerTest, APinchZoomsByItsSpreadWithinLimitsAndBlocksPanningU
 
 TEST_F(CameraControllerTest, AimingASkillFreezesTheCamera) {
     bool aiming = true;
-    CameraController::SetAimingQuery([&aiming] { return aiming; });
+    engine::Services::Install<IAimingQuery>(std::make_unique<battletest::AimingQueryFn>([&aiming] { return aiming; }));
     StartBattle();
     Touch(engine::InputEventType::TouchDown, 0, {100.f, 100.f});
     Frame();

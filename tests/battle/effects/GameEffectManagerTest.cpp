@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/battle/BattleSeamFakes.h"
 #include "battle/effects/BaseEffect.h"
 #include "battle/effects/DepthHandler.h"
 #include "battle/effects/EffectCacheAsset.h"
@@ -29,10 +30,10 @@ protected:
         engine::TweenManager::AttachToEngine();
         Ostrel::ObjectPool<BaseEffect>::Clear(true);
         engine::SettingsAssets::Clear();
-        SceneRoot::SetSource(nullptr);
+        engine::Services::Uninstall<ISceneRootSource>();
     }
     void TearDown() override {
-        SceneRoot::SetSource(nullptr);
+        engine::Services::Uninstall<ISceneRootSource>();
         engine::SettingsAssets::Clear();
         Ostrel::ObjectPool<BaseEffect>::Clear(true);
         engine::TweenManager::Main().Clear();
@@ -136,10 +137,7 @@ TEST_F(GameEffectManagerTest, WithoutParentTheEffectGoesUnderTheSceneRoot) {
     SceneObject* scene = SceneObject::Create("Scenes/Battle");
     scene->GetTransform().SetPosition({10, 0, 0});
     const engine::Ref<SceneObject> sceneRef(scene);
-    SceneRoot::SetSource([sceneRef]() -> engine::Transform* {
-        SceneObject* s = sceneRef.Get();
-        return s != nullptr ? &s->GetTransform() : nullptr;
-    });
+    engine::Services::Install<ISceneRootSource>(std::make_unique<battletest::SceneRootOf>(sceneRef));
 
     BaseEffect* e = GameEffectManager::Instance().ShowEffect("collect_hero_effect", {1, 2, 3});
     ASSERT_NE(e, nullptr);

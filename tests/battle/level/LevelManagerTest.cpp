@@ -1,3 +1,4 @@
+#include "tests/battle/BattleSeamFakes.h"
 #include "battle/level/LevelManager.h"
 
 #include <cstdlib>
@@ -295,7 +296,7 @@ TEST_F(LevelManagerTest, WinAdvancesTheAccountRecordsTheTipAndLoadsTheNextFormat
     Write("Levels/CSV/3.csv", "7-5");
     Manager().LoadConfig();
     int recorded = 0;
-    LevelManager::SetFailureGuideRecorder([&] { ++recorded; });
+    engine::Services::Install<IFailureGuideRecorder>(std::make_unique<battletest::FailureGuideFn>([&] { ++recorded; }));
 
     engine::LogCapture log;  // the account cannot be saved without a database (logged)
     AccountRecord& account = AccountRecord::Instance();
@@ -316,7 +317,7 @@ TEST_F(LevelManagerTest, WinAdvancesTheAccountRecordsTheTipAndLoadsTheNextFormat
     EXPECT_EQ(Placements(*LevelManager::currentLevelData), (std::vector<Placement>{{0, 7, 5}}));
     EXPECT_EQ(Placements(*fought), (std::vector<Placement>{{0, 1, 1}})) << "the finished battle keeps its formation";
 
-    LevelManager::SetFailureGuideRecorder(nullptr);
+    engine::Services::Uninstall<IFailureGuideRecorder>();
     ChapterConfig::Install(nullptr);
     account.CurrentLevel = oldLevel;
     account.CurrentChapter = oldChapter;

@@ -96,7 +96,7 @@ protected:
         DatabaseHelper::Instance().ClearStaticCaches();
         LevelManager::Instance().LoadConfig();
         LevelManager::currentLevelData = std::make_shared<LevelData>();
-        BattleManager::SetResultView(&view);
+        engine::Services::InstallBorrowed<IBattleResultView>(&view);
         TimeManager::Instance().isSpeedUp = false;
         for (int heroId : {11, 12, 23, 25, 34}) {
             char path[32];
@@ -109,7 +109,7 @@ protected:
 
     void TearDown() override {
         engine::Engine::Reset();
-        BattleManager::SetResultView(nullptr);
+        engine::Services::Uninstall<IBattleResultView>();
         BattleManager::ResetInstance();
         for (const std::string& path : registered) engine::TemplateRegistry::Unregister(path);
         engine::TemplateRegistry::Unregister(SCENE);

@@ -1,5 +1,6 @@
 // Targeting distances, delivering hits, damage intake with its energy, healing and control effects.
 
+#include "tests/battle/BattleSeamFakes.h"
 #include "battle/unit/HeroBase.h"
 
 #include <gtest/gtest.h>
@@ -228,15 +229,15 @@ TEST_F(HeroBaseCombatTest, UnitsWithoutAnAgentStepAtTheirPlainMoveSpeed) {
 
 TEST_F(HeroBaseCombatTest, EveryHitThatLandsIsToldToTheHudExceptOnIdleFighters) {
     std::vector<std::pair<std::string, float>> told;
-    BattleHudHooks::SetReduceHpHandler([&](HeroBase& unit, const DamageResult& result) {
+    engine::Services::Install<IBattleHud>(std::make_unique<battletest::HudFn>([&](HeroBase& unit, const DamageResult& result) {
         told.emplace_back(unit.GetSceneObject()->Name(), result.damageValue);
-    });
+    }));
     HeroBase* a = MakeUnit("A", {0, 0, 0}, {}, BattleHeroCamp::Self);
     HeroBase* b = MakeUnit("B", {3, 0, 0}, {}, BattleHeroCamp::Enemy);
     HeroBase* idle = MakeUnit("Idle", {3, 0, 3}, {}, BattleHeroCamp::Enemy, BattleHeroType::IdleHero);
     a->AttackForTarget(b, a->GetCommonAttackInfo());
     a->AttackForTarget(idle, a->GetCommonAttackInfo());
-    BattleHudHooks::SetReduceHpHandler(nullptr);
+    engine::Services::Uninstall<IBattleHud>();
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0].first, "B");
     EXPECT_FLOAT_EQ(told[0].second, 100.f);

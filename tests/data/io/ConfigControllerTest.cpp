@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/io/EnumNames.h"
+#include "engine/core/Services.h"
 #include "foundation/Reg.h"
 #include "foundation/platform/FakePlatformAPI.h"
 
@@ -13,7 +14,7 @@ protected:
     void SetUp() override {
         platform = FakePlatformAPI::Install();
     }
-    void TearDown() override { Reg::SetPlatformAPI(nullptr); }
+    void TearDown() override { engine::Services::Uninstall<IPlatformAPI>(); }
     FakePlatformAPI* platform = nullptr;
 };
 

@@ -4,6 +4,7 @@
 
 #include "data/settings/CPlayerPrefs.h"
 #include "data/settings/KVStorage.h"
+#include "engine/core/Services.h"
 #include "foundation/Reg.h"
 #include "foundation/platform/FakePlatformAPI.h"
 #include "tests/data/DataTestFolder.h"
@@ -15,7 +16,7 @@ protected:
     void SetUp() override {
         platform = FakePlatformAPI::Install();
     }
-    void TearDown() override { Reg::SetPlatformAPI(nullptr); }
+    void TearDown() override { engine::Services::Uninstall<IPlatformAPI>(); }
 
     DataTestFolder folder;
     FakePlatformAPI* platform = nullptr;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/ProcessState.h"
+#include "engine/core/Services.h"
 #include "foundation/game/ContentTypeUtil.h"
 #include "foundation/game/ObjectCopier.h"
 #include "foundation/game/SharedAssetLoader.h"
@@ -46,18 +48,14 @@ public:
 class GameHelperTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SharedAssetLoader::SetSpriteSource(&sprites);
+        engine::Services::InstallBorrowed<ISpriteSource>(&sprites);
         catalog.items = {{1, {1, "Coins", StoreType::Currency}},   {5, {5, "Essence", StoreType::Currency}},
                          {6, {6, "Hero Scroll", StoreType::Misc}}, {7, {7, "Ash", StoreType::Heroes}},
                          {8, {8, "Ghost", StoreType::Heroes}},     {9, {9, "Sword", StoreType::Equipment}}};
-        GameHelper::SetItemCatalog(&catalog);
-        GameHelper::SetHeroSpriteSource(&heads);
+        engine::Services::InstallBorrowed<IGameItemCatalog>(&catalog);
+        engine::Services::InstallBorrowed<IHeroSpriteSource>(&heads);
     }
-    void TearDown() override {
-        GameHelper::SetItemCatalog(nullptr);
-        GameHelper::SetHeroSpriteSource(nullptr);
-        SharedAssetLoader::SetSpriteSource(nullptr);
-    }
+    void TearDown() override { engine::ProcessState::ResetAll(); }
     static std::string PathOf(const std::shared_ptr<const SharedSprite>& sprite) { return sprite ? sprite->path : "(none)"; }
 
     CountingSprites sprites;
@@ -95,7 +93,7 @@ TEST_F(GameHelperTest, ItemSpritesByStoreType) {
     EXPECT_EQ(GameHelper::GetCurrencyTypeById(3), CurrencyType::Exp);
     EXPECT_EQ(GameHelper::GetCurrencyTypeById(4), CurrencyType::HeroExp);
     EXPECT_EQ(GameHelper::GetCurrencyTypeById(5), CurrencyType::None);
-    GameHelper::SetItemCatalog(nullptr);
+    engine::Services::Uninstall<IGameItemCatalog>();
     EXPECT_EQ(GameHelper::GetItemSprite(1), nullptr);
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/battle/BattleSeamFakes.h"
 #include "skills/UnitScene.h"
 #include "battle/effects/SceneRoot.h"
 #include "engine/core/Log.h"
@@ -197,9 +198,7 @@ TEST_F(BulletEmitterTest, WithoutTemplateTheHitLandsAtOnce) {
 TEST_F(BulletEmitterTest, TransformTargetWithoutParentGoesUnderTheSceneRoot) {
     SceneObject* scene = SceneObject::Create("scene");
     const engine::Ref<SceneObject> sceneRef(scene);
-    SceneRoot::SetSource([sceneRef]() -> engine::Transform* {
-        return sceneRef ? &sceneRef->GetTransform() : nullptr;
-    });
+    engine::Services::Install<ISceneRootSource>(std::make_unique<battletest::SceneRootOf>(sceneRef));
     BulletEmitter emitter(bulletTemplate);
     SceneObject* goal = SceneObject::Create("goal");
     goal->GetTransform().SetPosition({0, 0, 4});
@@ -215,7 +214,7 @@ TEST_F(BulletEmitterTest, TransformTargetWithoutParentGoesUnderTheSceneRoot) {
     // Without target the hit is at once.
     emitter.CreateBall({0, 0, 0}, static_cast<engine::Transform*>(nullptr), nullptr, 0.2f, [&] { ++hits; }, 1.f);
     EXPECT_EQ(hits, 2);
-    SceneRoot::SetSource(nullptr);
+    engine::Services::Uninstall<ISceneRootSource>();
 }
 
 }  // namespace

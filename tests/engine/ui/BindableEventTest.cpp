@@ -1,4 +1,4 @@
-#include "engine/tween/BindableEvent.h"
+#include "engine/ui/BindableEvent.h"
 
 #include <stdexcept>
 #include <string>

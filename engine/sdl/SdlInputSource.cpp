@@ -1,4 +1,4 @@
-#include "engine/render/SdlInputSource.h"
+#include "engine/sdl/SdlInputSource.h"
 
 #include <SDL.h>
 

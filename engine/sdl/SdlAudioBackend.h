@@ -7,8 +7,8 @@
 // Open() starts the mixer (SDL's audio subsystem must be up); false (logged) when there is no audio
 // device: leave the silent backend in place then.
 //
-// Defined in this header: engine_render does not link SDL2_mixer, so only a program that links it (the
-// game, through engine_audio) compiles the backend in.
+// Defined in this header, so that only a program that uses it (the game) compiles the backend in; the
+// engine_sdl module links SDL2_mixer for it.
 
 #include <SDL.h>
 #include <SDL_mixer.h>

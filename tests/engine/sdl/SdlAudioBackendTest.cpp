@@ -1,5 +1,5 @@
 // The SDL2_mixer backend on SDL's dummy audio device (no sound card needed).
-#include "engine/render/SdlAudioBackend.h"
+#include "engine/sdl/SdlAudioBackend.h"
 
 #include <gtest/gtest.h>
 
