@@ -1,5 +1,7 @@
-// The unit-class registry, the skeletal heroes' templates and a battle they fight to the end.
+// The unit-class registry, the skeletal heroes' templates and a battle they fight to the end; the buff
+// effects of the effect pool.
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -7,10 +9,14 @@
 #include <gtest/gtest.h>
 
 #include "battle/anim/AnimHeroAnim.h"
+#include "battle/effects/BaseEffect.h"
+#include "battle/effects/EffectCacheAsset.h"
+#include "battle/effects/GameEffectManager.h"
 #include "battle/level/LevelData.h"
 #include "battle/level/LevelManager.h"
 #include "battle/manager/BattleManager.h"
 #include "content/BattleContent.h"
+#include "content/BuffEffectTemplates.h"
 #include "content/GameServices.h"
 #include "content/HeroSkeletonTable.h"
 #include "content/HeroTemplates.h"
@@ -26,6 +32,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/nav/NavWorld.h"
+#include "engine/resources/SettingsAssets.h"
+#include "foundation/ostrel/ObjectPool.h"
+#include "skills/buffs/BuffEffect.h"
 #include "engine/nav/Navigation.h"
 #include "skills/anim/KelvarHeroAnim.h"
 #include "skills/units/AnimHeroBase.h"
@@ -177,6 +186,32 @@ TEST(SkeletalHeroesBattleTest, AHeadlessBattleWithTheSkeletalHeroesIsFoughtToThe
     EXPECT_LT(frames, 90 * 60) << "decided by the fight, not by the clock";
     EXPECT_TRUE(manager->heroes.empty() || manager->enemies.empty());
     GameServices::Shutdown();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BuffEffectTemplatesTest, TheEffectPoolHoldsTheBuffEffectsAndTheShieldStaysUntilReturned) {
+    engine::Engine::Reset();
+    ASSERT_TRUE(BattleContent::Register());
+    EffectCacheAsset* asset = EffectCacheAsset::Instance();
+    ASSERT_NE(asset, nullptr);
+    for (const std::string& key : BuffEffectTemplates::Keys()) {
+        SCOPED_TRACE(key);
+        const auto it = std::find_if(asset->effectConfigs.begin(), asset->effectConfigs.end(),
+                                     [&](const EffectAssetConfig& c) { return c.name == key; });
+        ASSERT_NE(it, asset->effectConfigs.end());
+        auto* effect = dynamic_cast<BuffEffect*>(it->prefab.Get());
+        ASSERT_NE(effect, nullptr) << "a buff effect tells its issues apart";
+        EXPECT_EQ(effect->isAutoRecycle, key != "frost_shield");
+        BaseEffect* shown = GameEffectManager::Instance().ShowEffect(key, glm::vec3(0.f));
+        ASSERT_NE(shown, nullptr);
+        EXPECT_NE(shown, effect);
+    }
+    engine::Engine::Reset();
+    engine::SettingsAssets::Clear();
+    Ostrel::ObjectPool<BaseEffect>::Clear(true);
 }
 
 }  // namespace
