@@ -9,6 +9,8 @@
 // in scaled time); LimitNumber while limitNumber > 0 (spent by TryExpendLimitNumber). Start marks
 // it OnGoing, Release marks it Released; a released buff never starts again.
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -108,3 +110,24 @@ protected:
 };
 
 using BuffList = std::vector<std::shared_ptr<BuffBase>>;
+
+// The per-frame update of one unit's list, from its last entry to its first: an entry that is gone or
+// released is removed; an ongoing one is updated; one that is no longer ongoing is released and removed.
+// Removal from a unit's list happens only here (a hit may release a buff, never remove it). A release
+// may touch the list, so the entry is looked up again before it is removed.
+inline void UpdateBuffList(BuffList& buffs) {
+    for (std::size_t i = buffs.size(); i-- > 0;) {
+        if (i >= buffs.size()) continue;  // a release shortened the list
+        BuffBase* buff = buffs[i].get();
+        if (buff == nullptr || buff->IsReleased()) {
+            buffs.erase(buffs.begin() + static_cast<std::ptrdiff_t>(i));
+        } else if (buff->IsOnGoing()) {
+            buff->Update();
+        } else {
+            const std::shared_ptr<BuffBase> keep = buffs[i];
+            keep->Release();
+            const auto at = std::find(buffs.begin(), buffs.end(), keep);
+            if (at != buffs.end()) buffs.erase(at);
+        }
+    }
+}

@@ -2,7 +2,8 @@
 // [SECTION] Buff engine entry
 // The calls into the buff engine: skills add buffs to units, every unit advances its list once per
 // frame, the damage formula passes every hit through HandleBuff. They forward to the installed
-// IBuffService (engine::Services); without one, the do-nothing default of IBuffService answers.
+// IBuffService (engine::Services); without one, the do-nothing default of IBuffService answers. The
+// per-frame update runs the list's own lifetime rule (UpdateBuffList), with no look-up per unit.
 
 #include <memory>
 
@@ -17,7 +18,7 @@ public:
         Service().AddBuff(buffs, origin, std::move(buff));
     }
     static void UpdateBuffs(BuffList& buffs) {
-        if (!buffs.empty()) Service().UpdateBuffs(buffs);
+        if (!buffs.empty()) UpdateBuffList(buffs);
     }
     static DamageResult HandleBuff(const AttackInfo& attackInfo, DamageResult result) {
         return Service().HandleBuff(attackInfo, result);

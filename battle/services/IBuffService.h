@@ -1,8 +1,9 @@
 #pragma once
 // [SECTION] Buff engine seam
 // What HandleBuffHelper forwards to; the skills layer's buff engine is installed by the composition
-// root. The bodies here are the behaviour with no buff engine: AddBuff appends, UpdateBuffs does
-// nothing, HandleBuff only marks a skill hit as critical (the flag alone).
+// root. The bodies here are the behaviour with no buff engine: AddBuff appends, HandleBuff only marks a
+// skill hit as critical (the flag alone). The per-frame update of a list needs no engine: it is the
+// buffs' own lifetime rule (UpdateBuffList).
 
 #include <memory>
 
@@ -26,7 +27,6 @@ public:
         (void)origin;
         if (buff) buffs.push_back(std::move(buff));
     }
-    virtual void UpdateBuffs(BuffList& /*buffs*/) {}
     // Both units of the record may be gone; a service must resolve them and skip what is missing.
     virtual DamageResult HandleBuff(const AttackInfo& attackInfo, DamageResult result) {
         if (attackInfo.attackType == AttackType::Skill) result.isCritical = true;

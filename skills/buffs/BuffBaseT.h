@@ -38,6 +38,7 @@ public:
         originMarker = entity;
         originComponent = engine::Ref<engine::Component>(dynamic_cast<engine::Component*>(entity));
         if (origin != nullptr && !originComponent) origin = nullptr;  // an entity must be a live component
+        updatesEntity = origin != nullptr && origin->WantsUpdate();
     }
 
     void Start() override {
@@ -65,7 +66,7 @@ public:
 
 protected:
     void OnUpdate() override {
-        if (buffBase == nullptr) return;
+        if (buffBase == nullptr || !updatesEntity) return;
         if (Interface::IBuffAffectObject<T>* entity = Origin()) entity->UpdateAffect(*buffBase);
     }
 
@@ -74,6 +75,7 @@ protected:
 
 private:
     const ::IBuffAffectObject* originMarker = nullptr;
+    bool updatesEntity = false;
     engine::Ref<engine::Component> originComponent;
 };
 

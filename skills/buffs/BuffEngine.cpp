@@ -80,25 +80,6 @@ void BuffEngine::AddBuff(BuffList& buffs, BuffBaseEntity* origin, std::shared_pt
     buffs.push_back(std::move(buff));
 }
 
-// [SECTION] Per frame
-
-void BuffEngine::UpdateBuffs(BuffList& buffs) {
-    for (std::size_t i = buffs.size(); i-- > 0;) {
-        if (i >= buffs.size()) continue;  // a release shortened the list
-        BuffBase* buff = buffs[i].get();
-        if (buff == nullptr || buff->IsReleased()) {
-            buffs.erase(buffs.begin() + static_cast<std::ptrdiff_t>(i));
-        } else if (buff->IsOnGoing()) {
-            buff->Update();
-        } else {
-            const std::shared_ptr<BuffBase> keep = buffs[i];  // the release may touch the list
-            keep->Release();
-            const auto at = std::find(buffs.begin(), buffs.end(), keep);
-            if (at != buffs.end()) buffs.erase(at);
-        }
-    }
-}
-
 // [SECTION] Hits
 
 void BuffEngine::HandleApplyDeBuffLogic(BuffList* buffs, HeroBase* target) {

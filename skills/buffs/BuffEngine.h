@@ -2,7 +2,7 @@
 // [SECTION] Buff engine
 // The skills layer's buff service behind HandleBuffHelper (installed by the composition root). It
 // owns the table from buff kind to entity class, adds a buff to a unit (attaching the entity of its
-// kind), advances a unit's buffs once per frame and lets both sides' buffs act on every hit.
+// kind) and lets both sides' buffs act on every hit. (A unit's list advances by UpdateBuffList.)
 //
 // A hit, in order: the attacker's debuff appliers (none in play), the attacker's attack hooks, the
 // defender's defence hooks, one use of every attacker buff spent by attacking, one use of every
@@ -27,7 +27,6 @@ public:
 
     void AddBuff(HeroBase* unit, std::shared_ptr<BuffBase> buff) override;
     void AddBuff(BuffList& buffs, BuffBaseEntity* origin, std::shared_ptr<BuffBase> buff) override;
-    void UpdateBuffs(BuffList& buffs) override;
     DamageResult HandleBuff(const AttackInfo& attackInfo, DamageResult result) override;
 
     // The steps of a hit (any list may be null: that side has no buffs).

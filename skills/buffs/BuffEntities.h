@@ -20,10 +20,16 @@ using namespace Buff::Basic;
 using namespace Buff::Derived;
 using namespace Buff::DeBuff;
 
+// An entity has nothing to do per frame, so it stays out of the frame's update pass (disabled) and
+// its buff skips UpdateAffect; the recovery entity, whose heal routine runs on it, stays enabled.
 template <class B>
 class EntityOf : public BuffBaseEntity, public Interface::IBuffAffectObject<B> {
 public:
-    void UpdateAffect(B& /*buff*/) override {}
+    explicit EntityOf(bool perFrame = false) {
+        if (!perFrame) SetEnabled(false);
+    }
+    void UpdateAffect(B& /*buff*/) final {}
+    bool WantsUpdate() const final { return false; }
 };
 
 class AtkBuffEntity : public EntityOf<AtkBuff> {
@@ -135,6 +141,7 @@ public:
 // game time until the buff is released; a buff with no time or no uses left heals 0 a tick.
 class RecoveryHpEntity : public EntityOf<RecoveryHpBuff> {
 public:
+    RecoveryHpEntity() : EntityOf(true) {}
     static constexpr float intervalTime = 0.5f;
     int singleRecoveryValue = 0;
     RecoveryHpBuff* buff = nullptr;  // valid while the heal routine runs (the buff outlives it)

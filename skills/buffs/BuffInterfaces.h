@@ -19,6 +19,8 @@ public:
     virtual void Affect(T& buff) = 0;         // the buff starts
     virtual void DisableAffect(T& buff) = 0;  // the buff is released
     virtual void UpdateAffect(T& buff) = 0;   // every frame while it lasts
+    // False for an entity whose UpdateAffect does nothing: its buff then skips the call every frame.
+    virtual bool WantsUpdate() const { return true; }
 };
 
 // Changes the result of a hit the holder deals (the result passes from one buff to the next).
