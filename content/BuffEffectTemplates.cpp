@@ -16,7 +16,7 @@ struct Look {
 };
 
 const Look LOOKS[] = {
-    {"addHp", {0.4f, 1.f, 0.4f, 0.85f}, 2.f, 0.6f, true},
+    {"addHp", {0.4f, 1.f, 0.4f, 0.85f}, 2.f, 0.4f, true},
     {"sleep", {0.6f, 0.6f, 1.f, 0.8f}, 2.f, 2.f, true},
     {"Dizziness", {1.f, 0.9f, 0.2f, 0.9f}, 1.6f, 2.f, true},
     {"frost_shield", {0.5f, 0.85f, 1.f, 0.45f}, 5.f, 2.f, false},
@@ -38,8 +38,7 @@ BuffEffect* Make(const Look& look) {
     auto* effect = root->AddComponent<BuffEffect>();
     effect->duration = look.seconds;
     effect->isAutoRecycle = look.autoRecycle;
-    engine::SceneObject* picture = engine::SceneObject::Create("Picture", root);
-    auto* sprite = picture->AddComponent<engine::SpriteRenderer>();
+    auto* sprite = root->AddComponent<engine::SpriteRenderer>();  // on the effect itself: one transform per effect
     sprite->SetSprite("Sprites/UI/star");
     sprite->SetColor(look.color);
     sprite->SetSize(glm::vec2(look.size));

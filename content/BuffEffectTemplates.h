@@ -2,7 +2,7 @@
 // [SECTION] Buff effect templates
 // The placeholder templates of the buff effects in the effect pool "Asset/EffectCacheAsset", until real
 // art exists, each a tinted picture facing the screen on a BuffEffect (which tells its issues apart):
-//   "addHp"         a heal tick (0.6 s)
+//   "addHp"         a heal tick (0.4 s)
 //   "sleep"         a sleeping unit (its length set by the sleep)
 //   "Dizziness"     a stunned unit, over its head (its length set by the stun)
 //   "frost_shield"  a shielded unit; not recycled by itself: the shield returns it when it ends

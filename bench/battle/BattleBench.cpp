@@ -148,7 +148,8 @@ void Fingerprint(benchmark::State& state, BattleManager& manager) {
 }
 
 // Buffs at work on every unit of a battle: given at the start of each stretch, the haste renewed on the
-// first frame after it ended.
+// first frame after it ended. Their sizes leave the fight about as long as without them (more attack and
+// haste against a little more to get through), so the stretch times the buffs, not a longer battle.
 class BuffLoad {
 public:
     static constexpr float HASTE_SECONDS = 2.f;
@@ -161,11 +162,11 @@ public:
             for (const auto& ref : *side) {
                 HeroBase* unit = ref.Get();
                 if (unit == nullptr) continue;
-                HandleBuffHelper::AddBuff(unit, std::make_shared<AtkBuff>(10.f, DurationType::Permanent, 0.f));
+                HandleBuffHelper::AddBuff(unit, std::make_shared<AtkBuff>(5.f, DurationType::Permanent, 0.f));
                 HandleBuffHelper::AddBuff(unit, std::make_shared<DefRatioBuff>(10.f, DurationType::Permanent, 0.f));
                 HandleBuffHelper::AddBuff(unit, std::make_shared<DamageReduceBuff>(10.f, DurationType::Permanent, 0.f));
-                HandleBuffHelper::AddBuff(unit, std::make_shared<ShieldBuff>(150.f, DurationType::LimitTime, 30.f));
-                HandleBuffHelper::AddBuff(unit, std::make_shared<RecoveryHpBuff>(600.f, DurationType::LimitTime, 10.f));
+                HandleBuffHelper::AddBuff(unit, std::make_shared<ShieldBuff>(20.f, DurationType::LimitTime, 30.f));
+                HandleBuffHelper::AddBuff(unit, std::make_shared<RecoveryHpBuff>(40.f, DurationType::LimitTime, 10.f));
                 hastes.push_back({ref, Haste(unit)});
             }
         }

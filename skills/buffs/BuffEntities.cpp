@@ -6,6 +6,7 @@
 #include "battle/unit/HeroBase.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "skills/buffs/BuffEffect.h"
 
@@ -209,30 +210,30 @@ void RecoveryHpEntity::Affect(RecoveryHpBuff& recovery) {
             singleRecoveryValue = 0;
             break;
     }
-    recoveryCoroutine = StartRoutine(Heal(), "recovery");
+    sinceTick = 0.f;
+    Tick();  // the first tick at once
+}
+
+void RecoveryHpEntity::UpdateAffect(RecoveryHpBuff& /*recovery*/) {
+    sinceTick += engine::Time::DeltaTime();
+    while (buff != nullptr && sinceTick >= intervalTime) {
+        sinceTick -= intervalTime;
+        Tick();
+    }
 }
 
 void RecoveryHpEntity::DisableAffect(RecoveryHpBuff& /*buff*/) {
-    StopRoutine(recoveryCoroutine);
     buff = nullptr;
     Release();
 }
 
 void RecoveryHpEntity::Tick() {
-    if (buff != nullptr) buff->TryExpendLimitNumber(1);  // the last use releases the buff (and stops us)
+    ++ticks;
+    if (buff != nullptr) buff->TryExpendLimitNumber(1);  // the last use releases the buff, which stops the heals
     HeroBase* unit = heroBase.Get();
     if (unit == nullptr) return;
     unit->AddHP(singleRecoveryValue);
     GameEffectManager::Instance().ShowEffect("addHp", unit->GetTransform().Position(), &unit->GetTransform(), 1.f);
-}
-
-engine::Routine RecoveryHpEntity::Heal() {
-    while (true) {
-        Tick();
-        if (buff == nullptr || buff->IsReleased()) co_return;
-        co_await engine::WaitSeconds{intervalTime};
-        if (buff == nullptr || buff->IsReleased()) co_return;
-    }
 }
 
 }  // namespace Buff::Entity

@@ -11,7 +11,6 @@
 #include "battle/effects/BaseEffect.h"
 #include "battle/services/BuffBaseEntity.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Routine.h"
 #include "skills/buffs/Buffs.h"
 
 namespace Buff::Entity {
@@ -21,13 +20,11 @@ using namespace Buff::Derived;
 using namespace Buff::DeBuff;
 
 // An entity has nothing to do per frame, so it stays out of the frame's update pass (disabled) and
-// its buff skips UpdateAffect; the recovery entity, whose heal routine runs on it, stays enabled.
+// its buff skips UpdateAffect. (The recovery entity's heal steps are its UpdateAffect.)
 template <class B>
 class EntityOf : public BuffBaseEntity, public Interface::IBuffAffectObject<B> {
 public:
-    explicit EntityOf(bool perFrame = false) {
-        if (!perFrame) SetEnabled(false);
-    }
+    EntityOf() { SetEnabled(false); }
     void UpdateAffect(B& /*buff*/) final {}
     bool WantsUpdate() const final { return false; }
 };
@@ -137,22 +134,27 @@ public:
     void DisableAffect(BoundCritBuff& buff) override;
 };
 
-// Heals HP_PER_TICK = p / (2 x time) (timed) or p / uses (counted) at once and every intervalTime of
-// game time until the buff is released; a buff with no time or no uses left heals 0 a tick.
-class RecoveryHpEntity : public EntityOf<RecoveryHpBuff> {
+// Heals singleRecoveryValue = p / (2 x time) (timed) or p / uses (counted) at once and then every
+// intervalTime of game time until the buff is released; a buff with no time or no uses left heals 0 a
+// tick. The heal routine is the buff's own per-frame update (so it follows the time scale and stops the
+// moment the buff is released); the entity needs no update of its own.
+class RecoveryHpEntity : public BuffBaseEntity, public Interface::IBuffAffectObject<RecoveryHpBuff> {
 public:
-    RecoveryHpEntity() : EntityOf(true) {}
     static constexpr float intervalTime = 0.5f;
     int singleRecoveryValue = 0;
-    RecoveryHpBuff* buff = nullptr;  // valid while the heal routine runs (the buff outlives it)
+    RecoveryHpBuff* buff = nullptr;  // the buff healed for, while it lasts (it outlives this pointer)
 
+    RecoveryHpEntity() { SetEnabled(false); }
     void Affect(RecoveryHpBuff& buff) override;
     void DisableAffect(RecoveryHpBuff& buff) override;
+    void UpdateAffect(RecoveryHpBuff& buff) override;  // the heal routine's step
+
+    int Ticks() const { return ticks; }
 
 private:
-    engine::Routine Heal();
     void Tick();
-    engine::RoutineHandle recoveryCoroutine;
+    float sinceTick = 0.f;  // game time since the last tick
+    int ticks = 0;
 };
 
 }  // namespace Buff::Entity
