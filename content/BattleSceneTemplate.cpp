@@ -18,14 +18,17 @@ namespace {
 constexpr glm::vec4 GROUND_COLOR{0.36f, 0.45f, 0.26f, 1.f};  // the main camera's clear: the field
 constexpr const char* GROUND_TILE_SPRITE = "Sprites/UI/dim";
 constexpr glm::vec4 GROUND_TILE_COLOR{1.f, 1.f, 1.f, 0.12f};
+// Seen from behind the own side at 43 degrees with the camera's 50 degree field of view, the ground from
+// the own back slots (x = -41) to the enemy's (x = 41) fills the view of a portrait screen.
+constexpr glm::vec3 BATTLE_POSE_POSITION{-84.f, 66.f, 0.f};
+constexpr glm::vec3 BATTLE_POSE_ANGLES{43.f, 90.f, 0.f};
 constexpr float GROUND_TILE = BattleSceneTemplate::SLOT_SPACING / 3.f;  // one cell of a slot's unit grid
-constexpr float GROUND_TILE_FLATTEN = 0.64f;  // a tile seen from the battle pose's 40 degrees
 
 // The darker squares of a checkerboard over the board, one per unit cell, so that the field shows
-// its depth and the slots' grid. The world pass draws pictures facing the screen, so each tile is a
-// flattened square under everything else.
-void BuildGroundTiles(engine::SceneObject& root) {
-    engine::SceneObject* tiles = engine::SceneObject::Create("GroundTiles", &root);
+// its depth and the slots' grid. Each tile lies flat on the ground under everything else, so the
+// squares meet only at their corners, as seen from any camera.
+void BuildGroundTiles(engine::SceneObject& part) {
+    engine::SceneObject* tiles = &part;
     tiles->SetLayer(engine::LayerMask::NameToLayer("Plane"));
     const float halfX = BattleSceneTemplate::FRONT_ROW_X + 2.5f * BattleSceneTemplate::SLOT_SPACING;
     const float halfZ = 1.5f * BattleSceneTemplate::SLOT_SPACING;
@@ -41,7 +44,8 @@ void BuildGroundTiles(engine::SceneObject& root) {
             auto* sprite = tile->AddComponent<engine::SpriteRenderer>();
             sprite->SetSprite(GROUND_TILE_SPRITE);
             sprite->SetColor(GROUND_TILE_COLOR);
-            sprite->SetSize(glm::vec2(GROUND_TILE, GROUND_TILE * GROUND_TILE_FLATTEN));
+            sprite->SetSize(glm::vec2(GROUND_TILE, GROUND_TILE));
+            sprite->SetFlatOnGround(true);
             sprite->SetSortingOrder(-100);
         }
     }
@@ -67,6 +71,16 @@ void BuildSlot(engine::SceneObject& group, BattleHeroCamp camp, int index) {
     engine::SceneObject* label = engine::SceneObject::Create("LevelLabel", slotObject);
     label->SetActive(false);
     slot->placeholderStatusBar = engine::Ref<engine::SceneObject>(label);
+
+    // The slot's ring on the field, shown for the whole battle (the marker above is the formation's).
+    engine::SceneObject* ring = engine::SceneObject::Create("Ring", slotObject);
+    auto* ringSprite = ring->AddComponent<engine::SpriteRenderer>();
+    ringSprite->SetSprite(BattleSceneTemplate::SLOT_RING_SPRITE);
+    ringSprite->SetColor(camp == BattleHeroCamp::Enemy ? BattleSceneTemplate::ENEMY_RING_COLOR
+                                                       : BattleSceneTemplate::OWN_RING_COLOR);
+    ringSprite->SetSize(glm::vec2(BattleSceneTemplate::SLOT_RING_SIZE));
+    ringSprite->SetFlatOnGround(true);
+    ringSprite->SetSortingOrder(-50);
 }
 
 engine::Ref<engine::SceneObject>& CurrentRootRef() {
@@ -74,57 +88,56 @@ engine::Ref<engine::SceneObject>& CurrentRootRef() {
     return root.Get();
 }
 
-void BuildBattle(engine::SceneObject& root) {
-    // Until a scene switcher owns it, the battle scene is the root that pooled effects and bullets without
-    // a parent go under, so they leave with the scene.
-    CurrentRootRef() = engine::Ref<engine::SceneObject>(&root);
-    engine::SceneObject* arena = engine::SceneObject::Create("Arena", &root);
-    arena->SetLayer(engine::LayerMask::NameToLayer("Plane"));
-    auto* ground = arena->AddComponent<BattleArena>();
-    auto* groundBox = arena->AddComponent<engine::BoxCollider>();
+void BuildArena(engine::SceneObject& arena) {
+    arena.SetLayer(engine::LayerMask::NameToLayer("Plane"));
+    auto* ground = arena.AddComponent<BattleArena>();
+    auto* groundBox = arena.AddComponent<engine::BoxCollider>();
     const glm::vec3 size = ground->groundMax - ground->groundMin;
     groundBox->SetSize(size);
-    arena->GetTransform().SetPosition(glm::vec3(0.f, ground->groundMax.y - size.y * 0.5f, 0.f));
+    arena.GetTransform().SetPosition(glm::vec3(0.f, ground->groundMax.y - size.y * 0.5f, 0.f));
+}
 
-    BuildGroundTiles(root);
-
-    engine::SceneObject* points = engine::SceneObject::Create(BattleSceneTemplate::POINTS, &root);
-    engine::SceneObject* own = engine::SceneObject::Create("role", points);
-    engine::SceneObject* enemy = engine::SceneObject::Create("enemy", points);
+void BuildPoints(engine::SceneObject& points) {
+    engine::SceneObject* own = engine::SceneObject::Create("role", &points);
+    engine::SceneObject* enemy = engine::SceneObject::Create("enemy", &points);
     for (int i = 0; i < BattleManager::fightingBoardCapacity; ++i) {
         BuildSlot(*own, BattleHeroCamp::Self, i);
         BuildSlot(*enemy, BattleHeroCamp::Enemy, i);
     }
+}
 
-    engine::SceneObject* rig = engine::SceneObject::Create("CameraRig", &root);
-    auto* controller = rig->AddComponent<CameraController>();
+void BuildCameraRig(engine::SceneObject& rig) {
+    auto* controller = rig.AddComponent<CameraController>();
     controller->bord = CameraBord{20.f, -20.f, -40.f, 40.f};
-    engine::SceneObject* pose = engine::SceneObject::Create("BattlePose", rig);
-    pose->GetTransform().SetPosition(glm::vec3(-42.f, 36.f, 0.f));
-    pose->GetTransform().SetEulerAngles(glm::vec3(40.f, 90.f, 0.f));
+    engine::SceneObject* pose = engine::SceneObject::Create("BattlePose", &rig);
+    // The battle pose sees both boards whole, from the own side's back slots to the enemy's.
+    pose->GetTransform().SetPosition(BATTLE_POSE_POSITION);
+    pose->GetTransform().SetEulerAngles(BATTLE_POSE_ANGLES);
     controller->battleCameraTrans = engine::Ref<engine::Transform>(&pose->GetTransform());
     controller->battleTrans = engine::Ref<engine::Transform>(&pose->GetTransform());
-    engine::SceneObject* cameraObject = engine::SceneObject::Create("Main Camera", rig);
+    engine::SceneObject* cameraObject = engine::SceneObject::Create("Main Camera", &rig);
     cameraObject->SetTag(engine::Camera::MAIN_CAMERA_TAG);
-    cameraObject->GetTransform().SetPosition(glm::vec3(-58.f, 48.f, 0.f));
-    cameraObject->GetTransform().SetEulerAngles(glm::vec3(40.f, 90.f, 0.f));
+    cameraObject->GetTransform().SetPosition(BATTLE_POSE_POSITION + glm::vec3(-4.f, 4.f, 0.f));
+    cameraObject->GetTransform().SetEulerAngles(BATTLE_POSE_ANGLES);
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     camera->SetFieldOfView(50.f);
     camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
     camera->SetBackgroundColor(GROUND_COLOR);
     cameraObject->AddComponent<GameCamera>();
+}
 
-    engine::SceneObject* uiCamera = engine::SceneObject::Create("UICamera", &root);
-    uiCamera->SetTag(GameCamera::UI_CAMERA_TAG);
-    uiCamera->SetLayer(engine::LayerMask::NameToLayer("UI"));
-    auto* ui = uiCamera->AddComponent<engine::Camera>();
+void BuildUiCamera(engine::SceneObject& uiCamera) {
+    uiCamera.SetTag(GameCamera::UI_CAMERA_TAG);
+    uiCamera.SetLayer(engine::LayerMask::NameToLayer("UI"));
+    auto* ui = uiCamera.AddComponent<engine::Camera>();
     ui->SetOrthographic(true);
     ui->SetDepth(10.f);
     ui->SetClearFlags(engine::CameraClearFlags::Depth);  // drawn over the battle, not instead of it
     ui->SetCullingMask(1u << engine::LayerMask::NameToLayer("UI"));
+}
 
-    engine::SceneObject* managerObject = engine::SceneObject::Create("BattleManager", &root);
-    auto* manager = managerObject->AddComponent<BattleManager>();
+void BuildManager(engine::SceneObject& managerObject) {
+    auto* manager = managerObject.AddComponent<BattleManager>();
     manager->pointsParent = BattleSceneTemplate::POINTS;
     manager->battleTime_Sec = BattleSceneTemplate::BATTLE_SECONDS;
 }
@@ -138,7 +151,19 @@ glm::vec3 BattleSceneTemplate::SlotPosition(BattleHeroCamp camp, int slot) {
     return glm::vec3(side * (FRONT_ROW_X + row * SLOT_SPACING), 0.f, column * SLOT_SPACING);
 }
 
-void BattleSceneTemplate::Register() { engine::TemplateRegistry::Register(PATH, BuildBattle); }
+// One part per top-level child, so that the scene switcher builds the scene a child per frame.
+void BattleSceneTemplate::Register() {
+    // Until the main road switches scenes through the scene switcher, the battle built last is the
+    // root that pooled effects and bullets without a parent go under.
+    const auto root = [](engine::SceneObject& battle) { CurrentRootRef() = engine::Ref<engine::SceneObject>(&battle); };
+    engine::TemplateRegistry::RegisterParts(PATH, root,
+                                            {{"Arena", BuildArena},
+                                             {"GroundTiles", BuildGroundTiles},
+                                             {POINTS, BuildPoints},
+                                             {"CameraRig", BuildCameraRig},
+                                             {"UICamera", BuildUiCamera},
+                                             {"BattleManager", BuildManager}});
+}
 
 engine::Transform* BattleSceneTemplate::CurrentRoot() {
     engine::SceneObject* object = CurrentRootRef().Get();

@@ -4,7 +4,7 @@
 //     Arena        ground box on layer "Plane" (BattleArena: the navigation mesh)
 //     Points       the slot root the conductor finds by name:
 //       role         own slots "0".."8" (HeroPlaceholder, touch box, unit container, floor marker,
-//                    merge highlight, level label)
+//                    merge highlight, level label, and the slot's ring lying on the field)
 //       enemy        enemy slots "0".."8", mirrored across x = 0
 //     CameraRig    CameraController with the battle pose "BattlePose"; child "Main Camera" (tagged
 //                  MainCamera, GameCamera)
@@ -15,6 +15,7 @@
 // grids of neighbouring slots tile evenly.
 
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 #include "battle/unit/BattleTypes.h"
 
@@ -31,6 +32,11 @@ public:
     static constexpr float BATTLE_SECONDS = 90.f;
     static constexpr const char* SLOT_SPRITE = "Sprites/UI/slot_normal";
     static constexpr const char* SLOT_SPRITE_HIGHLIGHT = "Sprites/UI/slot_highlight";
+    // The ring every slot shows on the field for the whole battle, in its side's colour.
+    static constexpr const char* SLOT_RING_SPRITE = "Sprites/UI/slot_ring";
+    static constexpr glm::vec4 OWN_RING_COLOR{0.55f, 0.8f, 1.f, 0.9f};
+    static constexpr glm::vec4 ENEMY_RING_COLOR{1.f, 0.5f, 0.45f, 0.9f};
+    static constexpr float SLOT_RING_SIZE = SLOT_SPACING * 0.86f;
 
     static glm::vec3 SlotPosition(BattleHeroCamp camp, int slot);
     static void Register();

@@ -12,20 +12,31 @@
 #include "content/BattleSceneTemplate.h"
 #include "content/FirstRecruitGuide.h"
 #include "content/RoadResultView.h"
+#include "content/dialogs/DialogTemplates.h"
 #include "data/db/Database.h"
+#include "data/db/DatabaseServices.h"
+#include "data/db/SaveWrites.h"
+#include "data/records/ChapterConfig.h"
 #include "data/records/DatabaseItemCatalog.h"
 #include "data/records/GameDataServices.h"
 #include "data/records/HeroStore.h"
+#include "data/records/OfflineRewardsManager.h"
 #include "data/settings/CPlayerPrefs.h"
 #include "data/settings/KVStorage.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Services.h"
+#include "engine/render/Camera.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/tween/TweenManager.h"
 #include "foundation/game/GameHelper.h"
 #include "foundation/game/SharedSprite.h"
 #include "foundation/platform/AndroidAPI.h"
 #include "foundation/util/ServerTimestampSource.h"
+#include "ui/UiSeams.h"
+#include "ui/buttons/UiSound.h"
+#include "ui/dialog/Dialog.h"
+#include "ui/scene/SceneMag.h"
+#include "ui/tabs/IdleCamera.h"
 #include "battle/services/SkillPerformer.h"
 #include "skills/buffs/BuffEngine.h"
 #include "skills/skill/SkillPerformer.h"
@@ -40,15 +51,20 @@ constexpr Services::Kind kStandIn = Services::Kind::StandIn;
 const std::vector<std::string> kStandIns = {
     "battle.AimingQuery",           // the aiming mode: never aiming
     "battle.BoardMerged",           // the battle HUD's hero list: nothing to reload
-    "battle.DialogQuery",           // the dialog framework: no dialog shows
     "battle.FailureGuide",          // the meta game's failure tip: nothing recorded
     "battle.HeroUpgrade",           // the meta game's upgrade rule: the slot's own level cap and costs
     "battle.Hud",                   // the battle HUD: no damage numbers
     "battle.ResultView",            // the result dialog: the main road's result view (RoadResultView)
     "battle.WinCheer",              // the meta game's win cheer: none
+    "data.ChapterConfig",           // the home layer's chapter service: the resource file's chapters
+    "data.OfflineRewardsSetup",     // the home layer's offline earning rules: none
+    "data.RecruitGuide",            // the home layer's recruit guide: FirstRecruitGuide
+    "data.ServerTime",              // the platform layer's server time: the wall clock
     "foundation.HeroSpriteSource",  // the home subsystem's hero cards: none
     "foundation.PlatformAPI",       // the platform layer: the host-less AndroidAPI defaults
     "foundation.ServerTimestamp",   // the server-time service: never synced (-1)
+    "ui.IdleCamera",                // the home screen's idle battle: no camera to slide
+    "ui.Sound",                     // the audio services: the UI's sounds are silent
 };
 
 // [SECTION] Implementations made here
@@ -59,16 +75,31 @@ public:
     }
 };
 
-class BattleSceneRoot : public ISceneRootSource {
+// The dialogs draw through the UI camera of the scene template on screen.
+class SceneUiCamera final : public IUiCamera {
 public:
-    engine::Transform* CurrentRoot() override { return BattleSceneTemplate::CurrentRoot(); }
+    engine::Camera* UiCamera() override { return GameCamera::uiCam.Get(); }
 };
 
-// The first recruits until the home layer's guide exists; lives for the process.
-FirstRecruitGuide& RecruitGuide() {
-    static FirstRecruitGuide guide;
-    return guide;
-}
+// The board refuses drags while a dialog shows.
+class DialogStackQuery final : public IDialogQuery {
+public:
+    bool IsDialogShowing() override { return Dialog<>::HasDialogShowing(); }
+};
+
+class BattleSceneRoot : public ISceneRootSource {
+public:
+    engine::Transform* CurrentRoot() override {
+        if (engine::SceneObject* root = SceneMag::CurrentRoot()) return &root->GetTransform();
+        return BattleSceneTemplate::CurrentRoot();
+    }
+};
+
+// The data layer's own services for the database start-up.
+class GameDatabaseServices : public IDatabaseServices {
+public:
+    DatabaseServices Services() override { return GameDataServices::Default(); }
+};
 
 // A seam whose stand-in is the interface's own do-nothing (or default-rule) body.
 template <class I>
@@ -88,12 +119,19 @@ void InstallFoundationSeams() {
 }
 
 void InstallDataSeams() {
-    Database::SetServices(GameDataServices::Default());
-    HeroStore::SetRecruitGuide(&RecruitGuide());
-    engine::ProcessState::Register("content.GameServices.recruitGuide", [] { HeroStore::SetRecruitGuide(nullptr); });
+    Services::Install<IDatabaseServices>(std::make_unique<GameDatabaseServices>());
+    Services::Install<ISaveWriteWatch>(std::make_unique<ISaveWriteWatch>());  // every write goes ahead
+    Services::Install<IChapterConfig>(ChapterConfig::FromResource(), kStandIn);
+    InstallDefaultStandIn<IOfflineRewardsSetup>();
+    Services::Install<IRecruitGuide>(std::make_unique<FirstRecruitGuide>(), kStandIn);
+    InstallDefaultStandIn<IServerTime>();
 }
 
-void InstallUiSeams() {}
+void InstallUiSeams() {
+    Services::Install<IUiCamera>(std::make_unique<SceneUiCamera>());
+    InstallDefaultStandIn<IIdleCamera>();
+    InstallDefaultStandIn<IUiSound>();
+}
 
 void InstallBattleSeams() {
     Services::Install<IBattleResultView>(std::make_unique<RoadResultView>(), kStandIn);
@@ -101,7 +139,7 @@ void InstallBattleSeams() {
     Services::Install<IHeroLookup>(std::make_unique<IHeroLookup>());  // its body reads the game database
     InstallDefaultStandIn<IHeroUpgrade>();
     InstallDefaultStandIn<IBoardMergeListener>();
-    InstallDefaultStandIn<IDialogQuery>();
+    Services::Install<IDialogQuery>(std::make_unique<DialogStackQuery>());
     InstallDefaultStandIn<IAimingQuery>();
     Services::Install<ISceneRootSource>(std::make_unique<BattleSceneRoot>());
     InstallDefaultStandIn<IFailureGuideRecorder>();
@@ -137,6 +175,7 @@ bool GameServices::Boot(const BootOptions& options, std::string* error) {
     CPlayerPrefs::Open();
     engine::TweenManager::AttachToEngine();
     BattleContent::Register();
+    DialogTemplates::Register();
 
     InstallEngineSeams();
     InstallFoundationSeams();

@@ -5,6 +5,7 @@
 
 #include "content/GameServices.h"
 #include "content/MainRoadDirector.h"
+#include "data/db/SaveWrites.h"
 #include "data/settings/CPlayerPrefs.h"
 #include "data/settings/KVStorage.h"
 #include "engine/core/Engine.h"
@@ -44,13 +45,17 @@ int HeadlessRoad::Run(const HeadlessOptions& options, std::ostream& out, std::os
         GameServices::Shutdown();
         return 1;
     }
-    const int status = director->GetPhase() == MainRoadDirector::Phase::Failed ? 1 : 0;
+    int status = director->GetPhase() == MainRoadDirector::Phase::Failed ? 1 : 0;
     if (status != 0) err << "idlehero: " << director->FailureMessage() << "\n";
     out << "summary battles=" << director->Played() << " wins=" << director->Wins()
         << " losses=" << (director->Played() - director->Wins()) << " coins=+" << director->TotalCoins()
         << " next=" << MainRoadDirector::CurrentTag() << "\n";
-    KVStorage::Flush();
-    CPlayerPrefs::Save();
+    const bool settingsSaved = KVStorage::Flush();
+    const bool prefsSaved = CPlayerPrefs::Save();
+    if (status == 0 && (!settingsSaved || !prefsSaved)) {
+        err << "idlehero: " << SaveFailures::First() << "\n";
+        status = 1;
+    }
     GameServices::Shutdown();
     return status;
 }

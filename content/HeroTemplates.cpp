@@ -10,6 +10,7 @@
 #include "content/UnitBillboard.h"
 #include "content/UnitClassRegistry.h"
 #include "content/UnitKindTable.h"
+#include "data/DatabaseHelper.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/LayerMask.h"
@@ -142,6 +143,14 @@ void BuildUnit(engine::SceneObject& root, const RosterEntry& entry, const UnitKi
         engine::SceneObject* point = engine::SceneObject::Create("ShootPoint", &root);
         point->GetTransform().SetLocalPosition(glm::vec3(0.f, kind.agentHeight * 0.5f, kind.agentRadius));
         shooter->shootPoint = engine::Ref<engine::Transform>(&point->GetTransform());
+    }
+    // A soldier unit is made with its soldier row (its group's key).
+    if (auto* soldierUnit = dynamic_cast<SoldierBase*>(unit)) {
+        if (auto row = DatabaseHelper::Instance().GetSoldierById(entry.soldierId)) {
+            soldierUnit->SetupSolider(std::make_shared<const Soldier>(std::move(*row)));
+        } else {
+            LOG_WARN("HeroTemplates: soldier ", entry.soldierId, " of hero ", entry.heroId, " has no soldier row");
+        }
     }
     if (!entry.ranged || skeletal) return;  // skeletal shooters hit at their attack event, without bullets
 

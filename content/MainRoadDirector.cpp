@@ -8,6 +8,7 @@
 #include "content/AutoSkillDriver.h"
 #include "content/RoadResultView.h"
 #include "data/db/Database.h"
+#include "data/db/SaveWrites.h"
 #include "data/records/AccountRecord.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -87,6 +88,10 @@ engine::Routine MainRoadDirector::Drive() {
     }
     AccountRecord::Instance().Init();
     LevelManager::Instance().Init();
+    if (SaveFailures::Any()) {  // the first hero or the guide's marker was not saved
+        Fail(SaveFailures::First());
+        co_return;
+    }
     phase = Phase::Playing;
     booted = true;
 
@@ -124,6 +129,10 @@ engine::Routine MainRoadDirector::Drive() {
         const std::optional<RoadResultView::Outcome> outcome = shown();
         if (!outcome) {
             Fail("battle " + tag + " showed no result");
+            co_return;
+        }
+        if (SaveFailures::Any()) {  // the battle's outcome was not saved: stop instead of playing on
+            Fail(SaveFailures::First());
             co_return;
         }
         ++played;

@@ -5,6 +5,7 @@
 
 #include "battle/anim/AnimStateListener.h"
 #include "content/UnitKindTable.h"
+#include "engine/core/ProcessState.h"
 
 namespace {
 
@@ -187,8 +188,9 @@ engine::AnimatorControllerDef UnitAnimatorFactory::Describe(const UnitKind& kind
 }
 
 std::shared_ptr<const engine::AnimatorController> UnitAnimatorFactory::For(const UnitKind& kind) {
-    static std::map<std::string, std::shared_ptr<const engine::AnimatorController>> built;
-    auto& slot = built[kind.kind];
+    static engine::ProcessLocal<std::map<std::string, std::shared_ptr<const engine::AnimatorController>>> built(
+        "content.UnitAnimatorFactory.built");
+    auto& slot = (*built)[kind.kind];
     if (!slot) slot = engine::AnimatorController::Build(Describe(kind));
     return slot;
 }

@@ -3,6 +3,7 @@
 #include "engine/core/ProcessState.h"
 #include "engine/core/Services.h"
 #include "foundation/platform/AndroidAPI.h"
+#include "foundation/platform/WebApiConfig.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ std::string Reg::GetJavaClassName(std::string_view className) {
 }
 
 std::string Reg::GetUrl(std::string_view path) {
-    std::string out(API_BASE_URL);
+    std::string out(WebApiConfig::Current().baseUrl);
     out += path;
     return out;
 }

@@ -14,7 +14,7 @@
 
 class Reg {
 public:
-    // Fixed settings.
+    // Fixed settings. The web API's address is a setting (WebApiConfig); this is its default.
     static constexpr const char* API_BASE_URL = "https://api.idlehero.example";
     static constexpr const char* PACKAGE_ID = "com.ostrel.idlehero";
 
@@ -34,7 +34,8 @@ public:
 
     // "{package id}.{className}"; className is kept as given, points included.
     static std::string GetJavaClassName(std::string_view className);
-    // The web API base address followed directly by `path` (no separator added).
+    // The web API base address (WebApiConfig::Current().baseUrl) followed directly by `path` (no
+    // separator added).
     static std::string GetUrl(std::string_view path);
 
     // Every listener dropped and the flags back to their start values (the process reset does this);

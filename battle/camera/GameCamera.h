@@ -10,6 +10,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/core/ProcessState.h"
 #include "engine/core/Ref.h"
 #include "foundation/singleton/BremForDebug.h"
 
@@ -28,6 +29,12 @@ public:
     static inline engine::Ref<CameraController> cameraCtrl;  // among the parents of `current`
     static inline engine::Ref<engine::Camera> main;          // on the same object as `current`
     static inline engine::Ref<engine::Camera> uiCam;         // the UI camera of the same scene
+    static inline const bool refsRegistered = engine::ProcessState::Register("battle.GameCamera", [] {
+        current.Reset();
+        cameraCtrl.Reset();
+        main.Reset();
+        uiCam.Reset();
+    });
 
     void Awake() override;
 

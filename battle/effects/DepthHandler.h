@@ -1,8 +1,12 @@
 #pragma once
 // [SECTION] DepthHandler
 // Puts an object's depth from its height on screen, so that a lower foot point draws in front:
-// world z = (y - size.y / 2) x (1 / sqrt 3) x 3. The first `frameDelay` ends of frame let the object
-// settle and leave z alone.
+// world z = (y - size.y / 2) x (1 / sqrt 3) x 3. The first `frameDelay` passes let the object settle and
+// leave z alone.
+//
+// The pass runs once per frame after the navigation step (which moves the units) and before drawing,
+// so the depth drawn is that of the position drawn, never the one of the frame before: one frame hook
+// of the Navigation phase, kept behind the navigation world's own hook, serves every live handler.
 
 #include <glm/vec2.hpp>
 
@@ -13,7 +17,11 @@ public:
     glm::vec2 size{0.f};  // the object's footprint, world units
     int frameDelay = 2;
 
-    void LateUpdate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // One pass of this handler (the frame hook calls it for every live handler).
+    void PlaceDepth();
 
 private:
     int f = 0;

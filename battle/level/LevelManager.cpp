@@ -7,10 +7,12 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/services/BattleSeams.h"
+#include "battle/slots/HeroPlaceholder.h"
 #include "battle/unit/HeroBase.h"
 #include "battle/unit/IBattleField.h"
 #include "data/DatabaseHelper.h"
 #include "data/io/CsvHelper.h"
+#include "data/io/JsonNumbers.h"
 #include "data/io/JsonTessel.h"
 #include "data/records/AccountRecord.h"
 #include "data/records/HeroData.h"
@@ -67,6 +69,16 @@ void LevelManager::LoadConfig() {
         chapters.clear();
         return;
     }
+    // A chapter of no level or of more levels than the game has would make every later level id
+    // wrong (or overflow): such a file is refused whole, like a missing one.
+    for (const Chapter& chapter : config->Chapters) {
+        if (chapter.Count < 1 || chapter.Count > MAX_LEVEL_COUNT) {
+            LOG_ERROR("LevelManager: Levels/level_config refused: chapter ", chapter.Id, " has ", chapter.Count,
+                      " levels (1 to ", MAX_LEVEL_COUNT, " allowed); every level counts from chapter 1");
+            chapters.clear();
+            return;
+        }
+    }
     chapters = std::move(config->Chapters);
 }
 
@@ -83,9 +95,10 @@ int LevelManager::GetLevelId(int chapter, int levelOrder) const {
         LOG_WARN("LevelManager: chapter list not loaded; level ", levelOrder, " of chapter ", chapter,
                  " is read as overall level ", levelOrder);
     }
-    int id = levelOrder;
+    long long id = levelOrder;  // summed wide: a list from an older build may hold any counts
     for (int i = 0; i < chapter - 1 && i < static_cast<int>(chapters.size()); ++i) id += chapters[i].Count;
-    return id;
+    return static_cast<int>(std::clamp(id, static_cast<long long>(std::numeric_limits<int>::min()),
+                                       static_cast<long long>(std::numeric_limits<int>::max())));
 }
 
 LevelData LevelManager::GetLevelDataFromCsv(int chapter, int levelOrder) {
@@ -129,12 +142,29 @@ std::optional<LevelData> LevelManager::ParseFormation(std::string_view text, con
                           cell, "\" is not <hero id>-<level>");
                 return std::nullopt;
             }
+            if (lv < 1 || lv > MAX_ENEMY_LEVEL) {
+                LOG_ERROR("LevelManager: ", resourcePath, " refused: line ", lineNumber, " cell ", j + 1, " \"",
+                          cell, "\" has level ", lv, " (1 to ", MAX_ENEMY_LEVEL, " allowed)");
+                return std::nullopt;
+            }
             placements.push_back({r * CELLS_PER_LINE + j, heroId, lv});
         }
     }
-    LevelData data;
+    std::vector<std::shared_ptr<Hero>> rows;
     for (const Placement& p : placements) {
         std::shared_ptr<Hero> row = LookUpHero(p.heroId);
+        if (row && p.lv > HeroPlaceholder::LevelCap(static_cast<int>(row->Quality))) {
+            LOG_ERROR("LevelManager: ", resourcePath, " refused: hero ", p.heroId, " on enemy slot ", p.slot,
+                      " has level ", p.lv, ", above its quality's cap of ",
+                      HeroPlaceholder::LevelCap(static_cast<int>(row->Quality)));
+            return std::nullopt;
+        }
+        rows.push_back(std::move(row));
+    }
+    LevelData data;
+    for (std::size_t i = 0; i < placements.size(); ++i) {
+        const Placement& p = placements[i];
+        std::shared_ptr<Hero> row = std::move(rows[i]);
         if (!row) {
             LOG_ERROR("LevelManager: ", resourcePath, ": hero ", p.heroId, " on enemy slot ", p.slot,
                       " has no hero row; the slot stays empty");
@@ -172,7 +202,7 @@ std::optional<LevelData> LevelManager::GetLevelData(int chapter, int level) {
             LOG_ERROR("LevelManager: ", path, ": an enemyConfig entry is not {\"Key\": slot, \"Value\": hero}; skipped");
             continue;
         }
-        const int slot = entry["Key"].get<int>();
+        const int slot = json_numbers::ToInt(entry["Key"]).value_or(-1);
         if (slot < 0 || slot >= BOARD_SLOTS) {
             LOG_ERROR("LevelManager: ", path, ": enemy slot ", slot, " is off the board (0 to 8); skipped");
             continue;
@@ -190,6 +220,12 @@ std::optional<LevelData> LevelManager::GetLevelData(int chapter, int level) {
                       " has no hero row; skipped");
             continue;
         }
+        const int cap = HeroPlaceholder::LevelCap(static_cast<int>(record->Hero->Quality));
+        if (record->Lv < 1 || record->Lv > cap) {
+            LOG_ERROR("LevelManager: ", path, ": hero ", record->HeroId, " on enemy slot ", slot, " has level ",
+                      record->Lv, " (1 to ", cap, " allowed); skipped");
+            continue;
+        }
         data.Set(slot, std::move(record));
     }
     return data;
@@ -199,16 +235,22 @@ std::optional<LevelData> LevelManager::GetLevelData(int chapter, int level) {
 
 void LevelManager::GameWin() {
     AccountRecord::Instance().LevelFinish();
+    LevelFinished();
+}
+
+void LevelManager::LevelFinished() {
     engine::Services::Get<IFailureGuideRecorder>().RecordWin();
     LoadLevelData();
 }
 
 int LevelManager::CalculateEnemyRewardCoins(const HeroData& heroData) const {
-    const int base = BASIC_REWARD_COINS + (heroData.Lv - 1) * ONE_LEVEL_INCREMENT_COINS;
+    // Worked out in 64 bits and saturated: a record of any level gives a sum that fits.
+    long long coins = BASIC_REWARD_COINS + (static_cast<long long>(heroData.Lv) - 1) * ONE_LEVEL_INCREMENT_COINS;
     const auto raise = starIncrementCoinsDict.find(heroData.Star);
-    if (raise == starIncrementCoinsDict.end()) return base;
     // Rounded down: base x percent is a whole number, so integer division floors it for positive bases.
-    return base + static_cast<int>(static_cast<long long>(base) * raise->second / 100);
+    if (raise != starIncrementCoinsDict.end()) coins += coins * raise->second / 100;
+    return static_cast<int>(std::clamp(coins, static_cast<long long>(std::numeric_limits<int>::min()),
+                                       static_cast<long long>(std::numeric_limits<int>::max())));
 }
 
 std::vector<RewardContext> LevelManager::GetCompleteRewards() const {

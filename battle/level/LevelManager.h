@@ -10,8 +10,8 @@
 // owns enemy slots 3r, 3r+1 and 3r+2 (an empty line, also the one a final line break makes, still
 // takes its three slots). A cell is empty (no enemy) or "<hero id>-<level>".
 // A file that would put an enemy off the board or on a neighbour's slot, or that holds a cell that is
-// not two integers joined by '-', is refused whole (logged with the file's name) and gives an empty
-// formation: a non-empty fourth cell of a line, or a non-empty cell on a fourth line counted from the
+// not two integers joined by '-', or whose level lies outside 1 to the hero's level cap, is refused whole
+// (logged with the file's name) and gives an empty formation: a non-empty fourth cell of a line, or a non-empty cell on a fourth line counted from the
 // end. Empty cells and lines there place nothing and are accepted. A cell whose hero id has no hero row
 // is skipped (logged); the rest of the file is kept.
 
@@ -38,6 +38,9 @@ public:
     static constexpr int BASIC_REWARD_COINS = 30;
     static constexpr int ONE_LEVEL_INCREMENT_COINS = 2;
     static constexpr int BOARD_SLOTS = 9;
+    // The highest level any hero can reach (a Mythic's cap); formation cells outside 1 to this are
+    // refused before their hero row is looked up, and above the row's own quality cap after.
+    static constexpr int MAX_ENEMY_LEVEL = 120;
 
     // The hero row of a hero id, or null. The game database by default; tests give their own rows.
     using HeroLookup = std::function<std::shared_ptr<Hero>(int heroId)>;
@@ -76,6 +79,9 @@ public:
     // A win: the account moves to the next level (saved), the first-failure tip is recorded as seen,
     // and the new level's formation is loaded.
     void GameWin();
+    // What follows a win once the account's advance is saved (the battle's end commits the advance
+    // with its payout): the tip is recorded as seen and the new level's formation loaded.
+    void LevelFinished();
     // Exactly one coin entry: the coins of every enemy unit killed, that is the whole formation's worth
     // minus what the enemy units still in the battle are worth (0 coins still gives the entry).
     std::vector<RewardContext> GetCompleteRewards() const;

@@ -15,6 +15,7 @@
 #include "battle/slots/HeroPlaceholder.h"
 #include "battle/unit/HeroBase.h"
 #include "data/DatabaseHelper.h"
+#include "data/db/SaveWrites.h"
 #include "data/records/AccountRecord.h"
 #include "data/records/HeroData.h"
 #include "data/records/HeroStore.h"
@@ -380,15 +381,20 @@ void BattleManager::GameOver(bool win) {
             if (HeroBase* unit = ref.Get()) unit->SetDieState();
         }
     }
+    // The payout and the level advance are one commit: a run killed at any instant has either both
+    // or neither, so a level is never paid twice.
     std::vector<RewardContext> rewards = LevelManager::Instance().GetCompleteRewards();
-    if (!AccountRecord::Instance().DistributeRewards(rewards)) {
-        // The result must not show coins the account did not get.
-        LOG_ERROR("BattleManager: the battle's rewards could not be granted");
+    const bool saved = AccountRecord::Instance().FinishBattle(rewards, win);
+    if (!saved) {
+        // The result must not show coins the account did not get, and the level stays where the save is.
+        const DbConnection* db = DatabaseHelper::Instance().Connection();
+        SaveFailures::Report("the battle's outcome could not be saved to the game database" +
+                             (db != nullptr ? " " + db->Path() : std::string()) + "; coins and level stay as they were");
         rewards.clear();
     }
     if (win) {
         engine::Services::Get<IWinCheer>().Cheer();
-        LevelManager::Instance().GameWin();
+        if (saved) LevelManager::Instance().LevelFinished();
     }
     Reg::PlatformAPI().ReportEvent(win ? "level_finish" : "level_fail", GetAnalyticLevel(), "");
     Timer::Schedule(RESULT_DELAY_SECONDS, [self = engine::Ref<BattleManager>(this), win, rewards]() {

@@ -126,8 +126,8 @@ void HeroBase::RefreshBloodStrand() {
 
 void HeroBase::SetMatSkin(bool isEnemy) {
     for (StateResRef* ref : GetComponentsInChildren<StateResRef>(true)) {
-        if (ref->StateTag != "MatSkin") continue;
-        std::shared_ptr<engine::Material> material = ref->GetMaterial(isEnemy ? "enemy" : "hero");
+        if (ref->StateTag() != "MatSkin") continue;
+        std::shared_ptr<engine::Material> material = ref->Get<engine::Material>(isEnemy ? "enemy" : "hero");
         if (!material) continue;
         if (auto* renderer = ref->GetComponent<engine::Renderer>()) renderer->SetSharedMaterial(std::move(material));
     }

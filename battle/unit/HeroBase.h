@@ -227,7 +227,8 @@ public:
     // 3, 60 % later in chapter 1, 30 % in chapter 2, 0 afterwards (truncated).
     static int StartingEnergy(int chapter, int levelByChapter, int energyMax);
     bool CanReleaseSkill(bool isAuto) const;
-    void ReleaseMainSkill(const ReleaseSkillParameter* result);  // null: automatic cast
+    // null: automatic cast. Units of result's selection that no longer exist are removed from it.
+    void ReleaseMainSkill(ReleaseSkillParameter* result);
     bool ReleaseSkillById(int skillId, bool isAuto, std::function<void()> onRelease);
     const Skill* GetHeroSkillByIndex(int index) const;  // null when the sheet has no such row
     void HandleAmbient(bool b);

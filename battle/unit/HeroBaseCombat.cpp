@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <glm/geometric.hpp>
 
@@ -273,7 +274,16 @@ void HeroBase::Injured(const AttackInfo& attackInfo, const DamageResult& result)
 
 void HeroBase::InjuredEffect(const DamageResult& result) {
     if (HeroAnimBase* wrapper = Anim()) wrapper->Injured();
-    if (!IsIdleHero()) BattleHudHooks::ReduceHp(*this, result);
+    if (IsIdleHero()) return;
+    BattleHudHooks::ReduceHp(*this, result);
+    // The damage number over the unit (at its status bar, else at its feet), rounded to whole points.
+    engine::Transform* at = &GetTransform();
+    if (HeroStatusBar* bar = heroStatusBar.Get()) at = &bar->GetTransform();
+    const double rounded = std::round(static_cast<double>(result.damageValue));
+    const int reduce = rounded >= static_cast<double>(std::numeric_limits<int>::max())
+                           ? std::numeric_limits<int>::max()
+                           : static_cast<int>(rounded);
+    GameEffectManager::Instance().ShowInjureTextEffect(at, reduce, result.isCritical, 1.f);
 }
 
 void HeroBase::AddHP(int addVal) {

@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "battle/anim/HeroAnimBase.h"
+#include "battle/camera/GameCamera.h"
 #include "battle/effects/GameEffectManager.h"
 #include "battle/unit/BattleHero.h"
 #include "battle/unit/BattleProgress.h"
@@ -29,7 +30,8 @@ constexpr float SKILL_DIM = 0.4f;  // ambient and camera background while an own
 void DimSceneLight(bool dim) {
     const auto apply = [dim](glm::vec4 colour) { return dim ? colour * SKILL_DIM : colour / SKILL_DIM; };
     engine::RenderSettings::SetAmbientSkyColor(apply(engine::RenderSettings::AmbientSkyColor()));
-    if (engine::Camera* camera = engine::Camera::Main()) camera->SetBackgroundColor(apply(camera->BackgroundColor()));
+    // The battle camera, not whichever camera is tagged main (a UI camera may be).
+    if (engine::Camera* camera = GameCamera::main.Get()) camera->SetBackgroundColor(apply(camera->BackgroundColor()));
 }
 
 }  // namespace
@@ -85,16 +87,16 @@ bool HeroBase::CanReleaseSkill(bool isAuto) const {
     return battleHeroType != BattleHeroType::Soldier && battleHeroType != BattleHeroType::CloneMan;
 }
 
-void HeroBase::ReleaseMainSkill(const ReleaseSkillParameter* result) {
+void HeroBase::ReleaseMainSkill(ReleaseSkillParameter* result) {
     if (heroData && heroData->Hero && heroData->Hero->HeroType == HeroType::Solider) return;
     engine::Transform& transform = GetTransform();
     if (result != nullptr) {
-        ReleaseSkillParameter parameter = *result;
-        if (glm::length(parameter.operationDirection) > 0.f) {
-            transform.LookAt(transform.Position() + parameter.operationDirection);
+        if (glm::length(result->operationDirection) > 0.f) {
+            transform.LookAt(transform.Position() + result->operationDirection);
         }
-        if (parameter.selectedItems) {
-            auto& items = *parameter.selectedItems;
+        if (result->selectedItems) {
+            // Pruned in the caller's own selection: the aim it keeps lists only living units.
+            auto& items = *result->selectedItems;
             std::erase_if(items, [](const engine::Ref<HeroBase>& unit) { return !unit; });
             HeroBase* nearest = nullptr;
             float best = 0.f;
@@ -108,7 +110,7 @@ void HeroBase::ReleaseMainSkill(const ReleaseSkillParameter* result) {
             }
             if (nearest != nullptr) enemy = nearest;
         }
-        releaseSkillParameter = std::move(parameter);
+        releaseSkillParameter = *result;
     } else {
         ReleaseSkillParameter parameter;
         const HeroBase* target = enemy.Get();

@@ -7,7 +7,12 @@
 //   - the settings file cannot be read (the password would be lost);
 //   - the database file holds data but its password is missing or empty (a new password would not
 //     open it);
-//   - the password does not open the file.
+//   - the password does not open the file;
+//   - the database file is missing or empty while the settings file says it was made (a data version
+//     is stored): a fresh save would silently replace the lost one;
+//   - a save file (the data folder, the database and its journal files, the settings and key files,
+//     the preferences) is read-only: nothing played could be saved.
+// The database file and its journal files are made readable by the owner only (0600).
 // The password itself is never logged.
 
 #include <memory>

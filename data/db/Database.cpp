@@ -1,19 +1,18 @@
 #include "data/db/Database.h"
 
 #include "data/db/DatabaseStartup.h"
-#include "data/records/GameDataServices.h"
 #include "data/settings/KVStorage.h"
 #include "data/settings/SettingsKeys.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Services.h"
 
 namespace {
 
 struct DatabaseState {
     engine::Ref<Database> instance;
     std::shared_ptr<DataService> service;
-    DatabaseServices services;
 };
 
 DatabaseState& State() {
@@ -26,8 +25,6 @@ DatabaseState& State() {
 }  // namespace
 
 Database* Database::Instance() { return State().instance.Get(); }
-
-void Database::SetServices(DatabaseServices services) { State().services = services; }
 
 DbConnection* Database::Connection() {
     const auto& service = State().service;
@@ -45,7 +42,6 @@ void Database::ResetForTests() {
     DatabaseState& state = State();
     state.instance = engine::Ref<Database>();
     state.service.reset();
-    state.services = DatabaseServices{};
 }
 
 void Database::Start() { StartRoutine(Init(), "Database.Init"); }
@@ -56,9 +52,7 @@ void Database::OnDestroy() {
 
 engine::Routine Database::Init() {
     engine::Ref<Database> self(this);
-    DatabaseServices services = State().services;
-    if (!services.userTables && !services.importer && !services.legacy) services = GameDataServices::Default();
-    DatabaseStartup startup(services);
+    DatabaseStartup startup(engine::Services::Get<IDatabaseServices>().Services());
     for (;;) {
         const DatabaseStartup::Status status = startup.Step();
         Database* me = self.Get();

@@ -19,22 +19,16 @@ class DataService;
 
 class Database : public engine::Component {
 public:
-    static constexpr int Version = 38;
-    static constexpr const char* PrefKey_DB_Version = "db_version";
-    static constexpr const char* DB_Name = "main2";
-
     // The published component: nullptr until the first step has run, and once it is destroyed.
     static Database* Instance();
-    // The services of the next start-up (player tables, importer, legacy database). Set before the
-    // component starts; the pointers are not owned. Without any, the game's own are used
-    // (GameDataServices::Default()).
-    static void SetServices(DatabaseServices services);
+    // The services of a start-up (player tables, importer, legacy database) are those of the seam
+    // IDatabaseServices when the component starts.
     // The game database connection; nullptr until the first step opened it.
     static DbConnection* Connection();
     // Sets the stored data version back to 0 (flushed), so the next start imports the static tables
     // again.
     static void ResetDb();
-    // Tests: closes the connection and forgets the instance and the services.
+    // Closes the connection and forgets the instance (ProcessState::ResetAll does this too).
     static void ResetForTests();
 
     void Start() override;

@@ -20,6 +20,8 @@ public:
     virtual ~IStaticDataImporter() = default;
     // Drops, re-creates and fills every static table from its data file.
     virtual bool ImportDataFromCsv(DbConnection& connection) = 0;
+    // True when every static table is there to be read (the start-up imports again when one is not).
+    virtual bool HasStaticTables(DbConnection& connection) = 0;
 };
 
 class ILegacyDatabase {
@@ -37,4 +39,13 @@ struct DatabaseServices {
     IUserTables* userTables = nullptr;
     IStaticDataImporter* importer = nullptr;
     ILegacyDatabase* legacy = nullptr;
+};
+
+// The seam that hands the start-up its services: the data layer's own are installed by the
+// composition root; none installed gives none (the start-up then fails on the missing player tables).
+class IDatabaseServices {
+public:
+    static constexpr const char* kSeamName = "data.DatabaseServices";
+    virtual ~IDatabaseServices() = default;
+    virtual DatabaseServices Services() { return {}; }
 };

@@ -1,5 +1,6 @@
 #include "data/db/DbConnection.h"
 
+#include "data/db/SaveWrites.h"
 #include "engine/core/Log.h"
 
 DbConnection::~DbConnection() { Close(); }
@@ -29,6 +30,7 @@ bool DbConnection::Open(const std::string& path, const std::string& key, std::st
     if ((rc & 0xff) == SQLITE_NOTADB) {
         return fail("the game database " + path + " does not open with its password (wrong password or damaged file)");
     }
+    if ((rc & 0xff) == SQLITE_CORRUPT) return fail("the game database " + path + " is damaged: " + sqlite3_errmsg(db_));
     if (rc != SQLITE_OK) return fail("the game database " + path + " cannot be read: " + sqlite3_errmsg(db_));
     auto mode = QueryScalar("PRAGMA journal_mode=WAL");
     if (!mode || sqlvalue_detail::AsText(*mode) != "wal") {
@@ -100,6 +102,15 @@ bool DbConnection::BindAll(sqlite3_stmt* statement, const std::vector<SqlValue>&
 }
 
 bool DbConnection::StepDone(sqlite3_stmt* statement, const std::string& what) {
+    // A statement that reaches the file at once: a change outside a transaction, or the release of the
+    // outermost savepoint (the commit).
+    const bool durable = releasingOutermost_ || (depth_ == 0 && !sqlite3_stmt_readonly(statement));
+    if (durable && !SaveWrites::Allowed(path_)) {
+        FailText(what + ": the write to " + path_ + " was refused");
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+        return false;
+    }
     int rc;
     do {
         rc = sqlite3_step(statement);
@@ -202,7 +213,10 @@ bool DbConnection::Commit() {
         FailText("commit without a transaction");
         return false;
     }
-    if (!Execute("RELEASE ih" + std::to_string(depth_))) return false;
+    releasingOutermost_ = depth_ == 1;
+    const bool released = Execute("RELEASE ih" + std::to_string(depth_));
+    releasingOutermost_ = false;
+    if (!released) return false;
     --depth_;
     return true;
 }

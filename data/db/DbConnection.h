@@ -96,6 +96,7 @@ private:
     std::string lastError_;
     std::unordered_map<std::string, sqlite3_stmt*> statements_;
     int depth_ = 0;
+    bool releasingOutermost_ = false;  // Commit of the outermost transaction is running
 };
 
 // [SECTION] Query

@@ -37,7 +37,6 @@
 #include <sqlcipher/sqlite3.h>
 
 #include "data/db/SqlValue.h"
-#include "data/io/TextConvert.h"
 
 enum class ColumnType { Integer, Real, Text };
 enum class KeyKind { AutoIncrement, Assigned };
@@ -53,9 +52,6 @@ public:
     virtual void Read(T& row, sqlite3_stmt* statement, int column) const = 0;       // column from 0
     virtual void Set(T& row, const SqlValue& value) const = 0;
     virtual SqlValue Get(const T& row) const = 0;
-    // Sets the member from a data-file cell (already trimmed); false with error when it does not fit.
-    virtual bool SetFromText(T& row, std::string_view text, std::string& error) const = 0;
-    virtual const char* TypeName() const = 0;
     virtual int64_t GetKey(const T& row) const { return sqlvalue_detail::AsInt64(Get(row)); }
     virtual void SetKey(T& row, int64_t key) const { Set(row, SqlValue(key)); }
 };
@@ -107,10 +103,6 @@ public:
     }
     void Set(T& row, const SqlValue& value) const override { row.*member_ = FromSqlValue<M>(value); }
     SqlValue Get(const T& row) const override { return ToSqlValue(row.*member_); }
-    bool SetFromText(T& row, std::string_view text, std::string& error) const override {
-        return ParseText<M>(text, row.*member_, error);
-    }
-    const char* TypeName() const override { return TypeNameOf<M>(); }
 
 private:
     M T::*member_;
@@ -125,10 +117,6 @@ public:
     void Read(T& row, sqlite3_stmt* s, int c) const override { base_->Read(static_cast<Base&>(row), s, c); }
     void Set(T& row, const SqlValue& v) const override { base_->Set(static_cast<Base&>(row), v); }
     SqlValue Get(const T& row) const override { return base_->Get(static_cast<const Base&>(row)); }
-    bool SetFromText(T& row, std::string_view text, std::string& error) const override {
-        return base_->SetFromText(static_cast<Base&>(row), text, error);
-    }
-    const char* TypeName() const override { return base_->TypeName(); }
 
 private:
     std::shared_ptr<const ColumnAccess<Base>> base_;

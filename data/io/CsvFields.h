@@ -12,8 +12,8 @@
 //         }
 //     };
 //
-// A row class without CsvTable() but with a database description (Describe()) is read through its
-// table's columns: header names are the column names.
+// A static table declares its columns once for the database and this reader together
+// (data/tables/TableColumns.h): its header names are the column names.
 
 #include <functional>
 #include <memory>
@@ -22,7 +22,6 @@
 #include <type_traits>
 #include <vector>
 
-#include "data/db/TableDescriptor.h"
 #include "data/io/TextConvert.h"
 
 using CsvFailureLog = std::function<void(const char* typeName, std::string_view text, std::string_view error)>;
@@ -92,17 +91,22 @@ private:
     std::vector<E> T::*member_;
 };
 
-template <class T>
-class ColumnField final : public CsvFieldAccess<T> {
+// A field of a base row class seen through a derived one.
+template <class T, class Base>
+class BaseField final : public CsvFieldAccess<T> {
 public:
-    explicit ColumnField(std::shared_ptr<const ColumnAccess<T>> column) : column_(std::move(column)) {}
-    const char* TypeName() const override { return column_->TypeName(); }
+    explicit BaseField(std::shared_ptr<const CsvFieldAccess<Base>> base) : base_(std::move(base)) {}
+    bool IsArray() const override { return base_->IsArray(); }
+    const char* TypeName() const override { return base_->TypeName(); }
     bool SetText(T& row, std::string_view text, std::string& error) const override {
-        return column_->SetFromText(row, text, error);
+        return base_->SetText(static_cast<Base&>(row), text, error);
+    }
+    void SetItems(T& row, const std::vector<std::string>& items, const CsvFailureLog& log) const override {
+        base_->SetItems(static_cast<Base&>(row), items, log);
     }
 
 private:
-    std::shared_ptr<const ColumnAccess<T>> column_;
+    std::shared_ptr<const CsvFieldAccess<Base>> base_;
 };
 
 }  // namespace csv_detail
@@ -130,12 +134,14 @@ public:
         return *this;
     }
 
-    static CsvFields FromTable(const TableDescriptor<T>& table) {
-        CsvFields fields;
-        for (const ColumnDef<T>& column : table.Columns()) {
-            fields.fields_.push_back({column.name, {}, std::make_shared<csv_detail::ColumnField<T>>(column.access)});
+    // Every field of a base row's table, in its order, with its aliases.
+    template <class Base>
+    CsvFields& Inherit(const CsvFields<Base>& base) {
+        static_assert(std::is_base_of_v<Base, T>, "Inherit takes the fields of a base class");
+        for (const CsvField<Base>& field : base.Fields()) {
+            fields_.push_back({field.name, field.aliases, std::make_shared<csv_detail::BaseField<T, Base>>(field.access)});
         }
-        return fields;
+        return *this;
     }
 
     const std::vector<CsvField<T>>& Fields() const { return fields_; }
@@ -160,16 +166,9 @@ private:
 
 template <class T>
 concept HasCsvTable = requires { T::CsvTable(); };
-template <class T>
-concept HasTableDescription = requires { T::Describe(); };
 
 template <class T>
 const CsvFields<T>& CsvFieldsOf() {
-    if constexpr (HasCsvTable<T>) {
-        return T::CsvTable();
-    } else {
-        static_assert(HasTableDescription<T>, "the row type needs CsvTable() or Describe()");
-        static const CsvFields<T> fields = CsvFields<T>::FromTable(T::Describe());
-        return fields;
-    }
+    static_assert(HasCsvTable<T>, "the row type needs CsvTable()");
+    return T::CsvTable();
 }

@@ -1,5 +1,6 @@
 #include "data/io/CsvHelper.h"
 
+#include "engine/core/ProcessState.h"
 #include "engine/storage/AtomicFile.h"
 
 namespace {
@@ -10,8 +11,8 @@ struct CsvState {
 };
 
 CsvState& State() {
-    static CsvState state;
-    return state;
+    static engine::ProcessLocal<CsvState> state("data.CsvHelper");
+    return *state;
 }
 
 bool IsNoteLine(std::string_view line, char note) {
@@ -105,8 +106,8 @@ std::vector<std::string> CsvHelper::SplitCells(const std::string& line) {
 }
 
 std::vector<std::string> CsvHelper::SpiltArray(const std::string& cell) {
+    // An empty cell is one empty piece, so one (default) item, as for any other cell without commas.
     std::vector<std::string> items;
-    if (cell.empty()) return items;
     std::vector<std::string> waiting;
     for (std::string& piece : CutAt(cell, ',')) {
         if (CountOf(piece, '\\') % 2 == 1) {

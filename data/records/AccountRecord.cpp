@@ -103,7 +103,12 @@ int AccountRecord::GetCurrencyBalance(CurrencyType type) const {
 
 // [SECTION] level progress
 
-void AccountRecord::LevelFinish() {
+bool AccountRecord::LevelFinish() {
+    AdvanceLevel();
+    return Update();
+}
+
+void AccountRecord::AdvanceLevel() {
     if (CurrentLevel < MAX_LEVEL) ++CurrentLevel;
     const std::optional<int> count = ChapterConfig::LevelCount(CurrentChapter);
     if (!count) {
@@ -115,7 +120,6 @@ void AccountRecord::LevelFinish() {
         ++CurrentChapter;
         CurrentLevelByChapter = 1;
     }
-    Update();
 }
 
 void AccountRecord::TotalLevelToChapterLevel(int totalLevel, int& chapter, int& level) {
@@ -142,6 +146,14 @@ int AccountRecord::ReturnRewardLevel() const {
 // [SECTION] rewards
 
 bool AccountRecord::DistributeRewards(const std::vector<RewardContext>& rewardContexts) {
+    return Grant(rewardContexts, false);
+}
+
+bool AccountRecord::FinishBattle(const std::vector<RewardContext>& rewardContexts, bool won) {
+    return Grant(rewardContexts, won);
+}
+
+bool AccountRecord::Grant(const std::vector<RewardContext>& rewardContexts, bool advanceLevel) {
     DatabaseHelper& helper = DatabaseHelper::Instance();
     for (const RewardContext& reward : rewardContexts) {
         if (reward.rewardItemNum <= 0) continue;
@@ -163,6 +175,8 @@ bool AccountRecord::DistributeRewards(const std::vector<RewardContext>& rewardCo
 
     // What the memory holds now, put back when the database refuses a write.
     const int coins = Coins, gems = Gems, accountExp = AccountExp, heroExp = HeroExp;
+    const int level = CurrentLevel, chapter = CurrentChapter, levelByChapter = CurrentLevelByChapter;
+    const bool passChapter = Reg::IsPassChapter;
     HeroStore& heroes = GetHeroStore();
     const std::size_t heroCount = heroes.collectedHeroes.size();
     GameCounter& counter = GameCounter::Instance();
@@ -201,6 +215,7 @@ bool AccountRecord::DistributeRewards(const std::vector<RewardContext>& rewardCo
             default: ok = GetBagStore().AddStoreItem(reward.rewardItemId, n); break;
         }
     }
+    if (ok && advanceLevel) AdvanceLevel();
     ok = ok && Update() && tx.Commit();
     if (!ok) {
         if (tx.Active()) tx.Rollback();
@@ -208,6 +223,10 @@ bool AccountRecord::DistributeRewards(const std::vector<RewardContext>& rewardCo
         Gems = gems;
         AccountExp = accountExp;
         HeroExp = heroExp;
+        CurrentLevel = level;
+        CurrentChapter = chapter;
+        CurrentLevelByChapter = levelByChapter;
+        Reg::IsPassChapter = passChapter;
         heroes.collectedHeroes.resize(heroCount);
         counter.AcquireHeroesNum = counterBefore.AcquireHeroesNum;
         counter.CollectEliteHeroes = counterBefore.CollectEliteHeroes;

@@ -69,8 +69,9 @@ public:
 
     // [SECTION] level progress
     // A level was won: the overall level (up to 280) and the chapter fields advance; passing the last
-    // level of chapters 1 to 8 opens the next chapter and raises Reg::IsPassChapter. Saves.
-    void LevelFinish();
+    // level of chapters 1 to 8 opens the next chapter and raises Reg::IsPassChapter. Saves; false when
+    // the row could not be written (the record then holds the advance in memory only).
+    bool LevelFinish();
     // Overall level to chapter and level within it, over the chapter configuration.
     static void TotalLevelToChapterLevel(int totalLevel, int& chapter, int& level);
     void CalculateChapter();  // chapter fields from CurrentLevel, not saved
@@ -82,6 +83,11 @@ public:
     // events follow once it is committed. False (logged, nothing granted) when the list is rejected or
     // the database refuses a write.
     bool DistributeRewards(const std::vector<RewardContext>& rewardContexts);
+    // One battle's outcome as one commit: its rewards and, when won, the level advance (as
+    // LevelFinish). All of it or nothing: when anything is refused the database and the record
+    // (currencies, level and chapter, Reg::IsPassChapter) are as they were, and false. A run killed at
+    // any instant therefore never pays a level twice nor advances without its payout.
+    bool FinishBattle(const std::vector<RewardContext>& rewardContexts, bool won);
 
     static const TableDescriptor<AccountRecord>& Describe();
 
@@ -90,5 +96,7 @@ protected:
 
 private:
     void ChangeCurrency();  // save and announce
+    void AdvanceLevel();    // LevelFinish's advance, in memory
+    bool Grant(const std::vector<RewardContext>& rewardContexts, bool advanceLevel);
     static void Announce();
 };

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
@@ -13,6 +12,7 @@
 #include "data/settings/CPlayerPrefs.h"
 #include "data/settings/SettingsKeys.h"
 #include "engine/core/Log.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
 
 AccountRecordIterator& AccountRecordIterator::Instance() {
@@ -69,12 +69,11 @@ void AccountRecordIterator::IterationHero() {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return;
 
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
+    engine::FileReadResult file = engine::AtomicFile::Read(path, MAX_LEGACY_SAVE_BYTES);
     PlayerData save;
     try {
-        save = nlohmann::json::parse(text.str()).get<PlayerData>();
+        if (!file.ok) throw std::runtime_error(file.error);
+        save = nlohmann::json::parse(file.bytes).get<PlayerData>();
     } catch (const std::exception& e) {
         LOG_ERROR("the legacy save ", path, " is not readable (", e.what(), "); it is moved to ", SetAsidePath(),
                   " and no hero is taken over");

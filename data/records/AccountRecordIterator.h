@@ -10,6 +10,7 @@
 // A file that does not read as a save is logged and moved aside (PlayerData.json.bad) so the start goes
 // on with the heroes the player has. A save without a usable card changes nothing.
 
+#include <cstddef>
 #include <string>
 
 class AccountRecordIterator {
@@ -19,6 +20,8 @@ public:
     void IterationAccountInf();
 
     static std::string PlayerDataPath();
+    // A legacy save larger than this is not read (it is moved aside like an unreadable one).
+    static constexpr std::size_t MAX_LEGACY_SAVE_BYTES = 4u << 20;  // 4 MiB
     static std::string SetAsidePath() { return PlayerDataPath() + ".bad"; }
     // The highest level a hero of that quality reaches: 80 for Common and Rare, 20 × quality + 20 above.
     static int LevelCap(int quality);

@@ -2,9 +2,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/io/JsonNumbers.h"
 #include "data/io/JsonTessel.h"
+#include "engine/core/ProcessState.h"
+#include "engine/core/Services.h"
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ChapterLevelCount, id, levelCount)
+void to_json(nlohmann::json& j, const ChapterLevelCount& chapter) {
+    j = nlohmann::json{{"id", chapter.id}, {"levelCount", chapter.levelCount}};
+}
+void from_json(const nlohmann::json& j, ChapterLevelCount& chapter) {
+    chapter = ChapterLevelCount{};
+    ReadJsonInt(j, "id", chapter.id);
+    ReadJsonInt(j, "levelCount", chapter.levelCount);
+}
 
 namespace {
 
@@ -28,20 +38,15 @@ private:
     std::vector<ChapterLevelCount> chapters_;
 };
 
-IChapterConfig*& Installed() {
-    static IChapterConfig* installed = nullptr;
-    return installed;
-}
-
 }  // namespace
 
 IChapterConfig& ChapterConfig::Current() {
-    static ResourceChapterConfig fromResource;
-    IChapterConfig* installed = Installed();
-    return installed ? *installed : fromResource;
+    if (IChapterConfig* installed = engine::Services::Find<IChapterConfig>()) return *installed;
+    static engine::ProcessLocal<ResourceChapterConfig> fromResource("data.ChapterConfig.resource");
+    return *fromResource;
 }
 
-void ChapterConfig::Install(IChapterConfig* config) { Installed() = config; }
+std::unique_ptr<IChapterConfig> ChapterConfig::FromResource() { return std::make_unique<ResourceChapterConfig>(); }
 
 std::optional<int> ChapterConfig::LevelCount(int chapterId) {
     for (const ChapterLevelCount& chapter : Current().Chapters()) {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/DatabaseHelper.h"
+#include "data/io/JsonNumbers.h"
 
 HeroData::HeroData(int heroId, int lv, HeroQuality quality, int star)
     : HeroId(heroId), Lv(lv), Quality(quality), Star(star), Hero(DatabaseHelper::Instance().GetHeroById(heroId)) {}
@@ -50,7 +51,10 @@ void to_json(nlohmann::json& j, const HeroData& hero) {
 }
 
 void from_json(const nlohmann::json& j, HeroData& hero) {
-    hero.HeroId = j.value("HeroId", 0);
-    hero.Lv = j.value("Lv", 0);
-    hero.Star = j.value("Star", 0);
+    hero.HeroId = 0;
+    hero.Lv = 0;
+    hero.Star = 0;
+    ReadJsonInt(j, "HeroId", hero.HeroId);
+    ReadJsonInt(j, "Lv", hero.Lv);
+    ReadJsonInt(j, "Star", hero.Star);
 }

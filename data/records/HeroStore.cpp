@@ -4,23 +4,18 @@
 #include <unordered_map>
 
 #include "data/DatabaseHelper.h"
+#include "data/db/SaveWrites.h"
 #include "data/db/Transaction.h"
 #include "data/records/GameCounter.h"
 #include "foundation/Reg.h"
+#include "engine/core/Services.h"
 #include "foundation/events/EventDispatcherExtension.h"
 
 namespace {
 
-IRecruitGuide*& Guide() {
-    static IRecruitGuide* guide = nullptr;
-    return guide;
-}
-
 void SendNewCard() { EventDispatcherExtension::DispatchEvent(Reg::EventDispatcher, AppEventType::GET_NEW_CARD); }
 
 }  // namespace
-
-void HeroStore::SetRecruitGuide(IRecruitGuide* guide) { Guide() = guide; }
 
 HeroStore::HeroStore() { Init(); }
 
@@ -29,10 +24,36 @@ void HeroStore::Init() {
     collectedHeroes = db.GetUserHeroData();
     fightHeroInfos.clear();
     for (FightHeroInfo& info : db.GetFightHeroInfo()) fightHeroInfos.push_back(std::make_shared<FightHeroInfo>(info));
-    if (!collectedHeroes.empty()) return;
+    if (collectedHeroes.empty()) GiveGuideHero();
+}
+
+void HeroStore::GiveGuideHero() {
+    IRecruitGuide& guide = engine::Services::Get<IRecruitGuide>();
     int heroId = 0;
-    if (!Guide() || !Guide()->GuideForRecruitHero(heroId)) return;
-    if (AddDefaultQualityHero(heroId, 1)) UpdateFightHero(1, collectedHeroes.front()->Id);
+    if (!guide.NextGuideHero(heroId)) return;
+    DatabaseHelper& helper = DatabaseHelper::Instance();
+    DbConnection* db = helper.Connection();
+    if (!db || !db->IsOpen()) {
+        LOG_ERROR("the first hero was not given: the game database is not open");
+        return;
+    }
+    GameCounter& counter = GameCounter::Instance();
+    const GameCounter counterBefore = counter;
+    Transaction tx(*db);
+    bool ok = tx.Active() && AddDefaultQualityHeroSilently(heroId, 1) != nullptr;
+    ok = ok && UpdateFightHero(1, collectedHeroes.back()->Id) && tx.Commit();
+    if (!ok) {
+        if (tx.Active()) tx.Rollback();
+        collectedHeroes.clear();
+        fightHeroInfos.clear();
+        counter.AcquireHeroesNum = counterBefore.AcquireHeroesNum;
+        counter.CollectEliteHeroes = counterBefore.CollectEliteHeroes;
+        counter.AccumulateCoins = counterBefore.AccumulateCoins;
+        SaveFailures::Report("the first hero could not be saved to " + db->Path() + " (" + db->LastError() + ")");
+        return;
+    }
+    SendNewCard();
+    if (!guide.MarkGuideHeroGiven()) SaveFailures::Report("the first-recruit guide's progress could not be saved");
 }
 
 // [SECTION] heroes

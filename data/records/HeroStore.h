@@ -16,20 +16,28 @@
 #include "data/records/PlayerData.h"
 
 // The first-time recruit guide of the home subsystem: the next guide hero for a fresh collection.
+// Asking writes nothing; the guide's progress marker moves only once the hero is stored, so a run
+// killed in between never leaves a marker that ran ahead of a hero that was not saved.
 class IRecruitGuide {
 public:
+    static constexpr const char* kSeamName = "data.RecruitGuide";
     virtual ~IRecruitGuide() = default;
-    // True with heroId set while guide heroes are left (and advances to the next); false after them.
-    virtual bool GuideForRecruitHero(int& heroId) = 0;
+    // True with heroId set while guide heroes are left; false after them (none installed: false).
+    virtual bool NextGuideHero(int& heroId) {
+        heroId = 0;
+        return false;
+    }
+    // The hero NextGuideHero gave is stored: move on to the next. False when the marker could not be
+    // saved.
+    virtual bool MarkGuideHeroGiven() { return true; }
 };
 
 class HeroStore {
 public:
-    // Loads both lists; a collection without heroes gets the next guide hero on board position 1.
+    // Loads both lists; a collection without heroes gets the next guide hero of the installed guide
+    // (IRecruitGuide) on board position 1: the hero and its board place in one transaction, then the
+    // guide's marker.
     HeroStore();
-
-    // The guide asked for the first hero; nullptr: no guide hero is given. Not owned.
-    static void SetRecruitGuide(IRecruitGuide* guide);
 
     std::vector<std::shared_ptr<HeroData>> collectedHeroes;  // newest record first, then additions
     std::vector<std::shared_ptr<FightHeroInfo>> fightHeroInfos;
@@ -78,6 +86,7 @@ public:
 
 private:
     void Init();
+    void GiveGuideHero();
     std::shared_ptr<HeroData> AddRecord(HeroData record, bool isDispatchEvent);
     // Deletes the records' rows, their line-up entries and takes off their equipment in one transaction;
     // then drops them from the lists. False (nothing changed) when the database refused.

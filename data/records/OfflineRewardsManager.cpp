@@ -1,17 +1,8 @@
 #include "data/records/OfflineRewardsManager.h"
 
-namespace {
-std::function<void(OfflineRewardsManager&)>& Hook() {
-    static std::function<void(OfflineRewardsManager&)> hook;
-    return hook;
-}
-}  // namespace
+#include "engine/core/Services.h"
 
-void OfflineRewardsManager::SetInitHook(std::function<void(OfflineRewardsManager&)> hook) { Hook() = std::move(hook); }
-
-void OfflineRewardsManager::OnInit() {
-    if (Hook()) Hook()(*this);
-}
+void OfflineRewardsManager::OnInit() { engine::Services::Get<IOfflineRewardsSetup>().OnRecordLoaded(*this); }
 
 const TableDescriptor<OfflineRewardsManager>& OfflineRewardsManager::Describe() {
     static const TableDescriptor<OfflineRewardsManager> table =

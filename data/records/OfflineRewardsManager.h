@@ -1,12 +1,19 @@
 #pragma once
 // [SECTION] OfflineRewardsManager
 // The one-row offline-earnings record: the last claim, the last server time seen and the fractional
-// remainders carried to the next claim. The earning rules belong to the home subsystem, which installs
-// them as the record's set-up (SetInitHook) before the record is first used.
-
-#include <functional>
+// remainders carried to the next claim. The earning rules belong to the home subsystem, which fills
+// the seam IOfflineRewardsSetup: it runs once when the record is loaded or created.
 
 #include "data/records/SingleTableEntity.h"
+
+class OfflineRewardsManager;
+
+class IOfflineRewardsSetup {
+public:
+    static constexpr const char* kSeamName = "data.OfflineRewardsSetup";
+    virtual ~IOfflineRewardsSetup() = default;
+    virtual void OnRecordLoaded(OfflineRewardsManager& record) { (void)record; }
+};
 
 class OfflineRewardsManager : public SingleTableEntity<OfflineRewardsManager> {
 public:
@@ -19,9 +26,6 @@ public:
 
     // Called by the start-up so the row is loaded at a known moment; does nothing itself.
     void Init() {}
-
-    // Runs once when the record is loaded or created (nullptr: nothing).
-    static void SetInitHook(std::function<void(OfflineRewardsManager&)> hook);
 
     static const TableDescriptor<OfflineRewardsManager>& Describe();
 

@@ -30,7 +30,8 @@ public:
     // logged and the record holds its defaults.
     static T& Instance();
     static bool HasInstance() { return instance != nullptr; }
-    // Tests: forget the loaded record (the next Instance() reads the table again).
+    // Forgets the loaded record (the next Instance() reads the table again); ProcessState::ResetAll
+    // does this.
     static void ResetInstance() { instance.reset(); }
 
     // A new T with its defaults and Id 1, inserted as the first row.

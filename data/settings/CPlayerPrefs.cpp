@@ -3,17 +3,20 @@
 #include <limits>
 #include <memory>
 
+#include "data/db/SaveWrites.h"
 #include "data/settings/KVStorage.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PreferenceStore.h"
 
 namespace {
 
+// Unsaved values are dropped by the reset, as by Open.
 std::unique_ptr<engine::PreferenceStore>& Slot() {
-    static std::unique_ptr<engine::PreferenceStore> store;
-    return store;
+    static engine::ProcessLocal<std::unique_ptr<engine::PreferenceStore>> store("data.CPlayerPrefs");
+    return *store;
 }
 
 engine::PreferenceStore& Store() {
@@ -32,10 +35,14 @@ bool CPlayerPrefs::Save() {
     engine::PreferenceStore& store = Store();
     std::string error;
     if (!engine::AtomicFile::MakeFolders(engine::AtomicFile::FolderOf(store.Path()), &error)) {
-        LOG_ERROR("cannot write the preferences: ", error);
+        SaveFailures::Report("cannot write the preferences " + store.Path() + ": " + error);
         return false;
     }
-    return store.Save();
+    if (!SaveWrites::Allowed(store.Path()) || !store.Save()) {
+        SaveFailures::Report("the preferences " + store.Path() + " could not be written");
+        return false;
+    }
+    return true;
 }
 
 void CPlayerPrefs::SetInt(const std::string& key, int value) { Store().Set(key, value); }

@@ -9,8 +9,8 @@
 
 namespace {
 std::unique_ptr<GameOptions>& Slot() {
-    static std::unique_ptr<GameOptions> instance;
-    return instance;
+    static engine::ProcessLocal<std::unique_ptr<GameOptions>> instance("data.GameOptions");
+    return *instance;
 }
 }  // namespace
 

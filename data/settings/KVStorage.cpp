@@ -2,8 +2,11 @@
 
 #include <memory>
 
+#include "data/db/SaveWrites.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
+#include "engine/core/Services.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/SecretBoxStore.h"
@@ -12,12 +15,12 @@ namespace {
 
 struct KVState {
     std::unique_ptr<engine::SecretBoxStore> store;
-    std::function<DateTime()> serverTime;
 };
 
+// Unflushed values are dropped by the reset, as by Open.
 KVState& State() {
-    static KVState state;
-    return state;
+    static engine::ProcessLocal<KVState> state("data.KVStorage");
+    return *state;
 }
 
 engine::SecretBoxStore& Store() {
@@ -27,8 +30,9 @@ engine::SecretBoxStore& Store() {
 }
 
 DateTime Now() {
-    const auto& source = State().serverTime;
-    if (source) return source();
+    if (IServerTime* server = engine::Services::Find<IServerTime>()) {
+        if (auto time = server->Now()) return *time;
+    }
     return DateTime(std::chrono::seconds(engine::Clock::UnixSeconds()));
 }
 
@@ -96,10 +100,14 @@ bool KVStorage::Flush() {
     engine::SecretBoxStore& store = Store();
     std::string error;
     if (!engine::AtomicFile::MakeFolders(engine::AtomicFile::FolderOf(store.Path()), &error)) {
-        LOG_ERROR("cannot write the settings file: ", error);
+        SaveFailures::Report("cannot write the settings file " + store.Path() + ": " + error);
         return false;
     }
-    return store.Save();
+    if (!SaveWrites::Allowed(store.Path()) || !store.Save()) {
+        SaveFailures::Report("the settings file " + store.Path() + " could not be written");
+        return false;
+    }
+    return true;
 }
 
 void KVStorage::Open(const std::string& path) { State().store = std::make_unique<engine::SecretBoxStore>(path); }
@@ -115,5 +123,4 @@ bool KVStorage::IsReadable() {
 
 std::string KVStorage::LoadError() { return IsReadable() ? std::string() : Store().Error(); }
 
-void KVStorage::SetServerTimeSource(std::function<DateTime()> source) { State().serverTime = std::move(source); }
 DateTime KVStorage::ServerTime() { return Now(); }

@@ -7,12 +7,19 @@
 // LoadError names the file) and is never overwritten: Flush refuses.
 // Main thread only. Values are typed: a value of another form than the one asked for reads as absent.
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "data/settings/SettingValueForms.h"
+
+// The server time, owned here and filled by the platform layer. Without one the wall clock is used.
+class IServerTime {
+public:
+    static constexpr const char* kSeamName = "data.ServerTime";
+    virtual ~IServerTime() = default;
+    virtual std::optional<DateTime> Now() { return std::nullopt; }  // nullopt: use the wall clock
+};
 
 class KVStorage {
 public:
@@ -55,8 +62,7 @@ public:
     // Loads when not yet loaded; false when the file exists but cannot be read.
     static bool IsReadable();
     static std::string LoadError();  // empty when readable
-    // The time GetDateTime falls back to (the server time once the platform layer installs it; the wall
-    // clock until then). nullptr restores the wall clock.
-    static void SetServerTimeSource(std::function<DateTime()> source);
-    static DateTime ServerTime();  // what that source says now
+    // The time GetDateTime falls back to: the installed IServerTime (the platform layer's server time),
+    // the wall clock when none is installed.
+    static DateTime ServerTime();
 };

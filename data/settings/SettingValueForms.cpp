@@ -1,6 +1,7 @@
 #include "data/settings/SettingValueForms.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 
@@ -75,8 +76,11 @@ std::optional<int> SettingValueForms::AsInt(const nlohmann::json* value) {
 }
 
 std::optional<float> SettingValueForms::AsFloat(const nlohmann::json* value) {
+    // Finite values within float's range only: 1e40 would read as infinity.
     if (!value || !value->is_number()) return std::nullopt;
-    return value->get<float>();
+    const double d = value->get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) return std::nullopt;
+    return static_cast<float>(d);
 }
 
 std::optional<std::string> SettingValueForms::AsString(const nlohmann::json* value) {

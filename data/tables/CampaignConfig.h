@@ -10,9 +10,11 @@ struct CampaignConfig : RewardTable {
     ::QuestType QuestType{};
     int Target = 0;
 
-    static const TableDescriptor<CampaignConfig>& Describe() {
-        static const TableDescriptor<CampaignConfig> table = [] {
-            TableDescriptor<CampaignConfig> t("CampaignConfig");
+    static const TableDescriptor<CampaignConfig>& Describe() { return Columns().Table(); }
+    static const CsvFields<CampaignConfig>& CsvTable() { return Columns().Csv(); }
+    static const TableColumns<CampaignConfig>& Columns() {
+        static const TableColumns<CampaignConfig> table = [] {
+            TableColumns<CampaignConfig> t("CampaignConfig");
             RewardTable::AddRewardColumns(t).Column("QuestType", &CampaignConfig::QuestType).Column("Target", &CampaignConfig::Target);
             return t;
         }();

@@ -1,7 +1,7 @@
 #include "data/tables/Equipment.h"
 
-const TableDescriptor<Equipment>& Equipment::Describe() {
-    static const TableDescriptor<Equipment> table = TableDescriptor<Equipment>("Equipment")
+const TableColumns<Equipment>& Equipment::Columns() {
+    static const TableColumns<Equipment> table = TableColumns<Equipment>("Equipment")
                                                         .Key("Id", &Equipment::Id, KeyKind::AutoIncrement)
                                                         .Column("Name", &Equipment::Name)
                                                         .Column("Type", &Equipment::Type)

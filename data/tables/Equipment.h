@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "data/db/TableDescriptor.h"
+#include "data/tables/TableColumns.h"
 #include "data/tables/EquipmentEnums.h"
 #include "data/tables/HeroEnums.h"
 #include "data/tables/TableEntity.h"
@@ -29,5 +29,7 @@ struct Equipment : TableEntity {
     float AtkSpeed = 0.f;
     float MoveSpeed = 0.f;
 
-    static const TableDescriptor<Equipment>& Describe();
+    static const TableColumns<Equipment>& Columns();
+    static const TableDescriptor<Equipment>& Describe() { return Columns().Table(); }
+    static const CsvFields<Equipment>& CsvTable() { return Columns().Csv(); }
 };

@@ -1,8 +1,8 @@
 #include "data/tables/EquipmentEnhance.h"
 
-const TableDescriptor<EquipmentEnhance>& EquipmentEnhance::Describe() {
-    static const TableDescriptor<EquipmentEnhance> table =
-        TableDescriptor<EquipmentEnhance>("EquipmentEnhance")
+const TableColumns<EquipmentEnhance>& EquipmentEnhance::Columns() {
+    static const TableColumns<EquipmentEnhance> table =
+        TableColumns<EquipmentEnhance>("EquipmentEnhance")
             .Key("Id", &EquipmentEnhance::Id, KeyKind::AutoIncrement)
             .Column("EquipmentQuality", &EquipmentEnhance::EquipmentQuality)
             .Column("CanUpgrade", &EquipmentEnhance::CanUpgrade)

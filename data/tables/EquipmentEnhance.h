@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "data/db/TableDescriptor.h"
+#include "data/tables/TableColumns.h"
 #include "data/tables/EquipmentEnums.h"
 #include "data/tables/TableEntity.h"
 
@@ -21,5 +21,7 @@ struct EquipmentEnhance : TableEntity {
     // [UpgradePoints1, UpgradePoints2, UpgradePoints3], a new array on every call.
     std::array<int, 3> UpgradePointsArray() const { return {UpgradePoints1, UpgradePoints2, UpgradePoints3}; }
 
-    static const TableDescriptor<EquipmentEnhance>& Describe();
+    static const TableColumns<EquipmentEnhance>& Columns();
+    static const TableDescriptor<EquipmentEnhance>& Describe() { return Columns().Table(); }
+    static const CsvFields<EquipmentEnhance>& CsvTable() { return Columns().Csv(); }
 };

@@ -6,8 +6,8 @@ std::string Hero::GetAssetName() const {
     return Id < 0 ? "-" + digits : digits;
 }
 
-const TableDescriptor<Hero>& Hero::Describe() {
-    static const TableDescriptor<Hero> table = TableDescriptor<Hero>("Hero")
+const TableColumns<Hero>& Hero::Columns() {
+    static const TableColumns<Hero> table = TableColumns<Hero>("Hero")
                                                    .Key("Id", &Hero::Id, KeyKind::AutoIncrement)
                                                    .Column("Title", &Hero::Title)
                                                    .Column("Name", &Hero::Name)

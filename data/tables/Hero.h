@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "data/db/TableDescriptor.h"
+#include "data/tables/TableColumns.h"
 #include "data/tables/HeroEnums.h"
 #include "data/tables/TableEntity.h"
 
@@ -37,5 +37,7 @@ struct Hero : TableEntity {
     // the name of the hero's model and pictures.
     std::string GetAssetName() const;
 
-    static const TableDescriptor<Hero>& Describe();
+    static const TableColumns<Hero>& Columns();
+    static const TableDescriptor<Hero>& Describe() { return Columns().Table(); }
+    static const CsvFields<Hero>& CsvTable() { return Columns().Csv(); }
 };

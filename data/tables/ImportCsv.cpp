@@ -39,6 +39,20 @@ bool ImportCsv::Run(DbConnection& db) {
            AppendImportDataToTable<CampaignConfig>(db, "Campaign_ReachLevelForHero");
 }
 
+bool ImportCsv::HasStaticTables(DbConnection& connection) {
+    const std::string tables[] = {
+        Hero::Describe().Name(),          Soldier::Describe().Name(),         Skill::Describe().Name(),
+        Equipment::Describe().Name(),     EquipmentEnhance::Describe().Name(), OfflineRewards::Describe().Name(),
+        UpgradeHeroCost::Describe().Name(), LevelRewards::Describe().Name(),  ChapterRewards::Describe().Name(),
+        StoreItem::Describe().Name(),     CampaignConfig::Describe().Name(),
+    };
+    for (const std::string& table : tables) {
+        if (!connection.TableExists(table)) return false;
+    }
+    auto heroes = connection.QueryScalar("SELECT count(*) FROM \"" + Hero::Describe().Name() + "\"");
+    return heroes && sqlvalue_detail::AsInt64(*heroes) > 0;
+}
+
 bool ImportCsv::ImportDataFromCsv(DbConnection& connection) {
     LOG_INFO("start import data <<<<<<<<<<<<<<<<<<<<<<<<<<<< ");
     Transaction tx(connection);

@@ -27,6 +27,8 @@ public:
     bool ImportDataFromCsv(DbConnection& connection) override;
     // The same on the game database's connection.
     static bool ImportDataFromCsv();
+    // Every table the import fills exists, and the hero table (which every battle reads) has rows.
+    bool HasStaticTables(DbConnection& connection) override;
 
     template <class T> static bool CreateNewTableAndImportData(DbConnection& connection, const std::string& fileName);
     template <class T> static bool AppendImportDataToTable(DbConnection& connection, const std::string& fileName);

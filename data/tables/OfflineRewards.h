@@ -2,7 +2,7 @@
 // [SECTION] OfflineRewards
 // The offline-earning rates of one chapter (per minute). The key is the chapter, from the data file.
 
-#include "data/db/TableDescriptor.h"
+#include "data/tables/TableColumns.h"
 #include "data/tables/TableEntity.h"
 
 struct OfflineRewards : TableEntity {
@@ -12,9 +12,11 @@ struct OfflineRewards : TableEntity {
 
     bool CheckConformRewards(int chapter) const { return Id == chapter; }
 
-    static const TableDescriptor<OfflineRewards>& Describe() {
-        static const TableDescriptor<OfflineRewards> table =
-            TableDescriptor<OfflineRewards>("OfflineRewards")
+    static const TableDescriptor<OfflineRewards>& Describe() { return Columns().Table(); }
+    static const CsvFields<OfflineRewards>& CsvTable() { return Columns().Csv(); }
+    static const TableColumns<OfflineRewards>& Columns() {
+        static const TableColumns<OfflineRewards> table =
+            TableColumns<OfflineRewards>("OfflineRewards")
                 .Key("Id", &OfflineRewards::Id, KeyKind::Assigned)
                 .Column("CoinCoefficient", &OfflineRewards::CoinCoefficient)
                 .Column("HeroExpCoefficient", &OfflineRewards::HeroExpCoefficient);

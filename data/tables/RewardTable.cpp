@@ -22,18 +22,18 @@ std::vector<RewardContext> RewardTable::ParseRewardContexts() const {
     return RewardsOrNothing(TryParseRewardContexts(error), error);
 }
 
-const TableDescriptor<LevelRewards>& LevelRewards::Describe() {
-    static const TableDescriptor<LevelRewards> table = [] {
-        TableDescriptor<LevelRewards> t("LevelRewards");
+const TableColumns<LevelRewards>& LevelRewards::Columns() {
+    static const TableColumns<LevelRewards> table = [] {
+        TableColumns<LevelRewards> t("LevelRewards");
         RewardTable::AddRewardColumns(t);
         return t;
     }();
     return table;
 }
 
-const TableDescriptor<ChapterRewards>& ChapterRewards::Describe() {
-    static const TableDescriptor<ChapterRewards> table = [] {
-        TableDescriptor<ChapterRewards> t("ChapterRewards");
+const TableColumns<ChapterRewards>& ChapterRewards::Columns() {
+    static const TableColumns<ChapterRewards> table = [] {
+        TableColumns<ChapterRewards> t("ChapterRewards");
         RewardTable::AddRewardColumns(t);
         return t;
     }();

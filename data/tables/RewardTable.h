@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "data/db/TableDescriptor.h"
+#include "data/tables/TableColumns.h"
 #include "data/records/RewardContext.h"
 #include "data/tables/TableEntity.h"
 
@@ -34,7 +34,7 @@ struct RewardTable : TableEntity {
 
     // Adds the reward columns, in their order, to the description of a reward table.
     template <class T>
-    static TableDescriptor<T>& AddRewardColumns(TableDescriptor<T>& table) {
+    static TableColumns<T>& AddRewardColumns(TableColumns<T>& table) {
         return table.Key("Id", &RewardTable::Id, KeyKind::AutoIncrement)
             .Column("QuestId", &RewardTable::QuestId)
             .Column("Coins", &RewardTable::Coins)
@@ -51,9 +51,13 @@ struct RewardTable : TableEntity {
 };
 
 struct LevelRewards : RewardTable {
-    static const TableDescriptor<LevelRewards>& Describe();
+    static const TableColumns<LevelRewards>& Columns();
+    static const TableDescriptor<LevelRewards>& Describe() { return Columns().Table(); }
+    static const CsvFields<LevelRewards>& CsvTable() { return Columns().Csv(); }
 };
 
 struct ChapterRewards : LevelRewards {
-    static const TableDescriptor<ChapterRewards>& Describe();
+    static const TableColumns<ChapterRewards>& Columns();
+    static const TableDescriptor<ChapterRewards>& Describe() { return Columns().Table(); }
+    static const CsvFields<ChapterRewards>& CsvTable() { return Columns().Csv(); }
 };

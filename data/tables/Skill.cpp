@@ -1,7 +1,7 @@
 #include "data/tables/Skill.h"
 
-const TableDescriptor<Skill>& Skill::Describe() {
-    static const TableDescriptor<Skill> table = TableDescriptor<Skill>("Skill")
+const TableColumns<Skill>& Skill::Columns() {
+    static const TableColumns<Skill> table = TableColumns<Skill>("Skill")
                                                     .Key("Id", &Skill::Id, KeyKind::AutoIncrement)
                                                     .Column("HeroId", &Skill::HeroId)
                                                     .Column("SkillName", &Skill::SkillName)

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 
-#include "data/db/TableDescriptor.h"
+#include "data/tables/TableColumns.h"
 #include "data/tables/HeroEnums.h"
 #include "data/tables/TableEntity.h"
 
@@ -40,7 +40,9 @@ struct Skill : TableEntity {
     int DeBuffReduce = 0;
     int DamageReduce = 0;
 
-    static const TableDescriptor<Skill>& Describe();
+    static const TableColumns<Skill>& Columns();
+    static const TableDescriptor<Skill>& Describe() { return Columns().Table(); }
+    static const CsvFields<Skill>& CsvTable() { return Columns().Csv(); }
 };
 
 // Two skill rows are equal when they belong to the same skill of a hero (equal SkillNum).

@@ -1,7 +1,7 @@
 #include "data/tables/Soldier.h"
 
-const TableDescriptor<Soldier>& Soldier::Describe() {
-    static const TableDescriptor<Soldier> table =
-        TableDescriptor<Soldier>("Soldier").Inherit(Hero::Describe()).Column("SoliderId", &Soldier::SoliderId);
+const TableColumns<Soldier>& Soldier::Columns() {
+    static const TableColumns<Soldier> table =
+        TableColumns<Soldier>("Soldier").Inherit(Hero::Columns()).Column("SoliderId", &Soldier::SoliderId);
     return table;
 }

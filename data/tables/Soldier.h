@@ -20,5 +20,7 @@ struct Soldier : Hero {
         return copy;
     }
 
-    static const TableDescriptor<Soldier>& Describe();
+    static const TableColumns<Soldier>& Columns();
+    static const TableDescriptor<Soldier>& Describe() { return Columns().Table(); }
+    static const CsvFields<Soldier>& CsvTable() { return Columns().Csv(); }
 };

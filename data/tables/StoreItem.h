@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "data/db/TableDescriptor.h"
+#include "data/tables/TableColumns.h"
 #include "data/io/EnumNames.h"
 #include "data/tables/TableEntity.h"
 #include "foundation/game/GameEnums.h"
@@ -24,8 +24,10 @@ struct StoreItem : TableEntity {
     ::MiscType MiscType{};
     ::StoreType StoreType{};
 
-    static const TableDescriptor<StoreItem>& Describe() {
-        static const TableDescriptor<StoreItem> table = TableDescriptor<StoreItem>("StoreItem")
+    static const TableDescriptor<StoreItem>& Describe() { return Columns().Table(); }
+    static const CsvFields<StoreItem>& CsvTable() { return Columns().Csv(); }
+    static const TableColumns<StoreItem>& Columns() {
+        static const TableColumns<StoreItem> table = TableColumns<StoreItem>("StoreItem")
                                                             .Key("Id", &StoreItem::Id, KeyKind::AutoIncrement)
                                                             .Column("Name", &StoreItem::Name)
                                                             .Column("MiscType", &StoreItem::MiscType)

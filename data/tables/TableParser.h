@@ -9,7 +9,8 @@
 //   non-zero is true), string, glm::vec2 / glm::vec3 ("x,y[,z]"), int and float lists ("1,2,3"), lists of
 //   vectors ("1,2|3,4"), maps int->int, int->float, string->int, string->float ("k,v|k,v"), enumerations
 //   (a value name, letter case counting, or a number).
-// An empty cell or the text null (any letter case) leaves the member as constructed. A cell that does
+// An empty cell or the text null (any letter case) gives the member its type's default (0, no text, an
+// empty list); a member whose column the line does not reach keeps its constructed value. A cell that does
 // not convert is logged ("ParseError: Column=.. Name=.. Want=.. Get=.. Line=..") and the row goes on.
 //
 // A row type names its members once:
@@ -174,6 +175,7 @@ public:
         std::string name;
         std::string typeName;
         std::function<bool(T&, std::string_view, std::string&)> set;
+        std::function<void(T&)> clear;  // the member's type default
     };
 
     template <class M, class C>
@@ -186,7 +188,8 @@ public:
                                if (!table_parser_detail::ParseValue<M>(text, value, error)) return false;
                                row.*own = std::move(value);
                                return true;
-                           }});
+                           },
+                           [own](T& row) { row.*own = M{}; }});
         return *this;
     }
     const std::vector<Entry>& Fields() const { return fields_; }
@@ -260,8 +263,11 @@ std::optional<std::vector<T>> TableParser::ParseText(std::string_view text, std:
         for (const auto& [column, fieldIndex] : columns) {
             if (static_cast<std::size_t>(column) >= cells->size()) break;
             const std::string& cell = (*cells)[static_cast<std::size_t>(column)];
-            if (cell.empty() || table_parser_detail::IsNullCell(cell)) continue;
             const auto& field = fields[static_cast<std::size_t>(fieldIndex)];
+            if (cell.empty() || table_parser_detail::IsNullCell(cell)) {
+                field.clear(row);
+                continue;
+            }
             std::string cellError;
             if (!field.set(row, cell, cellError)) LogParseError(column + 1, field.name, field.typeName, cell, lines[i], cellError);
         }

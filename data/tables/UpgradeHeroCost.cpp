@@ -7,8 +7,8 @@ void UpgradeHeroCost::Add(const UpgradeHeroCost& cost) {
     HeroExp = SaturatingAdd(HeroExp, cost.HeroExp);
 }
 
-const TableDescriptor<UpgradeHeroCost>& UpgradeHeroCost::Describe() {
-    static const TableDescriptor<UpgradeHeroCost> table = TableDescriptor<UpgradeHeroCost>("UpgradeHeroCost")
+const TableColumns<UpgradeHeroCost>& UpgradeHeroCost::Columns() {
+    static const TableColumns<UpgradeHeroCost> table = TableColumns<UpgradeHeroCost>("UpgradeHeroCost")
                                                               .Key("Id", &UpgradeHeroCost::Id, KeyKind::Assigned)
                                                               .Column("Coins", &UpgradeHeroCost::Coins)
                                                               .Column("HeroExp", &UpgradeHeroCost::HeroExp);

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "data/db/TableDescriptor.h"
+#include "data/tables/TableColumns.h"
 #include "data/records/CurrencySpend.h"
 #include "data/tables/TableEntity.h"
 
@@ -21,5 +21,7 @@ struct UpgradeHeroCost : TableEntity {
     // Adds the coins and hero experience of another row (sums of several levels).
     void Add(const UpgradeHeroCost& cost);
 
-    static const TableDescriptor<UpgradeHeroCost>& Describe();
+    static const TableColumns<UpgradeHeroCost>& Columns();
+    static const TableDescriptor<UpgradeHeroCost>& Describe() { return Columns().Table(); }
+    static const CsvFields<UpgradeHeroCost>& CsvTable() { return Columns().Csv(); }
 };

@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
@@ -12,6 +13,8 @@ namespace {
 
 std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>>& Cache() {
     static auto* cache = new std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>>();
+    static const bool registered = ProcessState::Register("engine.AudioClip.cache", [] { cache->clear(); });
+    (void)registered;
     return *cache;
 }
 

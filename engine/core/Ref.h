@@ -3,15 +3,44 @@
 // Weak handle to an engine::Object (SceneObject, Component, Transform). It keeps only the object's id
 // and resolves it at each use, so it reads null from the moment the object is destroyed. Keep Refs,
 // not raw pointers, across frames and co_awaits; cache the resolved pointer only briefly.
+//
+// `->` and `*` on a gone (or empty) Ref are a checked failure, never a null dereference: the error is
+// logged with the type and the id, a debug build then aborts (a test may ask for the release
+// behaviour with RefChecks::ThrowInsteadOfAbort), and otherwise GoneObjectError is thrown, which the
+// frame loop and the routines catch and log. Test with Get() or `if (ref)` where gone is expected.
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <type_traits>
+#include <typeinfo>
 
 #include "engine/core/Object.h"
 
 namespace engine {
+
+// `->` or `*` on a Ref whose object is gone.
+class GoneObjectError : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+class RefChecks {
+public:
+    // While one lives, a debug build throws GoneObjectError as a release build does instead of
+    // aborting (tests of the failure path).
+    class ThrowInsteadOfAbort {
+    public:
+        ThrowInsteadOfAbort();
+        ~ThrowInsteadOfAbort();
+        ThrowInsteadOfAbort(const ThrowInsteadOfAbort&) = delete;
+        ThrowInsteadOfAbort& operator=(const ThrowInsteadOfAbort&) = delete;
+    };
+
+    // Logs, then aborts (debug) or throws GoneObjectError.
+    [[noreturn]] static void Gone(const std::type_info& type, uint64_t id);
+};
 
 template <class T>
 class Ref {
@@ -32,8 +61,8 @@ public:
         Object* obj = Object::Resolve(id_);
         return obj != nullptr ? static_cast<T*>(obj) : nullptr;
     }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    T* operator->() const { return Checked(); }
+    T& operator*() const { return *Checked(); }
     explicit operator bool() const { return Object::Resolve(id_) != nullptr; }
 
     // Identity, not liveness: two Refs to the same (even destroyed) object are equal.
@@ -50,6 +79,12 @@ public:
     }
 
 private:
+    T* Checked() const {
+        T* obj = Get();
+        if (obj == nullptr) RefChecks::Gone(typeid(T), id_);
+        return obj;
+    }
+
     uint64_t id_ = 0;
 };
 

@@ -205,6 +205,7 @@ void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
     World::Get().UpdateActive(*this);
+    if (IsAlive()) transform_->OnSiblingsOrActiveChanged();
 }
 
 void SceneObject::SetLayer(int layer) {
@@ -238,6 +239,8 @@ void SceneObject::UseTransform(std::unique_ptr<Transform> transform) {
     transform->localScale_ = transform_->localScale_;
     transform->sceneObject_ = this;
     if (!IsAlive()) transform->MarkDead();
+    transform_->LeaveParentCleanList();
+    transform->cleanChildren_.swap(transform_->cleanChildren_);  // the children keep their place in it
     std::unique_ptr<Transform> old = std::move(transform_);
     transform_ = std::move(transform);
     old->MarkDead();
@@ -263,8 +266,14 @@ std::vector<std::unique_ptr<SceneObject>>& SceneObject::SiblingList() const {
 
 int SceneObject::SiblingIndexInternal() const {
     const auto& siblings = SiblingList();
+    // The last index found is checked first: it stays right until a sibling before this one moves, so
+    // drawing-order keys of a long list (a thousand rows) cost O(1) per object.
+    if (siblingHint_ < siblings.size() && siblings[siblingHint_].get() == this) return static_cast<int>(siblingHint_);
     for (std::size_t i = 0; i < siblings.size(); ++i) {
-        if (siblings[i].get() == this) return static_cast<int>(i);
+        if (siblings[i].get() == this) {
+            siblingHint_ = i;
+            return static_cast<int>(i);
+        }
     }
     return 0;
 }
@@ -277,6 +286,7 @@ void SceneObject::SetSiblingIndexInternal(int index) {
     std::unique_ptr<SceneObject> self = std::move(siblings[static_cast<std::size_t>(from)]);
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + to, std::move(self));
+    transform_->OnSiblingsOrActiveChanged();
 }
 
 void SceneObject::Reparent(SceneObject* newParent, bool keepWorld) {
@@ -299,6 +309,7 @@ void SceneObject::Reparent(SceneObject* newParent, bool keepWorld) {
     const glm::quat worldRotation = transform_->Rotation();
     const glm::vec3 worldScale = transform_->LossyScale();
 
+    transform_->LeaveParentCleanList();
     auto& from = SiblingList();
     auto it = std::find_if(from.begin(), from.end(), [this](const auto& p) { return p.get() == this; });
     std::unique_ptr<SceneObject> self = std::move(*it);

@@ -175,6 +175,7 @@ private:
     bool activeInHierarchy_ = false;
     bool suspended_ = false;  // held inactive while a template or clone is being built
     bool dontDestroyOnLoad_ = false;
+    mutable std::size_t siblingHint_ = 0;  // where SiblingIndexInternal last found this object
 };
 
 // The first component of type T in the world (roots in order, depth first); only on objects active in

@@ -92,9 +92,21 @@ void Transform::MarkDirty() {
     worldDirty_ = true;
     OnWorldChanged();
     if (sceneObject_ == nullptr) return;
-    for (const auto& child : sceneObject_->children_) {
-        if (!child->transform_->worldDirty_) child->transform_->MarkDirty();
+    // Every child with a clean world is in cleanChildren_ (UpdateWorld puts it there).
+    std::vector<Transform*> clean;
+    clean.swap(cleanChildren_);
+    for (Transform* child : clean) {
+        child->inParentCleanList_ = false;
+        if (!child->worldDirty_) child->MarkDirty();
     }
+}
+
+void Transform::LeaveParentCleanList() {
+    if (!inParentCleanList_) return;
+    inParentCleanList_ = false;
+    if (sceneObject_ == nullptr || sceneObject_->parent_ == nullptr) return;
+    auto& list = sceneObject_->parent_->transform_->cleanChildren_;
+    std::erase(list, this);
 }
 
 void Transform::UpdateWorld() const {
@@ -110,6 +122,10 @@ void Transform::UpdateWorld() const {
         worldRotation_ = localRotation_;
     }
     worldDirty_ = false;
+    if (!inParentCleanList_ && sceneObject_ != nullptr && sceneObject_->parent_ != nullptr) {
+        sceneObject_->parent_->transform_->cleanChildren_.push_back(const_cast<Transform*>(this));
+        inParentCleanList_ = true;
+    }
 }
 
 void Transform::SetLocalPosition(glm::vec3 position) {

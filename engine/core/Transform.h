@@ -9,6 +9,7 @@
 // (SceneObject::UseTransform); a subclass that adds state overrides CloneTransform.
 
 #include <memory>
+#include <vector>
 #include <string_view>
 
 #include <glm/glm.hpp>
@@ -103,12 +104,19 @@ protected:
     virtual void OnParentChanged() {}
     // Called when this transform's world placement may have changed (own or an ancestor's change).
     virtual void OnWorldChanged() {}
+    // Called after the object's own active flag flipped or it moved among its siblings (the UI lays
+    // out again what a layout group's children list changed).
+    virtual void OnSiblingsOrActiveChanged() {}
 
 private:
     friend class SceneObject;
+    friend class World;
 
     void MarkDirty();
     void UpdateWorld() const;
+    // Leaves the parent's list of children with a clean world (before the parent changes or this
+    // transform goes away).
+    void LeaveParentCleanList();
     const Transform* ParentTransform() const;
 
     SceneObject* sceneObject_ = nullptr;
@@ -117,6 +125,10 @@ private:
     glm::vec3 localScale_{1.f};
 
     mutable bool worldDirty_ = true;  // dirty implies every descendant dirty
+    // The children whose world is clean (and maybe a few that became dirty since): MarkDirty visits
+    // only these, so moving a parent of a thousand rows that were never read costs nothing per row.
+    mutable std::vector<Transform*> cleanChildren_;
+    mutable bool inParentCleanList_ = false;
     mutable glm::mat4 localToWorld_{1.f};
     mutable glm::quat worldRotation_{1.f, 0.f, 0.f, 0.f};
 };

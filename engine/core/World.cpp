@@ -229,6 +229,7 @@ void World::FreeDoomed() {
         auto& siblings = so->SiblingList();
         auto it = std::find_if(siblings.begin(), siblings.end(), [so](const auto& p) { return p.get() == so; });
         if (it == siblings.end()) continue;
+        so->transform_->LeaveParentCleanList();
         std::unique_ptr<SceneObject> owned = std::move(*it);
         siblings.erase(it);
         owned.reset();

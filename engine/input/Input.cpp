@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 
 namespace engine {
 
@@ -47,6 +48,8 @@ struct InputState {
 
 InputState& S() {
     static InputState state;
+    static const bool registered = ProcessState::Register("engine.Input", [] { Input::Reset(); });
+    (void)registered;
     return state;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/RenderSettings.h"
 
+#include "engine/core/ProcessState.h"
+
 namespace engine {
 
 namespace {
@@ -13,6 +15,8 @@ struct RenderSettingsState {
 
 RenderSettingsState& State() {
     static RenderSettingsState state;
+    static const bool registered = ProcessState::Register("engine.RenderSettings", [] { RenderSettings::Reset(); });
+    (void)registered;
     return state;
 }
 

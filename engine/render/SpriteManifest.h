@@ -10,7 +10,8 @@
 // Manifest form:
 //   { "sprites": { "Sprites/Heads/001": { "file": "Heads/001.png", "width": 128, "height": 128,
 //                  "pivot": [0.5, 0.5], "pixelsPerUnit": 100, "border": [0, 0, 0, 0] } } }
-// border is left, bottom, right, top in pixels.
+// border is left, bottom, right, top in pixels. An optional "groups" object names sprite groups (an
+// atlas looked up by a short key): { "groups": { "starQualityAtlas": { "1": "Sprites/Stars/1" } } }.
 
 #include <filesystem>
 #include <optional>
@@ -42,6 +43,19 @@ public:
 
     // Logs "sprite <name> is missing" the first time a name is reported; true when it was new.
     static bool WarnMissing(std::string_view name);
+
+    // The sprite name under `key` in group `group`; nullopt when either is not listed.
+    static std::optional<std::string> GroupSprite(std::string_view group, std::string_view key);
+};
+
+// A named group of the manifest, as a settings asset holds a sprite atlas.
+struct SpriteGroup {
+    std::string name;
+    // The sprite listed under key (e.g. a star count "3"), when the manifest has one with a picture.
+    std::optional<SpriteInfo> GetSprite(std::string_view key) const {
+        auto sprite = SpriteManifest::GroupSprite(name, key);
+        return sprite ? SpriteManifest::Find(*sprite) : std::nullopt;
+    }
 };
 
 }  // namespace engine

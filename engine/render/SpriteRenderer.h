@@ -1,7 +1,9 @@
 #pragma once
 // [SECTION] SpriteRenderer
-// Draws one sprite (by name in the sprite manifest, e.g. "Sprites/SharedSprites/coin") as a quad of
-// Size() world units at scale 1, tinted by its colour.
+// Draws one sprite (by name in the sprite manifest, e.g. "Sprites/SharedSprites/Coins") as a quad of
+// Size() world units at scale 1, tinted by its colour. The quad faces the screen, unless it is set to
+// lie flat: then it lies in its object's x-z plane (the ground), Size().x along x and Size().y along z,
+// and is seen in perspective.
 
 #include <string>
 
@@ -24,6 +26,8 @@ public:
     void SetFlipX(bool flip) { flipX_ = flip; }
     bool FlipY() const { return flipY_; }
     void SetFlipY(bool flip) { flipY_ = flip; }
+    bool FlatOnGround() const { return flat_; }
+    void SetFlatOnGround(bool flat) { flat_ = flat; }
 
 private:
     std::string sprite_;
@@ -31,6 +35,7 @@ private:
     glm::vec2 size_{1.f, 1.f};
     bool flipX_ = false;
     bool flipY_ = false;
+    bool flat_ = false;
 };
 
 }  // namespace engine

@@ -75,6 +75,32 @@ void WorldDrawing::CollectCamera(const Camera& camera, DrawList& out) {
         DrawCommand command;
         command.kind = DrawCommandKind::Triangles;
         command.clip = clip;
+        if (auto* flat = dynamic_cast<SpriteRenderer*>(renderer); flat != nullptr && flat->FlatOnGround()) {
+            if (flat->Sprite().empty()) continue;
+            glm::vec2 flatPivot(0.5f);
+            if (std::optional<SpriteInfo> info = SpriteManifest::Find(flat->Sprite())) flatPivot = info->pivot;
+            const glm::vec2 lo = -flat->Size() * flatPivot;
+            const glm::vec2 hi = lo + flat->Size();
+            const glm::mat4 toWorld = t.LocalToWorldMatrix();
+            const glm::vec2 corners[4] = {{lo.x, lo.y}, {hi.x, lo.y}, {hi.x, hi.y}, {lo.x, hi.y}};
+            const glm::vec2 uvs[4] = {{0.f, 0.f}, {1.f, 0.f}, {1.f, 1.f}, {0.f, 1.f}};
+            DrawVertex v[4];
+            bool visible = true;
+            const glm::vec4 flatColor = flat->Color() * tint;
+            for (int i = 0; i < 4; ++i) {
+                const glm::vec3 world = glm::vec3(toWorld * glm::vec4(corners[i].x, 0.f, corners[i].y, 1.f));
+                const glm::vec3 p = camera.WorldToScreenPoint(world);
+                if (p.z < camera.NearClipPlane()) visible = false;
+                v[i] = DrawVertex{{p.x, p.y}, uvs[i], flatColor};
+            }
+            if (!visible) continue;
+            command.sprite = flat->Sprite();
+            command.vertices = {v[0], v[1], v[2], v[0], v[2], v[3]};
+            Item item{0, 0, screen.z, index++, std::move(command)};
+            SortKey(*renderer, item.layer, item.order);
+            items.push_back(std::move(item));
+            continue;
+        }
         glm::vec2 size(0.f), pivot(0.5f);
         glm::vec4 color(1.f);
         bool flipX = false, flipY = false;

@@ -2,7 +2,8 @@
 // [SECTION] WorldDrawing
 // The world pass of a frame as a DrawList: every active camera, lowest depth first, clears its part of
 // the screen (solid colour or sky: both the background colour; depth-only and nothing leave it) and
-// draws the sprites and meshes of the layers it sees as billboards facing the screen. A sprite is
+// draws the sprites and meshes of the layers it sees as billboards facing the screen (a sprite set to
+// lie flat is drawn as the ground quad it makes, corner by corner in perspective). A sprite is
 // its Size() in world units times the object's scale, placed by the sprite's pivot; a mesh is its
 // bounds box in its material's colour and main texture. Order: sorting layer, then sorting order (a
 // SortingGroup above a renderer sorts it as one unit), then far to near. Colours are multiplied by the

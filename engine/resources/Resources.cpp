@@ -79,6 +79,13 @@ bool Resources::Exists(std::string_view path) { return Resolve(path).has_value()
 std::optional<std::string> Resources::LoadText(std::string_view path) {
     std::optional<std::filesystem::path> file = Resolve(path);
     if (!file) return std::nullopt;
+    std::error_code sizeError;
+    const std::uintmax_t size = std::filesystem::file_size(*file, sizeError);
+    if (!sizeError && size > MAX_TEXT_BYTES) {
+        LOG_ERROR("resource \"", path, "\" refused: ", file->string(), " holds ", size, " bytes, more than the ",
+                  MAX_TEXT_BYTES, " allowed");
+        return std::nullopt;
+    }
     std::ifstream in(*file, std::ios::binary);
     if (!in) {
         LOG_ERROR("resource \"", path, "\" exists but cannot be opened: ", file->string());

@@ -10,6 +10,7 @@
 // system: IsValidPath refuses empty paths and segments, absolute paths, ".." segments, backslashes and
 // NUL bytes. A refused path is logged (warning) and reads as absent.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -36,7 +37,9 @@ public:
     static std::optional<std::filesystem::path> Resolve(std::string_view path);
     static bool Exists(std::string_view path);
     // Whole content of the file (bytes as they are; a ".bytes" asset is returned the same way).
-    // std::nullopt when absent or refused; a file that exists but cannot be read logs an error too.
+    // std::nullopt when absent or refused; a file that exists but cannot be read, or that is larger
+    // than MAX_TEXT_BYTES, logs an error too.
+    static constexpr std::uintmax_t MAX_TEXT_BYTES = 16u << 20;  // 16 MiB
     static std::optional<std::string> LoadText(std::string_view path);
 };
 

@@ -79,7 +79,7 @@ bool AtomicFile::Write(const std::string& path, std::string_view bytes, unsigned
     return SyncFolder(FolderOf(path), error);
 }
 
-FileReadResult AtomicFile::Read(const std::string& path) {
+FileReadResult AtomicFile::Read(const std::string& path, std::size_t maxBytes) {
     FileReadResult result;
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -90,6 +90,13 @@ FileReadResult AtomicFile::Read(const std::string& path) {
         return result;
     }
     result.exists = true;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && info.st_size > 0 && static_cast<unsigned long long>(info.st_size) > maxBytes) {
+        result.error = Log::Concat("refused to read ", path, ": it holds ", static_cast<long long>(info.st_size),
+                                   " bytes, more than the ", maxBytes, " allowed");
+        ::close(fd);
+        return result;
+    }
     char buffer[65536];
     for (;;) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -101,6 +108,12 @@ FileReadResult AtomicFile::Read(const std::string& path) {
             return result;
         }
         if (n == 0) break;
+        if (result.bytes.size() + static_cast<std::size_t>(n) > maxBytes) {  // grew while being read
+            result.error = Log::Concat("refused to read ", path, ": it holds more than the ", maxBytes, " bytes allowed");
+            ::close(fd);
+            result.bytes.clear();
+            return result;
+        }
         result.bytes.append(buffer, static_cast<std::size_t>(n));
     }
     ::close(fd);

@@ -4,6 +4,7 @@
 // folder, is flushed to disk (fsync), renamed over the target and the folder is flushed too, so a
 // crash or a kill at any moment leaves either the old or the new content, never a mix.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -23,7 +24,10 @@ public:
     // stays and error (when given) says why.
     static bool Write(const std::string& path, std::string_view bytes, unsigned mode = 0644,
                       std::string* error = nullptr);
-    static FileReadResult Read(const std::string& path);
+    // Files from outside (saves, settings, resources) are read whole into memory, so a read is capped:
+    // a file larger than maxBytes is refused (exists, not ok, error names the file and both sizes).
+    static constexpr std::size_t DEFAULT_MAX_READ = 8u << 20;  // 8 MiB
+    static FileReadResult Read(const std::string& path, std::size_t maxBytes = DEFAULT_MAX_READ);
     static bool Exists(const std::string& path);
     // Removes the file and flushes its folder. A missing file counts as removed.
     static bool Remove(const std::string& path, std::string* error = nullptr);

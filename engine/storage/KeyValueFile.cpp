@@ -12,7 +12,7 @@ KeyValueFile::~KeyValueFile() = default;
 bool KeyValueFile::Load() {
     values_ = nlohmann::json::object();
     error_.clear();
-    FileReadResult file = AtomicFile::Read(path_);
+    FileReadResult file = AtomicFile::Read(path_, MAX_FILE_BYTES);
     std::string error;
     if (!file.exists) {
         if (!OnMissingFile(error)) {

@@ -5,6 +5,7 @@
 // access; Save replaces it atomically. Subclasses choose the file's encoding (plain JSON, secret box).
 // Main thread only.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ public:
         Ready,     // values are those of the file (empty when there was none)
         Failed,    // the file exists but cannot be read: values are empty and Save refuses to overwrite it
     };
+
+    // A key-value file larger than this is refused at load (Failed, never overwritten).
+    static constexpr std::size_t MAX_FILE_BYTES = 1u << 20;  // 1 MiB
 
     explicit KeyValueFile(std::string path);
     virtual ~KeyValueFile();

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
 #include "engine/tween/TweenCore.h"
 
@@ -15,6 +16,8 @@ uint64_t engineHookId = 0;
 
 TweenManager& TweenManager::Main() {
     static TweenManager manager;
+    static const bool registered = ProcessState::Register("engine.TweenManager", [] { manager.Clear(); });
+    (void)registered;
     return manager;
 }
 

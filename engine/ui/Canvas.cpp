@@ -38,20 +38,87 @@ bool AllCanvasesAboveEnabled(const SceneObject& object) {
     return true;
 }
 
-void CollectGraphics(SceneObject& object, bool isStart, std::vector<Graphic*>& out) {
-    if (!object.IsAlive() || !object.ActiveInHierarchy()) return;
-    if (!isStart) {
-        if (Canvas* nested = object.GetComponent<Canvas>()) {
-            if (!nested->Enabled() || nested->OverrideSorting()) return;  // hidden, or its own batch
-        }
-    }
-    for (Graphic* g : object.GetComponents<Graphic>()) {
-        if (g->Enabled()) out.push_back(g);
-    }
-    for (int i = 0; i < object.ChildCount(); ++i) {
-        if (SceneObject* child = object.GetChild(i)) CollectGraphics(*child, false, out);
-    }
+std::vector<Canvas*>& Registry() {
+    static auto* canvases = new std::vector<Canvas*>();
+    return *canvases;
 }
+
+void Unregister(Canvas* canvas) {
+    auto& all = Registry();
+    auto it = std::find(all.begin(), all.end(), canvas);
+    if (it == all.end()) return;
+    *it = all.back();
+    all.pop_back();
+}
+
+uint64_t& CulledCount() {
+    static uint64_t culled = 0;
+    return culled;
+}
+
+// Where an object stands in the hierarchy: sibling indices from its root down. Comparing two paths
+// gives depth-first order (a parent before its children, siblings in order).
+std::vector<int> HierarchyPath(const SceneObject& object) {
+    std::vector<int> path;
+    for (const SceneObject* o = &object; o != nullptr; o = o->Parent()) path.push_back(o->GetTransform().SiblingIndex());
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+// The sorting canvas a graphic on `object` draws in: the nearest canvas at or above it that overrides
+// sorting, else the topmost canvas. Null outside any canvas and below a disabled canvas.
+Canvas* SortingCanvasOf(const SceneObject& object) {
+    Canvas* sorting = nullptr;
+    Canvas* top = nullptr;
+    for (const SceneObject* o = &object; o != nullptr; o = o->Parent()) {
+        Canvas* c = o->GetComponent<Canvas>();
+        if (c == nullptr) continue;
+        if (!c->Enabled()) return nullptr;
+        if (sorting == nullptr && c->OverrideSorting()) sorting = c;
+        top = c;
+    }
+    return sorting != nullptr ? sorting : top;
+}
+
+struct OrderedGraphic {
+    Graphic* graphic;
+    std::vector<int> path;  // the object's hierarchy path, then the graphic's index among its object's graphics
+};
+
+// The graphics of every sorting canvas, each list in drawing order.
+std::vector<std::pair<Canvas*, std::vector<Graphic*>>> CollectGraphicsByCanvas() {
+    std::vector<std::pair<Canvas*, std::vector<OrderedGraphic>>> groups;
+    for (Graphic* g : Graphic::AllActive()) {
+        if (!g->IsActiveAndEnabled()) continue;
+        SceneObject& object = *g->GetSceneObject();
+        Canvas* canvas = SortingCanvasOf(object);
+        if (canvas == nullptr) continue;
+        auto it = std::find_if(groups.begin(), groups.end(), [canvas](const auto& e) { return e.first == canvas; });
+        if (it == groups.end()) {
+            groups.push_back({canvas, {}});
+            it = groups.end() - 1;
+        }
+        OrderedGraphic entry{g, HierarchyPath(object)};
+        int own = 0;
+        for (Graphic* other : object.GetComponents<Graphic>()) {
+            if (other == g) break;
+            ++own;
+        }
+        entry.path.push_back(own);
+        it->second.push_back(std::move(entry));
+    }
+    std::vector<std::pair<Canvas*, std::vector<Graphic*>>> out;
+    for (auto& [canvas, entries] : groups) {
+        std::sort(entries.begin(), entries.end(),
+                  [](const OrderedGraphic& a, const OrderedGraphic& b) { return a.path < b.path; });
+        std::vector<Graphic*> graphics;
+        graphics.reserve(entries.size());
+        for (const OrderedGraphic& e : entries) graphics.push_back(e.graphic);
+        out.emplace_back(canvas, std::move(graphics));
+    }
+    return out;
+}
+
 
 // Screen-space, axis-aligned box of a rect.
 glm::vec4 ScreenBox(const RectTransform& rect, const Camera* camera) {
@@ -64,6 +131,10 @@ glm::vec4 ScreenBox(const RectTransform& rect, const Camera* camera) {
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
+bool Overlaps(glm::vec4 a, glm::vec4 b) {
+    return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w;
+}
+
 glm::vec4 Intersect(glm::vec4 a, glm::vec4 b) {
     const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     const float x1 = std::min(a.x + a.z, b.x + b.z), y1 = std::min(a.y + a.w, b.y + b.w);
@@ -74,7 +145,18 @@ glm::vec4 Intersect(glm::vec4 a, glm::vec4 b) {
 
 // [SECTION] Settings
 
+Canvas::~Canvas() { Unregister(this); }
+
 void Canvas::Awake() { RectTransform::Ensure(GetSceneObject()); }
+
+void Canvas::OnEnable() {
+    Unregister(this);
+    Registry().push_back(this);
+    // A canvas that appears is laid out whole once; after that only what changes.
+    if (IsRootCanvas()) LayoutRebuilder::MarkSubtreeForRebuild(*RectTransform::Ensure(GetSceneObject()));
+}
+
+void Canvas::OnDisable() { Unregister(this); }
 
 Camera* Canvas::WorldCamera() const { return worldCamera_.Get(); }
 void Canvas::SetWorldCamera(Camera* camera) { worldCamera_ = camera; }
@@ -163,22 +245,19 @@ std::vector<Canvas*> Canvas::AllSortingCanvases() {
         float cameraDepth;
         int layer;
         int order;
-        int index;
+        std::vector<int> index;  // hierarchy order
     };
     std::vector<Entry> entries;
-    int index = 0;
-    for (SceneObject* root : SceneObject::Roots()) {
-        for (Canvas* c : root->GetComponentsInChildren<Canvas>()) {
-            if (!c->IsActiveAndEnabled() || !c->IsSortingCanvas() || !AllCanvasesAboveEnabled(*c->GetSceneObject())) {
-                continue;
-            }
-            Canvas* rootCanvas = c->RootCanvas();
-            const Camera* camera = c->EventCamera();
-            const bool overlay = rootCanvas->renderMode_ == RenderMode::ScreenSpaceOverlay ||
-                                 (rootCanvas->renderMode_ == RenderMode::ScreenSpaceCamera && camera == nullptr);
-            entries.push_back({c, overlay ? 1 : 0, camera != nullptr ? camera->Depth() : 0.f,
-                               c->EffectiveSortingLayerValue(), c->sortingOrder_, index++});
+    for (Canvas* c : Registry()) {
+        if (!c->IsActiveAndEnabled() || !c->IsSortingCanvas() || !AllCanvasesAboveEnabled(*c->GetSceneObject())) {
+            continue;
         }
+        Canvas* rootCanvas = c->RootCanvas();
+        const Camera* camera = c->EventCamera();
+        const bool overlay = rootCanvas->renderMode_ == RenderMode::ScreenSpaceOverlay ||
+                             (rootCanvas->renderMode_ == RenderMode::ScreenSpaceCamera && camera == nullptr);
+        entries.push_back({c, overlay ? 1 : 0, camera != nullptr ? camera->Depth() : 0.f,
+                           c->EffectiveSortingLayerValue(), c->sortingOrder_, HierarchyPath(*c->GetSceneObject())});
     }
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         if (a.overlay != b.overlay) return a.overlay < b.overlay;
@@ -193,25 +272,36 @@ std::vector<Canvas*> Canvas::AllSortingCanvases() {
 }
 
 std::vector<Graphic*> Canvas::GraphicsInOrder() {
-    std::vector<Graphic*> out;
-    CollectGraphics(*GetSceneObject(), true, out);
-    return out;
+    if (!IsActiveAndEnabled() || !IsSortingCanvas()) return {};
+    return GraphicsOf(CollectGraphicsByCanvas(), this);
 }
 
 void Canvas::ForceUpdateCanvases() {
-    for (SceneObject* root : SceneObject::Roots()) {
-        for (Canvas* c : root->GetComponentsInChildren<Canvas>()) {
-            if (!c->IsActiveAndEnabled() || !c->IsRootCanvas()) continue;
-            c->PlaceRoot();
-            LayoutRebuilder::ForceRebuildLayoutImmediate(*RectTransform::Ensure(c->GetSceneObject()));
-        }
+    std::vector<Canvas*> roots;
+    for (Canvas* c : Registry()) {
+        if (c->IsActiveAndEnabled() && c->IsRootCanvas()) roots.push_back(c);
     }
+    for (Canvas* c : roots) c->PlaceRoot();
+    LayoutRebuilder::RebuildMarked();
+}
+
+uint64_t Canvas::GraphicsCulled() { return CulledCount(); }
+
+Canvas::GraphicsByCanvas Canvas::AllGraphicsInOrder() { return CollectGraphicsByCanvas(); }
+
+const std::vector<Graphic*>& Canvas::GraphicsOf(const GraphicsByCanvas& all, const Canvas* canvas) {
+    static const std::vector<Graphic*> none;
+    for (const auto& [c, graphics] : all) {
+        if (c == canvas) return graphics;
+    }
+    return none;
 }
 
 void Canvas::BuildDrawList(DrawList& out) {
+    const GraphicsByCanvas graphicsByCanvas = CollectGraphicsByCanvas();
     for (Canvas* canvas : AllSortingCanvases()) {
         const Camera* camera = canvas->EventCamera();
-        for (Graphic* graphic : canvas->GraphicsInOrder()) {
+        for (Graphic* graphic : GraphicsOf(graphicsByCanvas, canvas)) {
             SceneObject& object = *graphic->GetSceneObject();
             const CanvasGroup::Effect group = CanvasGroup::EffectOn(object);
             if (group.alpha <= 0.f) continue;
@@ -231,6 +321,15 @@ void Canvas::BuildDrawList(DrawList& out) {
                 const glm::vec4 box = ScreenBox(*maskRect, camera);
                 clip.rect = clip.enabled ? Intersect(clip.rect, box) : box;
                 clip.enabled = true;
+            }
+            if (clip.enabled) {
+                // Wholly outside the masks: nothing of it would show, so its mesh is not even built.
+                RectTransform* own = RectTransform::Of(&object);
+                if (clip.rect.z <= 0.f || clip.rect.w <= 0.f ||
+                    (own != nullptr && !Overlaps(ScreenBox(*own, camera), clip.rect))) {
+                    ++CulledCount();
+                    continue;
+                }
             }
 
             UiMesh mesh = graphic->BuildMesh();

@@ -16,10 +16,15 @@
 // canvas, elements draw in hierarchy order (parent before child, siblings in order). Pointer raycasts
 // take the same order reversed.
 //
-// ForceUpdateCanvases places root canvases, applies their scalers and rebuilds layouts; the event
-// system runs it before handling input and the drawing before it draws.
+// ForceUpdateCanvases places root canvases, applies their scalers and lays out what changed since the
+// last call (LayoutRebuilder); the event system runs it before handling input and the drawing before
+// it draws. Canvases and graphics are found through the lists of enabled ones, so objects without a
+// graphic (a long list's empty rows) cost nothing per frame; the drawing leaves out graphics that lie
+// wholly outside the masks above them.
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -39,7 +44,10 @@ class Canvas : public Cloneable<Canvas> {
 public:
     Canvas() = default;
     Canvas(const Canvas& other) = default;
+    ~Canvas() override;
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     // [SECTION] Settings
     RenderMode GetRenderMode() const { return renderMode_; }
@@ -72,9 +80,15 @@ public:
     static std::vector<Canvas*> AllSortingCanvases();  // drawing order, back to front
     // The graphics of a sorting canvas in drawing order (nested non-sorting canvases included).
     std::vector<Graphic*> GraphicsInOrder();
+    // The graphics of every sorting canvas at once (cheaper than GraphicsInOrder per canvas).
+    using GraphicsByCanvas = std::vector<std::pair<Canvas*, std::vector<Graphic*>>>;
+    static GraphicsByCanvas AllGraphicsInOrder();
+    static const std::vector<Graphic*>& GraphicsOf(const GraphicsByCanvas& all, const Canvas* canvas);
     static void ForceUpdateCanvases();
     // Adds every canvas's drawing to `out` (after ForceUpdateCanvases), back to front.
     static void BuildDrawList(DrawList& out);
+    // Graphics BuildDrawList left out because a mask clips them whole (counted since start-up).
+    static uint64_t GraphicsCulled();
 
     // Places this root canvas for the current screen (size, scale, and for camera canvases position).
     void PlaceRoot();

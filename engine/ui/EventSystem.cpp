@@ -77,6 +77,7 @@ const PointerEventData* EventSystem::PointerData(int pointerId) const {
 std::vector<RaycastResult> EventSystem::RaycastAll(glm::vec2 screen) {
     std::vector<RaycastResult> results;
     std::vector<Canvas*> canvases = Canvas::AllSortingCanvases();
+    const Canvas::GraphicsByCanvas graphicsByCanvas = Canvas::AllGraphicsInOrder();
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         Canvas* canvas = *it;
         const Camera* camera = canvas->EventCamera();
@@ -88,7 +89,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(glm::vec2 screen) {
         }
         const int layer = canvas->EffectiveSortingLayerValue();
         const int order = canvas->EffectiveSortingOrder();
-        std::vector<Graphic*> graphics = canvas->GraphicsInOrder();
+        const std::vector<Graphic*>& graphics = Canvas::GraphicsOf(graphicsByCanvas, canvas);
         for (int depth = static_cast<int>(graphics.size()) - 1; depth >= 0; --depth) {
             Graphic* graphic = graphics[depth];
             if (!graphic->RaycastTarget()) continue;

@@ -1,7 +1,10 @@
 #include "engine/ui/Graphic.h"
 
+#include <algorithm>
+
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -30,7 +33,39 @@ Canvas* Graphic::GetCanvas() const {
     return nullptr;
 }
 
+namespace {
+
+std::vector<Graphic*>& Registry() {
+    static auto* graphics = new std::vector<Graphic*>();
+    return *graphics;
+}
+
+void Unregister(Graphic* graphic) {
+    auto& all = Registry();
+    auto it = std::find(all.begin(), all.end(), graphic);
+    if (it == all.end()) return;
+    *it = all.back();
+    all.pop_back();
+}
+
+}  // namespace
+
 void Graphic::Awake() { RectTransform::Ensure(GetSceneObject()); }
+
+void Graphic::OnEnable() {
+    Unregister(this);
+    Registry().push_back(this);
+    SetLayoutDirty(*this);
+}
+
+void Graphic::OnDisable() {
+    Unregister(this);
+    SetLayoutDirty(*this);
+}
+
+Graphic::~Graphic() { Unregister(this); }
+
+const std::vector<Graphic*>& Graphic::AllActive() { return Registry(); }
 
 void Graphic::PopulateMesh(UiMesh& mesh) const {
     const UiRect r = RectTransform::Ensure(GetSceneObject())->Rect();

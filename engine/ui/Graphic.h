@@ -71,6 +71,13 @@ public:
     virtual bool IsRaycastLocationValid(glm::vec2 localPoint) const;
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    ~Graphic() override;
+
+    // Every graphic that is enabled and active in its hierarchy, in no particular order (what the
+    // canvases sort into drawing order; the walk costs nothing for rects without graphics).
+    static const std::vector<Graphic*>& AllActive();
 
 protected:
     Graphic() = default;

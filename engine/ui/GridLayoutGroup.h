@@ -15,17 +15,35 @@ public:
     enum class Constraint { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2 };
 
     glm::vec2 CellSize() const { return cellSize_; }
-    void SetCellSize(glm::vec2 size) { cellSize_ = size; }
+    void SetCellSize(glm::vec2 size) {
+        cellSize_ = size;
+        SetLayoutDirty(*this);
+    }
     glm::vec2 Spacing() const { return spacing_; }
-    void SetSpacing(glm::vec2 spacing) { spacing_ = spacing; }
+    void SetSpacing(glm::vec2 spacing) {
+        spacing_ = spacing;
+        SetLayoutDirty(*this);
+    }
     Corner StartCorner() const { return startCorner_; }
-    void SetStartCorner(Corner corner) { startCorner_ = corner; }
+    void SetStartCorner(Corner corner) {
+        startCorner_ = corner;
+        SetLayoutDirty(*this);
+    }
     Axis StartAxis() const { return startAxis_; }
-    void SetStartAxis(Axis axis) { startAxis_ = axis; }
+    void SetStartAxis(Axis axis) {
+        startAxis_ = axis;
+        SetLayoutDirty(*this);
+    }
     Constraint GetConstraint() const { return constraint_; }
-    void SetConstraint(Constraint constraint) { constraint_ = constraint; }
+    void SetConstraint(Constraint constraint) {
+        constraint_ = constraint;
+        SetLayoutDirty(*this);
+    }
     int ConstraintCount() const { return constraintCount_; }
-    void SetConstraintCount(int count) { constraintCount_ = count < 1 ? 1 : count; }
+    void SetConstraintCount(int count) {
+        constraintCount_ = count < 1 ? 1 : count;
+        SetLayoutDirty(*this);
+    }
 
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;

@@ -10,17 +10,35 @@ namespace engine {
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     float Spacing() const { return spacing_; }
-    void SetSpacing(float spacing) { spacing_ = spacing; }
+    void SetSpacing(float spacing) {
+        spacing_ = spacing;
+        SetLayoutDirty(*this);
+    }
     bool ChildForceExpandWidth() const { return forceExpand_[0]; }
-    void SetChildForceExpandWidth(bool v) { forceExpand_[0] = v; }
+    void SetChildForceExpandWidth(bool v) {
+        forceExpand_[0] = v;
+        SetLayoutDirty(*this);
+    }
     bool ChildForceExpandHeight() const { return forceExpand_[1]; }
-    void SetChildForceExpandHeight(bool v) { forceExpand_[1] = v; }
+    void SetChildForceExpandHeight(bool v) {
+        forceExpand_[1] = v;
+        SetLayoutDirty(*this);
+    }
     bool ChildControlWidth() const { return controlSize_[0]; }
-    void SetChildControlWidth(bool v) { controlSize_[0] = v; }
+    void SetChildControlWidth(bool v) {
+        controlSize_[0] = v;
+        SetLayoutDirty(*this);
+    }
     bool ChildControlHeight() const { return controlSize_[1]; }
-    void SetChildControlHeight(bool v) { controlSize_[1] = v; }
+    void SetChildControlHeight(bool v) {
+        controlSize_[1] = v;
+        SetLayoutDirty(*this);
+    }
     bool ReverseArrangement() const { return reverse_; }
-    void SetReverseArrangement(bool v) { reverse_ = v; }
+    void SetReverseArrangement(bool v) {
+        reverse_ = v;
+        SetLayoutDirty(*this);
+    }
 
 protected:
     HorizontalOrVerticalLayoutGroup() = default;

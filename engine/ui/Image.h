@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutTypes.h"
 #include "engine/ui/RectTransform.h"
 
@@ -26,9 +27,16 @@ public:
     // 1 right, 2 top, 3 left.
 
     const std::string& Sprite() const { return sprite_; }
-    void SetSprite(std::string name) { sprite_ = std::move(name); }
+    void SetSprite(std::string name) {
+        if (name == sprite_) return;
+        sprite_ = std::move(name);
+        SetLayoutDirty(*this);
+    }
     Type GetType() const { return type_; }
-    void SetType(Type type) { type_ = type; }
+    void SetType(Type type) {
+        type_ = type;
+        SetLayoutDirty(*this);
+    }
     FillMethod GetFillMethod() const { return fillMethod_; }
     void SetFillMethod(FillMethod method) { fillMethod_ = method; }
     int FillOrigin() const { return fillOrigin_; }
@@ -40,7 +48,10 @@ public:
     bool FillCenter() const { return fillCenter_; }
     void SetFillCenter(bool fill) { fillCenter_ = fill; }
     bool PreserveAspect() const { return preserveAspect_; }
-    void SetPreserveAspect(bool preserve) { preserveAspect_ = preserve; }
+    void SetPreserveAspect(bool preserve) {
+        preserveAspect_ = preserve;
+        SetLayoutDirty(*this);
+    }
 
     // The sprite's pixel size (0, 0 without a known sprite).
     glm::vec2 SpriteSize() const;

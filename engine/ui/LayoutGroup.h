@@ -7,6 +7,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutTypes.h"
 
 namespace engine {
@@ -16,9 +17,15 @@ class RectTransform;
 class LayoutGroup : public Component, public ILayoutElement, public ILayoutController {
 public:
     RectOffset Padding() const { return padding_; }
-    void SetPadding(RectOffset padding) { padding_ = padding; }
+    void SetPadding(RectOffset padding) {
+        padding_ = padding;
+        SetLayoutDirty(*this);
+    }
     TextAnchor ChildAlignment() const { return childAlignment_; }
-    void SetChildAlignment(TextAnchor alignment) { childAlignment_ = alignment; }
+    void SetChildAlignment(TextAnchor alignment) {
+        childAlignment_ = alignment;
+        SetLayoutDirty(*this);
+    }
 
     float MinWidth() const override { return totalMin_[0]; }
     float PreferredWidth() const override { return totalPreferred_[0]; }
@@ -28,6 +35,8 @@ public:
     float FlexibleHeight() const override { return totalFlexible_[1]; }
 
     void Awake() override;
+    void OnEnable() override { SetLayoutDirty(*this); }
+    void OnDisable() override { SetLayoutDirty(*this); }
 
 protected:
     LayoutGroup() = default;

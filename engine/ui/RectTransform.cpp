@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace engine {
 
@@ -82,8 +83,23 @@ void RectTransform::PlaceSelf() {
 
 void RectTransform::PlaceChildren() {
     for (int i = 0; i < ChildCount(); ++i) {
-        if (auto* child = dynamic_cast<RectTransform*>(GetChild(i))) child->RefreshPlacement();
+        if (auto* child = dynamic_cast<RectTransform*>(GetChild(i))) {
+            child->RefreshPlacement();
+            // A child whose anchors span part of this rect changed size with it.
+            if (child->anchorMin_ != child->anchorMax_) LayoutRebuilder::MarkLayoutForRebuild(*child);
+        }
     }
+}
+
+void RectTransform::MarkLayout() { LayoutRebuilder::MarkLayoutForRebuild(*this); }
+
+void RectTransform::MarkParentLayout(RectTransform* parent) {
+    if (parent != nullptr && parent->IsAlive()) LayoutRebuilder::MarkChildrenChanged(*parent);
+}
+
+void RectTransform::OnSiblingsOrActiveChanged() {
+    MarkLayout();
+    MarkParentLayout(dynamic_cast<RectTransform*>(Parent()));
 }
 
 void RectTransform::RefreshPlacement() {
@@ -92,6 +108,11 @@ void RectTransform::RefreshPlacement() {
 }
 
 void RectTransform::OnParentChanged() {
+    // The children lists of the old and the new parent changed, and this rect's own layout with them.
+    MarkParentLayout(lastParent_.Get());
+    lastParent_ = dynamic_cast<RectTransform*>(Parent());
+    MarkParentLayout(lastParent_.Get());
+    MarkLayout();
     const glm::vec2 local(LocalPosition());
     if (local == placedLocal_) {
         // Local values were kept: keep the anchored position and move to it under the new parent.
@@ -108,12 +129,14 @@ void RectTransform::SetAnchorMin(glm::vec2 v) {
     TakeOutsideMove();
     anchorMin_ = v;
     RefreshPlacement();
+    MarkLayout();
 }
 void RectTransform::SetAnchorMax(glm::vec2 v) {
     if (v == anchorMax_) return;
     TakeOutsideMove();
     anchorMax_ = v;
     RefreshPlacement();
+    MarkLayout();
 }
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
     if (min == anchorMin_ && max == anchorMax_) return;
@@ -121,12 +144,14 @@ void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
     anchorMin_ = min;
     anchorMax_ = max;
     RefreshPlacement();
+    MarkLayout();
 }
 void RectTransform::SetPivot(glm::vec2 v) {
     if (v == pivot_) return;
     TakeOutsideMove();
     pivot_ = v;
     RefreshPlacement();
+    MarkLayout();
 }
 void RectTransform::SetAnchoredPosition(glm::vec2 v) {
     TakeOutsideMove();
@@ -138,6 +163,7 @@ void RectTransform::SetSizeDelta(glm::vec2 v) {
     if (v == sizeDelta_) return;
     sizeDelta_ = v;
     RefreshPlacement();
+    MarkLayout();
 }
 
 glm::vec2 RectTransform::OffsetMin() const { return AnchoredPosition() - sizeDelta_ * pivot_; }
@@ -148,12 +174,14 @@ void RectTransform::SetOffsetMin(glm::vec2 v) {
     sizeDelta_ -= offset;
     anchoredPosition_ += offset * (glm::vec2(1.f) - pivot_);
     RefreshPlacement();
+    MarkLayout();
 }
 void RectTransform::SetOffsetMax(glm::vec2 v) {
     const glm::vec2 offset = v - OffsetMax();
     sizeDelta_ += offset;
     anchoredPosition_ += offset * pivot_;
     RefreshPlacement();
+    MarkLayout();
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {
@@ -171,6 +199,7 @@ void RectTransform::Stretch() {
     sizeDelta_ = {0.f, 0.f};
     anchoredPosition_ = {0.f, 0.f};
     RefreshPlacement();
+    MarkLayout();
 }
 
 std::array<glm::vec3, 4> RectTransform::WorldCorners() const {

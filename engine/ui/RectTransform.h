@@ -17,6 +17,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -92,12 +93,15 @@ public:
 protected:
     RectTransform(const RectTransform& other);
     void OnParentChanged() override;
+    void OnSiblingsOrActiveChanged() override;
 
 private:
     glm::vec2 AnchorReference() const;  // the pivot's place in parent space at anchoredPosition 0
     void TakeOutsideMove() const;       // folds a move made through Transform into anchoredPosition
     void PlaceSelf();
     void PlaceChildren();
+    void MarkLayout();  // a size or hierarchy change: the layout this rect belongs to runs again
+    static void MarkParentLayout(RectTransform* parent);
 
     glm::vec2 anchorMin_{0.5f};
     glm::vec2 anchorMax_{0.5f};
@@ -105,6 +109,7 @@ private:
     mutable glm::vec2 anchoredPosition_{0.f};
     glm::vec2 sizeDelta_{100.f, 100.f};
     mutable glm::vec2 placedLocal_{0.f};  // the local x, y this rect last put on its transform
+    Ref<RectTransform> lastParent_;        // the parent at the last parent change (its layout lost a child)
 };
 
 }  // namespace engine

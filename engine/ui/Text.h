@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutTypes.h"
 
 namespace engine {
@@ -32,27 +33,58 @@ struct TextSpan {
 class Text : public Cloneable<Text, Graphic>, public ILayoutElement {
 public:
     const std::string& GetText() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    void SetText(std::string text) {
+        if (text == text_) return;
+        text_ = std::move(text);
+        SetLayoutDirty(*this);
+    }
     int FontSize() const { return fontSize_; }
-    void SetFontSize(int size) { fontSize_ = size < 1 ? 1 : size; }
+    void SetFontSize(int size) {
+        fontSize_ = size < 1 ? 1 : size;
+        SetLayoutDirty(*this);
+    }
     FontStyle GetFontStyle() const { return fontStyle_; }
-    void SetFontStyle(FontStyle style) { fontStyle_ = style; }
+    void SetFontStyle(FontStyle style) {
+        fontStyle_ = style;
+        SetLayoutDirty(*this);
+    }
     bool ResizeTextForBestFit() const { return bestFit_; }
-    void SetResizeTextForBestFit(bool value) { bestFit_ = value; }
+    void SetResizeTextForBestFit(bool value) {
+        bestFit_ = value;
+        SetLayoutDirty(*this);
+    }
     int ResizeTextMinSize() const { return minSize_; }
-    void SetResizeTextMinSize(int size) { minSize_ = size < 1 ? 1 : size; }
+    void SetResizeTextMinSize(int size) {
+        minSize_ = size < 1 ? 1 : size;
+        SetLayoutDirty(*this);
+    }
     int ResizeTextMaxSize() const { return maxSize_; }
-    void SetResizeTextMaxSize(int size) { maxSize_ = size < 1 ? 1 : size; }
+    void SetResizeTextMaxSize(int size) {
+        maxSize_ = size < 1 ? 1 : size;
+        SetLayoutDirty(*this);
+    }
     TextAnchor Alignment() const { return alignment_; }
     void SetAlignment(TextAnchor alignment) { alignment_ = alignment; }
     bool SupportRichText() const { return richText_; }
-    void SetSupportRichText(bool value) { richText_ = value; }
+    void SetSupportRichText(bool value) {
+        richText_ = value;
+        SetLayoutDirty(*this);
+    }
     HorizontalWrapMode HorizontalOverflow() const { return horizontalOverflow_; }
-    void SetHorizontalOverflow(HorizontalWrapMode mode) { horizontalOverflow_ = mode; }
+    void SetHorizontalOverflow(HorizontalWrapMode mode) {
+        horizontalOverflow_ = mode;
+        SetLayoutDirty(*this);
+    }
     VerticalWrapMode VerticalOverflow() const { return verticalOverflow_; }
-    void SetVerticalOverflow(VerticalWrapMode mode) { verticalOverflow_ = mode; }
+    void SetVerticalOverflow(VerticalWrapMode mode) {
+        verticalOverflow_ = mode;
+        SetLayoutDirty(*this);
+    }
     float LineSpacing() const { return lineSpacing_; }
-    void SetLineSpacing(float spacing) { lineSpacing_ = spacing; }
+    void SetLineSpacing(float spacing) {
+        lineSpacing_ = spacing;
+        SetLayoutDirty(*this);
+    }
 
     // The size the text is drawn at after best fit.
     int ResolvedFontSize() const;

@@ -10,12 +10,16 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/render/SpriteManifest.h"
 #include "foundation/ostrel/ScripTableSingleton.h"
 
 class ObjectsAssetLoader : public Ostrel::ScripTableSingleton<ObjectsAssetLoader> {
 public:
     using Registrar = std::function<void(ObjectsAssetLoader&)>;
 
+    // The star badges of the hero cards, looked up by the star count as decimal text ("3"): the
+    // sprite group of that name in the sprite manifest.
+    engine::SpriteGroup starQualityAtlas{"starQualityAtlas"};
     // Set on the asset by its factory.
     engine::Ref<engine::Component> upgradeContentPrefab;      // template of the upgrade panel
     engine::Ref<engine::Component> upgradeContentCellPrefab;  // template of one row of that panel

@@ -3,6 +3,7 @@
 // TreasureRefresh is heard by the treasure handler and raised by nothing; IsHas2Treasure (both box kinds
 // have a first box) and IsHasTreasure (at least one has) are raised by the treasure handler.
 
+#include "engine/core/ProcessState.h"
 #include "foundation/events/CorvaGameEvent.h"
 
 struct GameEventsCenter {
@@ -10,10 +11,13 @@ struct GameEventsCenter {
     static inline CorvaGameEvent<bool> IsHas2Treasure;
     static inline CorvaGameEvent<bool> IsHasTreasure;
 
-    // For tests: drops every listener.
+    // Drops every listener (the process reset does this).
     static void Reset() {
         TreasureRefresh.RemoveAllListeners();
         IsHas2Treasure.RemoveAllListeners();
         IsHasTreasure.RemoveAllListeners();
     }
+
+private:
+    static inline const bool registered = engine::ProcessState::Register("foundation.GameEventsCenter", [] { Reset(); });
 };

@@ -2,9 +2,9 @@
 // [SECTION] SharedSprite
 // A sprite as the game's helpers hand it out: the resource path of a picture in the sprite manifest
 // ("Sprites/SharedSprites/Coins"). Sprites are looked up through ISpriteSource so that the helpers work
-// without the rendering layer; the default source checks that a picture file exists under the
-// resource root (.png, .jpg). The source is a seam: the composition root installs the resource files,
-// tests their own; with none installed the resource files are read.
+// without the rendering layer; the default source finds the path in the sprite manifest (the names the
+// renderer draws by) and checks that its picture file exists. The source is a seam: the composition root
+// installs the resource files, tests their own; with none installed the manifest is read.
 
 #include <memory>
 #include <optional>

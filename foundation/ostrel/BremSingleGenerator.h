@@ -3,8 +3,10 @@
 // lives, otherwise adds a T to a new scene object (the engine's default name) marked to survive scene
 // loads. It never searches the scene first.
 
+#include "engine/core/ProcessState.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "foundation/util/TypeName.h"
 
 namespace Ostrel {
 
@@ -15,6 +17,9 @@ public:
 
     static T* GetBremEntity() {
         if (T* cached = instance.Get()) return cached;
+        static const bool registered =
+            engine::ProcessState::Register("Ostrel.BremSingleGenerator." + FullTypeName<T>(), [] { instance.Reset(); });
+        (void)registered;
         engine::SceneObject* object = engine::SceneObject::Create(DEFAULT_OBJECT_NAME);
         T* created = object->AddComponent<T>();
         object->SetDontDestroyOnLoad(true);
@@ -22,7 +27,7 @@ public:
         return created;
     }
 
-    // For tests: forget the cached component.
+    // Forget the cached component (the process reset does this).
     static void ResetInstance() { instance.Reset(); }
 
 private:

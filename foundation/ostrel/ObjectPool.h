@@ -13,9 +13,11 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/core/ProcessState.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "foundation/ostrel/PoolSupport.h"
+#include "foundation/util/TypeName.h"
 
 namespace Ostrel {
 
@@ -33,7 +35,9 @@ public:
             it->second = engine::Ref<T>(prefab);
         }
     }
-    static bool HasObjectPrefab(const std::string& objectName) { return prefabStack().count(objectName) != 0; }
+    // A live template is registered: a template destroyed with its scene counts as none, as for
+    // GetObjectPrefab, so the two always agree.
+    static bool HasObjectPrefab(const std::string& objectName) { return GetObjectPrefab(objectName) != nullptr; }
     // The live template, or nullptr.
     static T* GetObjectPrefab(const std::string& objectName) {
         const auto it = prefabStack().find(objectName);
@@ -96,14 +100,23 @@ public:
 private:
     static std::map<std::string, std::vector<engine::Ref<T>>>& objectStacks() {
         static std::map<std::string, std::vector<engine::Ref<T>>> stacks;
+        static const bool registered =
+            engine::ProcessState::Register("Ostrel.ObjectPool.stacks." + FullTypeName<T>(), [] { stacks.clear(); });
+        (void)registered;
         return stacks;
     }
     static std::map<std::string, engine::Ref<T>>& prefabStack() {
         static std::map<std::string, engine::Ref<T>> prefabs;
+        static const bool registered =
+            engine::ProcessState::Register("Ostrel.ObjectPool.prefabs." + FullTypeName<T>(), [] { prefabs.clear(); });
+        (void)registered;
         return prefabs;
     }
     static std::unordered_set<uint64_t>& parked() {
         static std::unordered_set<uint64_t> ids;
+        static const bool registered =
+            engine::ProcessState::Register("Ostrel.ObjectPool.parked." + FullTypeName<T>(), [] { ids.clear(); });
+        (void)registered;
         return ids;
     }
 };

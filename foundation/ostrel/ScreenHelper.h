@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "engine/core/ProcessState.h"
 #include "engine/render/Screen.h"
 
 namespace Ostrel {
@@ -20,6 +21,7 @@ public:
 
 private:
     static inline std::optional<bool> isPad;
+    static inline const bool registered = engine::ProcessState::Register("Ostrel.ScreenHelper", [] { ResetForTests(); });
 };
 
 }  // namespace Ostrel

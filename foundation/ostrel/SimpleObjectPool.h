@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/ProcessState.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "foundation/ostrel/PoolSupport.h"
+#include "foundation/util/TypeName.h"
 
 namespace Ostrel {
 
@@ -58,10 +60,16 @@ public:
 private:
     static engine::Ref<T>& simplePrefab() {
         static engine::Ref<T> prefab;
+        static const bool registered =
+            engine::ProcessState::Register("Ostrel.SimpleObjectPool.prefab." + FullTypeName<T>(), [] { prefab.Reset(); });
+        (void)registered;
         return prefab;
     }
     static std::vector<engine::Ref<T>>& objectStack() {
         static std::vector<engine::Ref<T>> stack;
+        static const bool registered =
+            engine::ProcessState::Register("Ostrel.SimpleObjectPool.stack." + FullTypeName<T>(), [] { stack.clear(); });
+        (void)registered;
         return stack;
     }
 };

@@ -9,11 +9,15 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/core/ProcessState.h"
 #include "foundation/timer/IUpdater.h"
 
 class ScoreUpdater : public IUpdater {
 public:
-    static inline float UpdateInterval = 0.0333f;  // seconds of real time between two steps
+    static constexpr float DEFAULT_UPDATE_INTERVAL = 0.0333f;
+    static inline float UpdateInterval = DEFAULT_UPDATE_INTERVAL;  // seconds of real time between two steps
+    static inline const bool intervalRegistered = engine::ProcessState::Register(
+        "foundation.ScoreUpdater.UpdateInterval", [] { UpdateInterval = DEFAULT_UPDATE_INTERVAL; });
 
     ScoreUpdater(int fromValue, int toValue, std::function<void(int)> onProgress,
                  std::function<void(int)> onComplete);

@@ -1,9 +1,13 @@
 #include "foundation/tovan/Bind.h"
 
+#include "engine/core/ProcessState.h"
+
 namespace Tovan {
 
 std::map<std::type_index, std::unique_ptr<BindingBase>>& Binder::Dic() {
     static std::map<std::type_index, std::unique_ptr<BindingBase>> dic;
+    static const bool registered = engine::ProcessState::Register("Tovan.Binder", [] { ResetForTests(); });
+    (void)registered;
     return dic;
 }
 

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+#include "engine/core/ProcessState.h"
+
 class ScreenHelper {
 public:
     static bool IsPad();
@@ -12,4 +14,5 @@ public:
 
 private:
     static inline std::optional<bool> isPad;
+    static inline const bool registered = engine::ProcessState::Register("foundation.ScreenHelper", [] { ResetForTests(); });
 };

@@ -28,7 +28,7 @@ void Bullet::Fly(glm::vec3 to, float duration, std::function<void()> hitAction) 
     t.LookAt(to);
     const engine::Ref<Bullet> self(this);
     auto from = std::make_shared<glm::vec3>(t.Position());
-    // No tween target: the flight must end (and report) even if the bullet object dies on the way.
+    // No tween target: the tween ends on its own; arrival is reported only to a bullet still alive.
     engine::Tweens::Custom(
         [self, from] {
             if (Bullet* b = self.Get()) *from = b->GetTransform().Position();
@@ -38,7 +38,7 @@ void Bullet::Fly(glm::vec3 to, float duration, std::function<void()> hitAction) 
         },
         duration)
         .SetEase(engine::Ease::Linear)
-        .OnComplete([hit = std::move(hitAction)] {
-            if (hit) hit();
+        .OnComplete([self, hit = std::move(hitAction)] {
+            if (hit && self.Get() != nullptr) hit();
         });
 }

@@ -1,6 +1,5 @@
 #include "skills/units/RangedAttack.h"
 
-#include "battle/combat/CombatFormula.h"
 #include "battle/unit/HeroBase.h"
 #include "skills/bullets/BulletEmitter.h"
 
@@ -10,26 +9,16 @@ bool RangedAttack::CanBeHit(const HeroBase* unit) {
     return state != ERoleState::Wining && state != ERoleState::Die && state != ERoleState::End;
 }
 
-void RangedAttack::LandOrphanHit(HeroBase& target, AttackInfo info) {
-    info.defender = &target;
-    target.Injured(info, CombatFormula::GetFinalDamageResult(info));
-}
-
 void RangedAttack::Fire(HeroBase& shooter, BulletEmitter& emitter, glm::vec3 from, float scale,
                         const AttackInfo& info) {
     HeroBase* enemy = shooter.enemy.Get();
     if (!CanBeHit(enemy)) return;
     const engine::Ref<HeroBase> shooterRef(&shooter);
-    const engine::Ref<HeroBase> targetRef(enemy);
     emitter.CreateBall(
         from, enemy, &shooter.GetTransform(), BULLET_SECONDS,
-        [shooterRef, targetRef, info] {
-            if (HeroBase* s = shooterRef.Get()) {
-                s->HeroBase::Attack(info);
-                return;
-            }
-            HeroBase* target = targetRef.Get();
-            if (CanBeHit(target)) LandOrphanHit(*target, info);
+        [shooterRef, info] {
+            // The bullet flies under its shooter and dies with it; a shooter gone by now lands nothing.
+            if (HeroBase* s = shooterRef.Get()) s->HeroBase::Attack(info);
         },
         scale);
 }

@@ -41,8 +41,6 @@ const std::vector<int> CAMPAIGN_TYPES = {0, 1, 2, 4, 5};
 const std::vector<std::string> LANGUAGES = {"en", "es", "fr", "pt", "ru", "de", "kr",
                                             "tw", "zh", "jp", "tr", "vn", "ar", "th"};
 // Keys the game looks up by name (dialogs of the treasure boxes, network errors).
-const std::vector<std::string> REQUIRED_TEXT_KEYS = {"network_error", "time_hour", "treasure_ad_num",
-                                                     "hero_box_title", "army_box_title"};
 const std::vector<int> FIXED_HEROES = {6, 9, 10, 11, 12, 13, 29, 31, 32, 34};
 const std::vector<int> FIXED_ITEMS = {1, 2, 3, 4, 5, 6, 7, 101, 102, 103};
 // The unit classes a hero template can carry, each with the animation wrapper it binds to; every class
@@ -739,15 +737,19 @@ void ContentLint::CheckLanguages() {
         Problem("Languages/en.json: " + (english ? std::string("not an object") : error));
         return;
     }
-    for (const std::string& key : REQUIRED_TEXT_KEYS) {
-        if (!english->contains(key)) Problem("Languages/en.json: no text for '" + key + "'");
-    }
     for (const std::string& code : LANGUAGES) {
         const std::string file = "Languages/" + code + ".json";
         auto doc = ReadJson(std::filesystem::path(root_) / file, error);
         if (!doc || !doc->is_object()) {
             Problem(file + ": " + (doc ? std::string("not an object") : error));
             continue;
+        }
+        // Every key the code or a template looks up has a text in every language.
+        for (const auto& [key, where] : usedTextKeys_) {
+            auto it = doc->find(key);
+            if (it == doc->end() || !it->is_string() || it->get<std::string>().empty()) {
+                Problem(file + ": no text for '" + key + "' (used by " + where + ")");
+            }
         }
         for (const auto& [key, value] : doc->items()) {
             if (!value.is_string() || value.get<std::string>().empty()) Problem(file + ": '" + key + "' is not a text");

@@ -22,7 +22,10 @@ public:
     void CheckFixedIds();      // the ids the rules name (guide heroes, soldier heroes, group skills, items)
     void CheckChapters();      // ChapterConfig and level_config agree; themes
     void CheckLevels();        // every level file under the formation rules, hero ids resolve
-    void CheckLanguages();     // 14 files, JSON objects of texts, every English key
+    void CheckLanguages();     // 14 files, JSON objects of texts, every English key, every used key
+    // The text keys the game looks up (key -> where it is used), which CheckLanguages then requires
+    // of every language. See TextKeyLint for how they are collected.
+    void RequireTextKeys(std::map<std::string, std::string> keys) { usedTextKeys_ = std::move(keys); }
     void CheckCurves();        // upgrade costs and enhancement points never decrease
     void CheckAll();
 
@@ -54,4 +57,5 @@ private:
     std::string root_;
     std::map<std::string, std::optional<Table>> tables_;
     std::vector<std::string> problems_;
+    std::map<std::string, std::string> usedTextKeys_;
 };

@@ -28,7 +28,12 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Services.h"
 #include "engine/core/Time.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
 #include "foundation/Reg.h"
+#include "foundation/events/GameEventsCenter.h"
+#include "foundation/ostrel/ObjectPool.h"
+#include "foundation/timer/ScoreUpdater.h"
 #include "foundation/game/SharedAssetLoader.h"
 #include "foundation/platform/AndroidAPI.h"
 
@@ -145,6 +150,20 @@ TEST_F(GameServicesTest, ShutdownClearsEverythingARunLeftInTheProcess) {
         {"registry flags", [] { Reg::IsWin = false; }, [] { return Reg::IsWin; }},
         {"shared sprites", [] { SharedAssetLoader::GetSpecifiedSprite("Coins"); },
          [] { return SharedAssetLoader::CachedCount() == 0; }},
+        {"event listeners", [] { GameEventsCenter::TreasureRefresh.AddListener(engine::Delegate<void()>::FromFunction([] {})); },
+         [] { return GameEventsCenter::TreasureRefresh.ListenerCount() == 0; }},
+        {"object pool template", [] {
+             engine::SceneObject* tpl = engine::SceneObject::Create("pooled");
+             Ostrel::ObjectPool<engine::Transform>::AddObjectPrefab("pooled", &tpl->GetTransform());
+         },
+         [] { return !Ostrel::ObjectPool<engine::Transform>::HasObjectPrefab("pooled"); }},
+        {"running tweens", [] {
+             engine::SceneObject* moved = engine::SceneObject::Create("moved");
+             engine::TransformTweens::Move(moved->GetTransform(), glm::vec3(1.f), 5.f);
+         },
+         [] { return engine::TweenManager::Main().ActiveCount() == 0; }},
+        {"score step", [] { ScoreUpdater::UpdateInterval = 1.f; },
+         [] { return ScoreUpdater::UpdateInterval == ScoreUpdater::DEFAULT_UPDATE_INTERVAL; }},
     };
     for (const Row& row : rows) row.dirty();
     GameServices::Shutdown();

@@ -130,6 +130,7 @@ TEST_F(ObjectPoolTest, AGoneTemplateIsReplacedByTheNextRegistration) {
     Pool::AddObjectPrefab("shot", old);
     engine::SceneObject::Destroy(old->GetSceneObject());
     EXPECT_EQ(Pool::GetObjectPrefab("shot"), nullptr);
+    EXPECT_FALSE(Pool::HasObjectPrefab("shot")) << "the two agree once the template is gone";
     EXPECT_EQ(Pool::PopObject("shot"), nullptr);
 
     Bullet* fresh = MakeTemplate<Bullet>("fresh");
@@ -187,7 +188,10 @@ TEST_F(ObjectPoolTest, ClearsForgetOrDestroy) {
 }  // namespace
 
 #include "engine/resources/SettingsAssets.h"
+#include "engine/render/SpriteManifest.h"
+#include "engine/resources/Resources.h"
 #include "foundation/assets/ObjectsAssetLoader.h"
+#include <filesystem>
 
 namespace {
 
@@ -225,6 +229,21 @@ TEST_F(ObjectPoolTest, AssetLoaderRegistersSimplePoolTemplatesOnFirstUse) {
     Ostrel::SimpleObjectPool<UpgradePanel>::Clear(true);
     Ostrel::SimpleObjectPool<UpgradeRow>::Clear(true);
     engine::SettingsAssets::Clear();
+}
+
+// The star badges are the manifest's sprite group of that name, one per star count.
+TEST(ObjectsAssetLoaderTest, StarQualityAtlasIsTheManifestsGroupByStarCount) {
+    engine::Resources::SetRoot({});
+    engine::SpriteManifest::Reload();
+    ObjectsAssetLoader loader;
+    for (int stars = 1; stars <= 7; ++stars) {
+        SCOPED_TRACE(stars);
+        auto sprite = loader.starQualityAtlas.GetSprite(std::to_string(stars));
+        ASSERT_TRUE(sprite.has_value());
+        EXPECT_TRUE(std::filesystem::is_regular_file(sprite->file));
+    }
+    EXPECT_FALSE(loader.starQualityAtlas.GetSprite("0").has_value());
+    EXPECT_FALSE(loader.starQualityAtlas.GetSprite("8").has_value());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@ Writes, under res/:
   CSV/HeroSkeletons.csv    per skeletal hero: its animations (role, name, length) and the attack event's time
   Config/ChapterConfig.json, Levels/level_config.json (the same 9 chapters, 280 levels)
   Config/tme_actcfg.json   the arena themes (one per chapter)
+  Config/WebApi.json       the web API's address, server-time path, timeout, reply cap and scrambler shift
   Levels/CSV/1..280.csv    the enemy formation of every level
   README.md                the content notes, with the balance curve computed below
 
@@ -920,6 +921,18 @@ def fmt(v):
     return s
 
 
+# The web API's settings (read by WebApiConfig; Reg.GetUrl reads the address). No server exists yet: the
+# address is a reserved name, so requests fail and the game plays on offline. The scrambler shift (1..127)
+# must match the server's.
+WEB_API = {
+    "baseUrl": "https://api.idlehero.example",
+    "synctimePath": "config/tssca",
+    "timeoutSeconds": 15,
+    "maxReplyBytes": 1048576,
+    "scramblerShift": 23,
+}
+
+
 def write(path, text):
     full = os.path.join(RES, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
@@ -1040,6 +1053,119 @@ TEXTS = {
         "en": "Army Box", "es": "Cofre del ejército", "fr": "Coffre d'armée", "pt": "Baú do exército",
         "ru": "Сундук армии", "de": "Armeetruhe", "kr": "군대 상자", "tw": "軍團寶箱", "zh": "军团宝箱",
         "jp": "軍団の宝箱", "tr": "Ordu Sandığı", "vn": "Rương quân đội", "ar": "صندوق الجيش", "th": "กล่องกองทัพ"},
+    # Titles and captions of the dialogs (content/dialogs), and the toast for an empty message.
+    "bag_title": {"en": "Bag", "es": "Bolsa", "fr": "Sac", "pt": "Bolsa", "ru": "Сумка", "de": "Tasche",
+        "kr": "가방", "tw": "背包", "zh": "背包", "jp": "バッグ", "tr": "Çanta", "vn": "Túi đồ", "ar": "الحقيبة",
+        "th": "กระเป๋า"},
+    "battle_config_guide_title": {"en": "Battle Setup", "es": "Preparar batalla", "fr": "Préparer le combat",
+        "pt": "Preparar batalha", "ru": "Подготовка к бою", "de": "Kampfvorbereitung", "kr": "전투 준비", "tw": "戰鬥準備",
+        "zh": "战斗准备", "jp": "戦闘準備", "tr": "Savaş Hazırlığı", "vn": "Chuẩn bị trận đấu", "ar": "تجهيز المعركة",
+        "th": "เตรียมการต่อสู้"},
+    "card_title": {"en": "New Hero", "es": "Nuevo héroe", "fr": "Nouveau héros", "pt": "Novo herói",
+        "ru": "Новый герой", "de": "Neuer Held", "kr": "새로운 영웅", "tw": "新英雄", "zh": "新英雄", "jp": "新しい英雄",
+        "tr": "Yeni Kahraman", "vn": "Anh hùng mới", "ar": "بطل جديد", "th": "ฮีโร่ใหม่"},
+    "chapter_list_title": {"en": "Chapters", "es": "Capítulos", "fr": "Chapitres", "pt": "Capítulos",
+        "ru": "Главы", "de": "Kapitel", "kr": "챕터", "tw": "章節", "zh": "章节", "jp": "章", "tr": "Bölümler",
+        "vn": "Chương", "ar": "الفصول", "th": "บท"},
+    "chapter_reward_title": {"en": "Chapter Reward", "es": "Recompensa del capítulo",
+        "fr": "Récompense de chapitre", "pt": "Recompensa do capítulo", "ru": "Награда главы",
+        "de": "Kapitelbelohnung", "kr": "챕터 보상", "tw": "章節獎勵", "zh": "章节奖励", "jp": "章の報酬", "tr": "Bölüm Ödülü",
+        "vn": "Phần thưởng chương", "ar": "مكافأة الفصل", "th": "รางวัลบท"},
+    "chapter_unlock_guide_title": {"en": "New Chapter", "es": "Nuevo capítulo", "fr": "Nouveau chapitre",
+        "pt": "Novo capítulo", "ru": "Новая глава", "de": "Neues Kapitel", "kr": "새 챕터", "tw": "新章節", "zh": "新章节",
+        "jp": "新しい章", "tr": "Yeni Bölüm", "vn": "Chương mới", "ar": "فصل جديد", "th": "บทใหม่"},
+    "common_guide_title": {"en": "Guide", "es": "Guía", "fr": "Guide", "pt": "Guia", "ru": "Подсказка",
+        "de": "Anleitung", "kr": "가이드", "tw": "指引", "zh": "指引", "jp": "ガイド", "tr": "Rehber", "vn": "Hướng dẫn",
+        "ar": "دليل", "th": "คำแนะนำ"},
+    "confirm_title": {"en": "Confirm", "es": "Confirmar", "fr": "Confirmer", "pt": "Confirmar",
+        "ru": "Подтверждение", "de": "Bestätigen", "kr": "확인", "tw": "確認", "zh": "确认", "jp": "確認", "tr": "Onayla",
+        "vn": "Xác nhận", "ar": "تأكيد", "th": "ยืนยัน"},
+    "drag_guide_title": {"en": "Drag to Merge", "es": "Arrastra para fusionar", "fr": "Glisser pour fusionner",
+        "pt": "Arraste para fundir", "ru": "Перетащите для слияния", "de": "Zum Verschmelzen ziehen",
+        "kr": "드래그하여 합성", "tw": "拖曳合成", "zh": "拖动合成", "jp": "ドラッグで合成", "tr": "Birleştirmek için sürükle",
+        "vn": "Kéo để hợp nhất", "ar": "اسحب للدمج", "th": "ลากเพื่อรวม"},
+    "equipment_details_title": {"en": "Equipment", "es": "Equipo", "fr": "Équipement", "pt": "Equipamento",
+        "ru": "Снаряжение", "de": "Ausrüstung", "kr": "장비", "tw": "裝備", "zh": "装备", "jp": "装備", "tr": "Ekipman",
+        "vn": "Trang bị", "ar": "المعدات", "th": "อุปกรณ์"},
+    "equipment_enhance_title": {"en": "Enhance", "es": "Mejorar", "fr": "Améliorer", "pt": "Aprimorar",
+        "ru": "Улучшение", "de": "Verbessern", "kr": "강화", "tw": "強化", "zh": "强化", "jp": "強化", "tr": "Güçlendir",
+        "vn": "Cường hóa", "ar": "تعزيز", "th": "เสริมพลัง"},
+    "game_end_title": {"en": "Battle Result", "es": "Resultado", "fr": "Résultat du combat",
+        "pt": "Resultado da batalha", "ru": "Итог боя", "de": "Kampfergebnis", "kr": "전투 결과", "tw": "戰鬥結果",
+        "zh": "战斗结果", "jp": "戦闘結果", "tr": "Savaş Sonucu", "vn": "Kết quả trận đấu", "ar": "نتيجة المعركة",
+        "th": "ผลการต่อสู้"},
+    "game_pause_title": {"en": "Paused", "es": "Pausa", "fr": "Pause", "pt": "Pausado", "ru": "Пауза",
+        "de": "Pause", "kr": "일시 정지", "tw": "暫停", "zh": "暂停", "jp": "一時停止", "tr": "Duraklatıldı", "vn": "Tạm dừng",
+        "ar": "إيقاف مؤقت", "th": "หยุดชั่วคราว"},
+    "hero_detail_title": {"en": "Hero Details", "es": "Detalles del héroe", "fr": "Détails du héros",
+        "pt": "Detalhes do herói", "ru": "Сведения о герое", "de": "Heldendetails", "kr": "영웅 정보", "tw": "英雄詳情",
+        "zh": "英雄详情", "jp": "英雄の詳細", "tr": "Kahraman Ayrıntıları", "vn": "Chi tiết anh hùng", "ar": "تفاصيل البطل",
+        "th": "รายละเอียดฮีโร่"},
+    "merge_card_title": {"en": "Merge Heroes", "es": "Fusionar héroes", "fr": "Fusionner des héros",
+        "pt": "Fundir heróis", "ru": "Слияние героев", "de": "Helden verschmelzen", "kr": "영웅 합성", "tw": "英雄合成",
+        "zh": "英雄合成", "jp": "英雄合成", "tr": "Kahramanları Birleştir", "vn": "Hợp nhất anh hùng", "ar": "دمج الأبطال",
+        "th": "รวมฮีโร่"},
+    "merge_card_success_title": {"en": "Merge Complete", "es": "Fusión completada", "fr": "Fusion réussie",
+        "pt": "Fusão concluída", "ru": "Слияние завершено", "de": "Verschmelzung fertig", "kr": "합성 완료",
+        "tw": "合成成功", "zh": "合成成功", "jp": "合成完了", "tr": "Birleştirme Tamam", "vn": "Hợp nhất thành công",
+        "ar": "اكتمل الدمج", "th": "รวมสำเร็จ"},
+    "misc_detail_title": {"en": "Item Details", "es": "Detalles del objeto", "fr": "Détails de l'objet",
+        "pt": "Detalhes do item", "ru": "Сведения о предмете", "de": "Gegenstandsdetails", "kr": "아이템 정보",
+        "tw": "道具詳情", "zh": "道具详情", "jp": "アイテム詳細", "tr": "Eşya Ayrıntıları", "vn": "Chi tiết vật phẩm",
+        "ar": "تفاصيل العنصر", "th": "รายละเอียดไอเทม"},
+    "not_enough_goods_title": {"en": "Not Enough", "es": "Insuficiente", "fr": "Insuffisant", "pt": "Insuficiente",
+        "ru": "Недостаточно", "de": "Nicht genug", "kr": "부족합니다", "tw": "不足", "zh": "不足", "jp": "不足しています",
+        "tr": "Yetersiz", "vn": "Không đủ", "ar": "غير كافٍ", "th": "ไม่เพียงพอ"},
+    "offline_reward_title": {"en": "Offline Rewards", "es": "Recompensas sin conexión",
+        "fr": "Récompenses hors ligne", "pt": "Recompensas offline", "ru": "Офлайн-награды",
+        "de": "Offline-Belohnungen", "kr": "오프라인 보상", "tw": "離線獎勵", "zh": "离线奖励", "jp": "オフライン報酬",
+        "tr": "Çevrimdışı Ödüller", "vn": "Phần thưởng ngoại tuyến", "ar": "مكافآت عدم الاتصال",
+        "th": "รางวัลออฟไลน์"},
+    "open_chest_title": {"en": "Open Chest", "es": "Abrir cofre", "fr": "Ouvrir le coffre", "pt": "Abrir baú",
+        "ru": "Открыть сундук", "de": "Truhe öffnen", "kr": "상자 열기", "tw": "開啟寶箱", "zh": "开启宝箱", "jp": "宝箱を開ける",
+        "tr": "Sandığı Aç", "vn": "Mở rương", "ar": "فتح الصندوق", "th": "เปิดหีบ"},
+    "quest_title": {"en": "Quests", "es": "Misiones", "fr": "Quêtes", "pt": "Missões", "ru": "Задания",
+        "de": "Aufgaben", "kr": "퀘스트", "tw": "任務", "zh": "任务", "jp": "クエスト", "tr": "Görevler", "vn": "Nhiệm vụ",
+        "ar": "المهام", "th": "ภารกิจ"},
+    "rate_us_title": {"en": "Rate Us", "es": "Valóranos", "fr": "Notez-nous", "pt": "Avalie-nos",
+        "ru": "Оцените нас", "de": "Bewerte uns", "kr": "평가하기", "tw": "為我們評分", "zh": "为我们评分", "jp": "評価する",
+        "tr": "Bizi Değerlendir", "vn": "Đánh giá chúng tôi", "ar": "قيّمنا", "th": "ให้คะแนนเรา"},
+    "select_equipment_title": {"en": "Select Equipment", "es": "Elegir equipo", "fr": "Choisir l'équipement",
+        "pt": "Escolher equipamento", "ru": "Выбор снаряжения", "de": "Ausrüstung wählen", "kr": "장비 선택",
+        "tw": "選擇裝備", "zh": "选择装备", "jp": "装備を選択", "tr": "Ekipman Seç", "vn": "Chọn trang bị",
+        "ar": "اختر المعدات", "th": "เลือกอุปกรณ์"},
+    "setting_title": {"en": "Settings", "es": "Ajustes", "fr": "Paramètres", "pt": "Configurações",
+        "ru": "Настройки", "de": "Einstellungen", "kr": "설정", "tw": "設定", "zh": "设置", "jp": "設定", "tr": "Ayarlar",
+        "vn": "Cài đặt", "ar": "الإعدادات", "th": "การตั้งค่า"},
+    "tavern_title": {"en": "Tavern", "es": "Taberna", "fr": "Taverne", "pt": "Taverna", "ru": "Таверна",
+        "de": "Taverne", "kr": "선술집", "tw": "酒館", "zh": "酒馆", "jp": "酒場", "tr": "Taverna", "vn": "Quán rượu",
+        "ar": "الحانة", "th": "โรงเตี๊ยม"},
+    "ten_card_title": {"en": "Ten Draws", "es": "Diez invocaciones", "fr": "Dix invocations",
+        "pt": "Dez invocações", "ru": "Десять призывов", "de": "Zehn Beschwörungen", "kr": "10회 소환", "tw": "十連抽",
+        "zh": "十连抽", "jp": "10連召喚", "tr": "On Çekiliş", "vn": "Triệu hồi x10", "ar": "عشر سحبات",
+        "th": "สุ่ม 10 ครั้ง"},
+    "test_battle_title": {"en": "Test Battle", "es": "Batalla de prueba", "fr": "Combat d'essai",
+        "pt": "Batalha de teste", "ru": "Тестовый бой", "de": "Testkampf", "kr": "테스트 전투", "tw": "測試戰鬥",
+        "zh": "测试战斗", "jp": "テスト戦闘", "tr": "Test Savaşı", "vn": "Trận thử nghiệm", "ar": "معركة تجريبية",
+        "th": "การต่อสู้ทดสอบ"},
+    "common_ok": {"en": "OK", "es": "Aceptar", "fr": "OK", "pt": "OK", "ru": "ОК", "de": "OK", "kr": "확인",
+        "tw": "確定", "zh": "确定", "jp": "OK", "tr": "Tamam", "vn": "Đồng ý", "ar": "موافق", "th": "ตกลง"},
+    "common_cancel": {"en": "Cancel", "es": "Cancelar", "fr": "Annuler", "pt": "Cancelar", "ru": "Отмена",
+        "de": "Abbrechen", "kr": "취소", "tw": "取消", "zh": "取消", "jp": "キャンセル", "tr": "İptal", "vn": "Hủy",
+        "ar": "إلغاء", "th": "ยกเลิก"},
+    "setting_resume": {"en": "Resume", "es": "Continuar", "fr": "Reprendre", "pt": "Continuar", "ru": "Продолжить",
+        "de": "Weiter", "kr": "계속", "tw": "繼續", "zh": "继续", "jp": "再開", "tr": "Devam", "vn": "Tiếp tục",
+        "ar": "استئناف", "th": "เล่นต่อ"},
+    "setting_home": {"en": "Home", "es": "Inicio", "fr": "Accueil", "pt": "Início", "ru": "Домой", "de": "Start",
+        "kr": "홈", "tw": "主頁", "zh": "主页", "jp": "ホーム", "tr": "Ana Sayfa", "vn": "Trang chủ", "ar": "الرئيسية",
+        "th": "หน้าหลัก"},
+    "loading_text": {"en": "Loading...", "es": "Cargando...", "fr": "Chargement...", "pt": "Carregando...",
+        "ru": "Загрузка...", "de": "Wird geladen...", "kr": "로딩 중...", "tw": "載入中...", "zh": "加载中...",
+        "jp": "読み込み中...", "tr": "Yükleniyor...", "vn": "Đang tải...", "ar": "جارٍ التحميل...", "th": "กำลังโหลด..."},
+    "unknown_error": {"en": "An unknown error", "es": "Error desconocido", "fr": "Erreur inconnue",
+        "pt": "Erro desconhecido", "ru": "Неизвестная ошибка", "de": "Unbekannter Fehler", "kr": "알 수 없는 오류",
+        "tw": "未知錯誤", "zh": "未知错误", "jp": "不明なエラー", "tr": "Bilinmeyen bir hata", "vn": "Lỗi không xác định",
+        "ar": "خطأ غير معروف", "th": "ข้อผิดพลาดที่ไม่รู้จัก"},
 }
 
 
@@ -1103,6 +1229,7 @@ def main():
     write("Levels/level_config.json", json.dumps(
         {"Chapters": [{"Id": c + 1, "Count": n} for c, n in enumerate(CHAPTER_COUNTS)]}, indent=2) + "\n")
     write("Config/tme_actcfg.json", json.dumps({"context": THEMES}, indent=2) + "\n")
+    write("Config/WebApi.json", json.dumps(WEB_API, indent=2) + "\n")
     forms = {}
     for n in range(1, MAX_LEVEL + 1):
         form = formation(n, rng)

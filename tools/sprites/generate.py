@@ -149,6 +149,7 @@ class Writer:
     def __init__(self, out):
         self.out = out
         self.manifest = {}
+        self.groups = {}
 
     def add(self, name, file, canvas, border=(0, 0, 0, 0), pivot=(0.5, 0.5), ppu=100):
         path = os.path.join(self.out, file)
@@ -158,8 +159,12 @@ class Writer:
         self.manifest[name] = {"file": file, "width": canvas.w, "height": canvas.h, "pivot": list(pivot),
                                "pixelsPerUnit": ppu, "border": list(border)}
 
+    def group(self, group, key, sprite):
+        self.groups.setdefault(group, {})[key] = sprite
+
     def finish(self):
-        doc = {"sprites": dict(sorted(self.manifest.items()))}
+        doc = {"groups": {g: dict(sorted(v.items())) for g, v in sorted(self.groups.items())},
+               "sprites": dict(sorted(self.manifest.items()))}
         with open(os.path.join(self.out, "manifest.json"), "w") as f:
             json.dump(doc, f, indent=1, sort_keys=False)
             f.write("\n")
@@ -244,11 +249,16 @@ def factions(w):
 
 
 def currencies(w):
-    items = [("coin", (240, 190, 40, 255), "C"), ("gem", (80, 200, 240, 255), "G"), ("exp", (120, 220, 90, 255), "XP"),
-             ("hero_exp", (230, 110, 180, 255), "HX"), ("scroll", (210, 170, 110, 255), "S")]
+    # Named as the game looks them up: "Sprites/SharedSprites/" + the currency's or item's name without
+    # blanks (the StoreItem table's names: Coins, Hero Exp, Hero Scroll, ...).
+    items = [("Coins", (240, 190, 40, 255), "C"), ("Gems", (80, 200, 240, 255), "G"), ("Exp", (120, 220, 90, 255), "XP"),
+             ("HeroExp", (230, 110, 180, 255), "HX"), ("HeroEssence", (170, 120, 230, 255), "HE"),
+             ("HeroScroll", (210, 170, 110, 255), "S"), ("LowHeroScroll", (170, 150, 120, 255), "LS"),
+             ("HeroBoxKey", (240, 150, 60, 255), "HK"), ("ArmyBoxKey", (120, 160, 90, 255), "AK"),
+             ("TimeCard", (110, 170, 230, 255), "T")]
     for name, color, mark in items:
         c = Canvas(48, 48)
-        if name == "gem":
+        if name == "Gems":
             c.diamond(24, 24, 23, DARK)
             c.diamond(24, 24, 20, color)
         else:
@@ -256,6 +266,18 @@ def currencies(w):
             c.circle(24, 24, 21, color)
         c.text(mark, 24, 24, 3 if len(mark) == 1 else 2, DARK)
         w.add("Sprites/SharedSprites/" + name, "SharedSprites/%s.png" % name, c)
+
+
+def stars(w):
+    # The star badges of the hero cards, one per star count, grouped as "starQualityAtlas" (looked up by
+    # the star count written as decimal text).
+    for n in range(1, 8):
+        c = Canvas(24 * n, 24)
+        for i in range(n):
+            c.diamond(12 + 24 * i, 12, 11, DARK)
+            c.diamond(12 + 24 * i, 12, 9, (250, 210, 60, 255))
+        w.add("Sprites/Stars/%d" % n, "Stars/%d.png" % n, c)
+        w.group("starQualityAtlas", str(n), "Sprites/Stars/%d" % n)
 
 
 def ui(w):
@@ -297,6 +319,16 @@ def ui(w):
             if d < 1:
                 shadow.put(x, y, (0, 0, 0, int(110 * (1 - d))))
     w.add("Sprites/UI/shadow", "UI/shadow.png", shadow)
+    # The ring of a board slot as it lies on the field (drawn flat, in perspective), tinted per side.
+    c = Canvas(128, 128)
+    for y in range(128):
+        for x in range(128):
+            d = ((x + 0.5 - 64) / 64) ** 2 + ((y + 0.5 - 64) / 64) ** 2
+            if 0.80 < d < 1:
+                c.put(x, y, WHITE)
+            elif d <= 0.80:
+                c.put(x, y, (255, 255, 255, 40))
+    w.add("Sprites/UI/slot_ring", "UI/slot_ring.png", c)
     # Board slots: a faint ring on the ground, brighter while a dragged hero can be dropped or merged there.
     for name, ring in [("slot_normal", (255, 255, 255, 90)), ("slot_highlight", (250, 220, 60, 200))]:
         c = Canvas(96, 48)
@@ -323,6 +355,7 @@ def main():
     qualities(w)
     factions(w)
     currencies(w)
+    stars(w)
     ui(w)
     w.finish()
     print("wrote %d sprites and manifest.json to %s" % (len(w.manifest), args.out))

@@ -16,6 +16,7 @@
 #include "engine/core/Transform.h"
 #include "engine/resources/SettingsAssets.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Text.h"
 #include "foundation/ostrel/ObjectPool.h"
 
 namespace {
@@ -227,6 +228,7 @@ TEST_F(GameEffectManagerTest, DamageNumberTextColourRiseAndRecycle) {
     tpl->isAutoRecycle = false;
     SceneObject* label = SceneObject::Create("text", tpl->GetSceneObject());
     tpl->text = &label->GetTransform();
+    SceneObject::Create("widget", label)->AddComponent<engine::Text>();  // what draws the number
     RegisterAsset({{"injure_text", tpl}});
     SceneObject* target = SceneObject::Create("target");
     target->GetTransform().SetPosition({3, 1, 0});
@@ -244,6 +246,10 @@ TEST_F(GameEffectManagerTest, DamageNumberTextColourRiseAndRecycle) {
         ASSERT_NE(number, nullptr);
         EXPECT_EQ(number->LabelText(), row.text);
         EXPECT_EQ(number->LabelColour(), row.colour);
+        ASSERT_NE(number->Label(), nullptr);
+        EXPECT_EQ(number->Label()->GetText(), row.text) << "written into the engine Text";
+        EXPECT_EQ(number->Label()->Color(), row.colour);
+        EXPECT_NE(number->Label()->GetSceneObject()->Parent(), label) << "the copy's widget";
         EXPECT_EQ(number->GetTransform().Position(), glm::vec3(3, 1, 0));
         engine::Transform* numberLabel = number->text.Get();
         ASSERT_NE(numberLabel, nullptr);
@@ -266,6 +272,38 @@ TEST_F(GameEffectManagerTest, DamageNumberNeedsANumberTemplate) {
             EXPECT_FALSE(root->ActiveSelf()) << "a plain effect left shown as a number";
         }
     }
+}
+
+// The units move in the navigation step; the depth drawn must be that of the position drawn.
+TEST(DepthHandlerTest, DepthFollowsTheNavigationStepOfTheSameFrame) {
+    engine::Engine::Reset();
+    engine::Engine::SetFixedStep(true, 1.f / 60.f);
+    SceneObject* obj = SceneObject::Create("unit");
+    // Stands in for the navigation world's step, whose hook is there before the units.
+    float y = 0.f;
+    const uint64_t step = engine::Engine::AddFrameHook(engine::FramePhase::Navigation, [&] {
+        y += 1.f;
+        glm::vec3 p = obj->GetTransform().Position();
+        p.y = y;
+        obj->GetTransform().SetPosition(p);
+    });
+    auto* depth = obj->AddComponent<DepthHandler>();
+    depth->frameDelay = 0;
+    for (int frame = 0; frame < 3; ++frame) {
+        engine::Engine::Tick(0.f);
+        SCOPED_TRACE(frame);
+        EXPECT_FLOAT_EQ(obj->GetTransform().Position().z, y * 0.57735026f * 3.f) << "not one frame behind";
+    }
+    engine::Engine::RemoveFrameHook(step);
+    engine::Engine::Reset();
+    // After a reset dropped the hook, a new handler works again.
+    engine::Engine::SetFixedStep(true, 1.f / 60.f);
+    SceneObject* again = SceneObject::Create("again");
+    again->GetTransform().SetPosition({0.f, 2.f, 9.f});
+    again->AddComponent<DepthHandler>()->frameDelay = 0;
+    engine::Engine::Tick(0.f);
+    EXPECT_FLOAT_EQ(again->GetTransform().Position().z, 2.f * 0.57735026f * 3.f);
+    engine::Engine::Reset();
 }
 
 TEST(DepthHandlerTest, LeavesDepthDuringTheFirstTwoFramesThenSetsItFromTheFootPoint) {

@@ -22,6 +22,7 @@
 #include "data/records/HeroData.h"
 #include "data/tables/Hero.h"
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "engine/resources/Resources.h"
 
 namespace {
@@ -110,6 +111,11 @@ TEST_F(LevelManagerTest, FormationParserTable) {
         {"space", "7-3, 2-1", std::nullopt},
         {"decimal", "7-3.5", std::nullopt},
         {"overflow", "99999999999-1", std::nullopt},
+        {"level 0", "7-0", std::nullopt},
+        {"negative level", "7--3", std::nullopt},
+        {"level of int's maximum", "7-2147483647", std::nullopt},
+        {"level above the quality's cap", "1-1,7-81", std::nullopt},
+        {"level at the quality's cap", "7-80", std::vector<Placement>{{0, 7, 80}}},
         {"bad cell after good ones", "1-1,2-2\n7-7,oops", std::nullopt},
     };
     for (const Row& row : rows) {
@@ -168,6 +174,31 @@ TEST_F(LevelManagerTest, MissingOrRefusedFilesGiveAnEmptyFormation) {
     EXPECT_TRUE(log.Contains("Levels/CSV/4", engine::LogLevel::Error));
 }
 
+TEST_F(LevelManagerTest, ChapterListWithACountOutsideOneToTheLevelCountIsRefused) {
+    const struct {
+        const char* name;
+        const char* text;
+    } rows[] = {
+        {"int's maximum", R"({"Chapters":[{"Id":1,"Count":20},{"Id":2,"Count":2147483647}]})"},
+        {"zero", R"({"Chapters":[{"Id":1,"Count":0}]})"},
+        {"negative", R"({"Chapters":[{"Id":1,"Count":-5}]})"},
+        {"beyond int", R"({"Chapters":[{"Id":1,"Count":1e40}]})"},
+        {"above the game's levels", R"({"Chapters":[{"Id":1,"Count":281}]})"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Write("Levels/level_config.json", row.text);
+        engine::LogCapture log;
+        Manager().LoadConfig();
+        EXPECT_TRUE(Manager().chapters.empty());
+        EXPECT_TRUE(log.Contains("Levels/level_config refused", engine::LogLevel::Error));
+        EXPECT_EQ(Manager().GetLevelId(3, 4), 4);
+    }
+    // A list of an older build can still not overflow the sum.
+    Manager().chapters = {{1, 2147483647}, {2, 2147483647}};
+    EXPECT_EQ(Manager().GetLevelId(3, 1), 2147483647);
+}
+
 TEST_F(LevelManagerTest, MissingChapterListIsLogged) {
     engine::LogCapture log;
     Manager().LoadConfig();
@@ -206,6 +237,8 @@ TEST_F(LevelManagerTest, CoinsOfOneEnemyUnit) {
         {5, 5, 64},  // 38 + 26.6, rounded down
         {2, 3, 48},  // 32 + 16
         {1, 6, 30},  // no raise above star 5
+        {2147483647, 5, 2147483647},  // worked out wide and saturated, never wrapped
+        {-2147483647 - 1, 0, -2147483647 - 1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << "lv " << row.lv << " star " << row.star);
@@ -290,7 +323,7 @@ public:
 
 TEST_F(LevelManagerTest, WinAdvancesTheAccountRecordsTheTipAndLoadsTheNextFormation) {
     TwoChapters config;
-    ChapterConfig::Install(&config);
+    engine::Services::InstallBorrowed<IChapterConfig>(&config);
     Write("Levels/level_config.json", R"({"Chapters":[{"Id":1,"Count":2},{"Id":2,"Count":3}]})");
     Write("Levels/CSV/2.csv", "1-1");
     Write("Levels/CSV/3.csv", "7-5");
@@ -318,7 +351,7 @@ TEST_F(LevelManagerTest, WinAdvancesTheAccountRecordsTheTipAndLoadsTheNextFormat
     EXPECT_EQ(Placements(*fought), (std::vector<Placement>{{0, 1, 1}})) << "the finished battle keeps its formation";
 
     engine::Services::Uninstall<IFailureGuideRecorder>();
-    ChapterConfig::Install(nullptr);
+    engine::Services::Uninstall<IChapterConfig>();
     account.CurrentLevel = oldLevel;
     account.CurrentChapter = oldChapter;
     account.CurrentLevelByChapter = oldByChapter;

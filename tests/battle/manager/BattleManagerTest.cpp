@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "battle/board/BoardGeometry.h"
+#include "data/db/SaveWrites.h"
 #include "engine/core/Log.h"
 #include "tests/battle/manager/BattleTestScene.h"
 
@@ -230,15 +231,66 @@ TEST_F(BattleManagerTest, ARefusedGrantShowsNoRewards) {
     BattleManager* manager = Load();
     ASSERT_NE(manager, nullptr);
     const int coinsBefore = AccountRecord::Instance().Coins;
+    const int levelBefore = AccountRecord::Instance().CurrentLevel;
     manager->DoBattleStart();
     engine::LogCapture log;
     DatabaseHelper::UseConnection(nullptr);  // the database goes away: every write is refused
     EnemyOn(*manager, 0)->SetDieState();
     DatabaseHelper::UseConnection(&db);
-    EXPECT_TRUE(log.Contains("rewards could not be granted", engine::LogLevel::Error));
+    EXPECT_TRUE(log.Contains("battle's outcome could not be saved", engine::LogLevel::Error));
     EXPECT_EQ(AccountRecord::Instance().Coins, coinsBefore);
+    EXPECT_EQ(AccountRecord::Instance().CurrentLevel, levelBefore);  // the win is not advanced either
     Run(3.f);
     ASSERT_EQ(view.shown.size(), 1u);
     EXPECT_TRUE(view.shown[0].win);
     EXPECT_TRUE(view.shown[0].rewards.empty());
+    SaveFailures::Clear();
+}
+
+// The payout and the level advance are one commit. With the level advance refused by the database
+// (a trigger on the account row), a won battle leaves coins and level as they were, in memory and in
+// the file; a lost battle, which advances nothing, still pays.
+TEST_F(BattleManagerTest, ARefusedLevelAdvanceTakesThePayoutBackWithIt) {
+    ASSERT_TRUE(db.Execute("CREATE TRIGGER refuse_advance BEFORE UPDATE OF CurrentLevel ON AccountRecord "
+                           "WHEN NEW.CurrentLevel <> OLD.CurrentLevel BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+    struct Case {
+        const char* name;
+        bool win;
+        bool paid;
+    };
+    const Case cases[] = {{"win", true, false}, {"loss", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveFailures::Clear();
+        Own(34, 1, 1);
+        Enemy(25, 1, 0);
+        Enemy(23, 3, 4);
+        BattleManager* manager = Load();
+        ASSERT_NE(manager, nullptr);
+        AccountRecord& account = AccountRecord::Instance();
+        const int coinsBefore = account.Coins, levelBefore = account.CurrentLevel;
+        const int byChapterBefore = account.CurrentLevelByChapter;
+        manager->DoBattleStart();
+        engine::LogCapture log;
+        EnemyOn(*manager, 0)->SetDieState();  // 30 coins
+        if (c.win) EnemyOn(*manager, 4)->SetDieState();
+        else manager->GameOver(false);
+        const int paid = c.win ? 64 : 30;
+        EXPECT_EQ(account.Coins, c.paid ? coinsBefore + paid : coinsBefore);
+        EXPECT_EQ(account.CurrentLevel, levelBefore);
+        EXPECT_EQ(account.CurrentLevelByChapter, byChapterBefore);
+        EXPECT_EQ(SaveFailures::Any(), !c.paid);
+        // What the file holds agrees with the memory.
+        const std::vector<AccountRecord> rows = db.List<AccountRecord>();
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].Coins, account.Coins);
+        EXPECT_EQ(rows[0].CurrentLevel, levelBefore);
+        Run(3.f);
+        ASSERT_FALSE(view.shown.empty());
+        EXPECT_EQ(CoinsOf(view.shown.back().rewards), c.paid ? paid : 0);
+        engine::Engine::Reset();
+        BattleManager::ResetInstance();
+        ResetRecords();
+    }
+    SaveFailures::Clear();
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/camera/GameCamera.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SpriteRenderer.h"
@@ -201,6 +202,42 @@ TEST_F(HeroBaseEnergyTest, AimedReleaseFacesTheAimAndPicksTheNearestLivingSelect
     ASSERT_TRUE(hero->releaseSkillParameter.has_value());
     ASSERT_TRUE(hero->releaseSkillParameter->selectedItems.has_value());
     EXPECT_TRUE(hero->releaseSkillParameter->selectedItems->empty());
+    ASSERT_TRUE(aim.selectedItems.has_value());
+    EXPECT_TRUE(aim.selectedItems->empty()) << "the dead are pruned from the caller's own selection";
+}
+
+// Sees the scene while the release is dimmed (the base undoes it within the same call).
+class DimWatcher : public HeroBase {
+public:
+    void ReleaseSkillEnd(bool self) override {
+        if (self) {
+            if (engine::Camera* battle = GameCamera::main.Get()) battleDuring = battle->BackgroundColor();
+            if (ui) uiDuring = ui->BackgroundColor();
+        }
+        HeroBase::ReleaseSkillEnd(self);
+    }
+    engine::Camera* ui = nullptr;
+    glm::vec4 battleDuring{-1.f};
+    glm::vec4 uiDuring{-1.f};
+};
+
+TEST_F(HeroBaseEnergyTest, ReleaseDimsTheBattleCameraNotWhicheverCameraIsMain) {
+    DimWatcher* hero = MakeUnit<DimWatcher>("Hero", {0, 0, 0}, {}, BattleHeroCamp::Self);
+    auto* battle = engine::SceneObject::Create("BattleCamera")->AddComponent<engine::Camera>();
+    battle->SetBackgroundColor({0.5f, 0.5f, 0.5f, 1.f});
+    engine::SceneObject* uiObject = engine::SceneObject::Create("UICamera");
+    uiObject->SetTag(engine::Camera::MAIN_CAMERA_TAG);  // tagged main, but not the battle's
+    auto* ui = uiObject->AddComponent<engine::Camera>();
+    ui->SetBackgroundColor({1.f, 1.f, 1.f, 1.f});
+    hero->ui = ui;
+    GameCamera::main = battle;
+    ListenForReleases();
+    hero->battleHero->Energy = 1000;
+    hero->ReleaseMainSkill(nullptr);
+    GameCamera::main = nullptr;
+    EXPECT_NEAR(hero->battleDuring.r, 0.2f, 1e-6f) << "the battle camera is dimmed by 0.4";
+    EXPECT_EQ(hero->uiDuring, glm::vec4(1.f)) << "another main camera is left alone";
+    EXPECT_NEAR(battle->BackgroundColor().r, 0.5f, 1e-6f);
 }
 
 TEST_F(HeroBaseEnergyTest, SoldierHeroesReleaseNoMainSkillOfTheirOwn) {

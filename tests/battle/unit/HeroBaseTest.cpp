@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "battle/services/StateResRef.h"
 #include "tests/battle/unit/UnitTestScene.h"
@@ -131,14 +134,17 @@ TEST_F(HeroBaseTest, SkinMaterialFollowsTheSide) {
         auto* renderer = body->AddComponent<engine::SpriteRenderer>();
         renderer->SetSharedMaterial(original);
         auto* skin = body->AddComponent<StateResRef>();
-        skin->StateTag = "MatSkin";
-        skin->materials = {{"hero", heroSkin}, {"enemy", enemySkin}};
+        skin->stateTag = "MatSkin";
+        // A later entry of a name wins.
+        skin->datas = {{"hero", StateResRef::Object::Of(enemySkin)},
+                       {"hero", StateResRef::Object::Of(heroSkin)},
+                       {"enemy", StateResRef::Object::Of(enemySkin)}};
         engine::SceneObject* other = engine::SceneObject::Create("Other", object);
         auto* otherRenderer = other->AddComponent<engine::SpriteRenderer>();
         otherRenderer->SetSharedMaterial(original);
         auto* otherRef = other->AddComponent<StateResRef>();
-        otherRef->StateTag = "Weapon";  // not a skin: left alone
-        otherRef->materials = {{"hero", heroSkin}, {"enemy", enemySkin}};
+        otherRef->stateTag = "Weapon";  // not a skin: left alone
+        otherRef->datas = {{"hero", StateResRef::Object::Of(heroSkin)}, {"enemy", StateResRef::Object::Of(enemySkin)}};
         HeroBase* unit = object->AddComponent<HeroBase>();
         auto data = unittest::MakeHeroData({});
         unit->InitData(data, std::make_unique<BattleHero>(data, std::vector<EquipmentData>{}, std::vector<Skill>{}),
@@ -146,6 +152,23 @@ TEST_F(HeroBaseTest, SkinMaterialFollowsTheSide) {
         EXPECT_EQ(renderer->SharedMaterial(), camp == BattleHeroCamp::Enemy ? enemySkin : heroSkin);
         EXPECT_EQ(otherRenderer->SharedMaterial(), original);
     }
+}
+
+TEST(StateResRefTest, GetHandsOutTheLaterEntryOfANameAndLogsATypeMismatch) {
+    engine::Engine::Reset();
+    auto first = engine::Material::Create("first");
+    auto second = engine::Material::Create("second");
+    auto* ref = engine::SceneObject::Create("Part")->AddComponent<StateResRef>();
+    ref->datas = {{"skin", StateResRef::Object::Of(first)},
+                  {"skin", StateResRef::Object::Of(second)},
+                  {"count", StateResRef::Object::Of(std::make_shared<int>(3))}};
+    EXPECT_EQ(ref->Get<engine::Material>("skin"), second);
+    EXPECT_EQ(ref->Get<engine::Material>("nothing"), nullptr);
+    EXPECT_EQ(*ref->Get<int>("count"), 3);
+    engine::LogCapture log;
+    EXPECT_EQ(ref->Get<engine::Material>("count"), nullptr);
+    EXPECT_TRUE(log.Contains("StateResRef Get 类型错误，想要Material,拿到的却是int", engine::LogLevel::Error));
+    engine::Engine::Reset();
 }
 
 }  // namespace

@@ -1,12 +1,18 @@
 #include "data/db/DatabaseStartup.h"
 
+#include <filesystem>
+#include <map>
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "data/db/Database.h"
+#include "data/db/Transaction.h"
 #include "data/settings/KVStorage.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Services.h"
 #include "engine/storage/AtomicFile.h"
 #include "tests/data/DataTestFolder.h"
 
@@ -37,6 +43,7 @@ public:
         return db.Execute("DROP TABLE IF EXISTS Hero") && db.Execute("CREATE TABLE Hero(Id INTEGER PRIMARY KEY AUTOINCREMENT, Name TEXT)") &&
                db.Execute("INSERT INTO Hero(Name) VALUES('Ash')");
     }
+    bool HasStaticTables(DbConnection& db) override { return db.TableExists("Hero"); }
 };
 
 class FakeLegacy : public ILegacyDatabase {
@@ -50,9 +57,40 @@ public:
     }
 };
 
+// The services a Database component's start-up is given, through its seam.
+class FixedServices : public IDatabaseServices {
+public:
+    explicit FixedServices(DatabaseServices services) : services_(services) {}
+    DatabaseServices Services() override { return services_; }
+
+private:
+    DatabaseServices services_;
+};
+
+// A save made by a completed start-up (its own fakes), then given data version `version`: the state a
+// run of that version left behind.
+void MakeSave(int version, bool withNewColumns = false) {
+    FakeUserTables tables;
+    tables.withNewColumns = withNewColumns;
+    FakeImporter importer;
+    {
+        DatabaseStartup startup({&tables, &importer, nullptr});
+        for (int frame = 0; frame < 20 && startup.Step() == DatabaseStartup::Status::Running; ++frame) {
+        }
+        ASSERT_EQ(startup.GetStatus(), DatabaseStartup::Status::Loaded) << startup.Failure();
+    }
+    KVStorage::SetInt("db_version", version);
+    ASSERT_TRUE(KVStorage::Flush());
+    KVStorage::Open();
+}
+
 class DatabaseStartupTest : public ::testing::Test {
 protected:
+    void TearDown() override { engine::Services::Uninstall<IDatabaseServices>(); }
     DatabaseServices Services() { return {&tables, &importer, &legacy}; }
+    void InstallServices(DatabaseServices services) {
+        engine::Services::Install<IDatabaseServices>(std::make_unique<FixedServices>(services));
+    }
 
     // Steps until the start-up ends (at most 20 frames); returns the start-up for inspection.
     std::unique_ptr<DatabaseStartup> Run() {
@@ -95,7 +133,7 @@ TEST_F(DatabaseStartupTest, StoredVersionDecidesImportUpgradeAndLegacyCopy) {
         FakeUserTables rowTables;
         FakeImporter rowImporter;
         FakeLegacy rowLegacy;
-        if (row.stored != 0) StoreVersion(row.stored);
+        if (row.stored != 0) MakeSave(row.stored);
         DatabaseStartup startup({&rowTables, &rowImporter, &rowLegacy});
         DatabaseStartup::Status status = DatabaseStartup::Status::Running;
         int frames = 0;
@@ -121,7 +159,7 @@ TEST_F(DatabaseStartupTest, StoredVersionDecidesImportUpgradeAndLegacyCopy) {
 
 TEST_F(DatabaseStartupTest, VersionFiveUpgradeAddsEachColumnOnceEvenWhenPresent) {
     tables.withNewColumns = true;
-    StoreVersion(5);
+    MakeSave(5, true);  // the player tables hold both columns already
     auto startup = Run();
     ASSERT_EQ(startup->GetStatus(), DatabaseStartup::Status::Loaded) << startup->Failure();
     DbConnection& db = startup->Service()->connection;
@@ -210,7 +248,7 @@ TEST_F(DatabaseStartupTest, FirstRunWithAnEmptyStoredPasswordMakesANewOne) {
 }
 
 TEST_F(DatabaseStartupTest, AFailingImportEndsFailedAndKeepsTheOldVersion) {
-    StoreVersion(17);
+    MakeSave(17);
     importer.succeed = false;
     engine::LogCapture log;
     auto startup = Run();
@@ -223,7 +261,7 @@ TEST_F(DatabaseStartupTest, AFailingImportEndsFailedAndKeepsTheOldVersion) {
 }
 
 TEST_F(DatabaseStartupTest, LegacyCopyWaitsUntilTheLegacyDatabaseHasLoaded) {
-    StoreVersion(20);
+    MakeSave(20);
     legacy.loaded = false;
     DatabaseStartup startup(Services());
     for (int frame = 0; frame < 8; ++frame) ASSERT_EQ(startup.Step(), DatabaseStartup::Status::Running);
@@ -250,7 +288,10 @@ TEST_F(DatabaseStartupTest, PasswordsUseTheWholeAlphabet) {
 class DatabaseComponentTest : public DatabaseStartupTest {
 protected:
     void SetUp() override { engine::Engine::Reset(); }
-    void TearDown() override { engine::Engine::Reset(); }
+    void TearDown() override {
+        engine::Engine::Reset();
+        DatabaseStartupTest::TearDown();
+    }
 
     // Starts a routine that waits on the published component; returns the frame it ended in.
     int WaitFrames() {
@@ -275,7 +316,7 @@ protected:
 };
 
 TEST_F(DatabaseComponentTest, WaitForLoadEndsWhenLoaded) {
-    Database::SetServices(Services());
+    InstallServices(Services());
     const int frames = WaitFrames();
     ASSERT_NE(Database::Instance(), nullptr);
     EXPECT_TRUE(Database::Instance()->IsLoaded());
@@ -286,7 +327,7 @@ TEST_F(DatabaseComponentTest, WaitForLoadEndsWhenLoaded) {
 }
 
 TEST_F(DatabaseComponentTest, WaitingBeforeTheFirstStepAndAfterTheEnd) {
-    Database::SetServices(Services());
+    InstallServices(Services());
     engine::SceneObject* launch = engine::SceneObject::Create("Launch");
     Database* database = launch->AddComponent<Database>();
     // Started before the component's first step: not published yet, so it waits.
@@ -308,7 +349,7 @@ TEST_F(DatabaseComponentTest, WaitingBeforeTheFirstStepAndAfterTheEnd) {
 
 TEST_F(DatabaseComponentTest, WaitForLoadEndsWhenTheStartUpFails) {
     engine::LogCapture log;
-    Database::SetServices({nullptr, &importer, &legacy});  // no player tables: step 2 fails
+    InstallServices({nullptr, &importer, &legacy});  // no player tables: step 2 fails
     const int frames = WaitFrames();
     ASSERT_NE(Database::Instance(), nullptr);
     EXPECT_FALSE(Database::Instance()->IsLoaded());
@@ -318,3 +359,133 @@ TEST_F(DatabaseComponentTest, WaitForLoadEndsWhenTheStartUpFails) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every file of the folder with its bytes and mode, to see that a refusal changed nothing.
+struct FileState {
+    std::string bytes;
+    std::filesystem::perms mode;
+    bool operator==(const FileState&) const = default;
+};
+
+std::map<std::string, FileState> Snapshot(const std::string& dir) {
+    std::map<std::string, FileState> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        if (!entry.is_regular_file()) continue;
+        files[entry.path().filename().string()] = {engine::AtomicFile::Read(entry.path().string()).bytes,
+                                                   entry.status().permissions()};
+    }
+    return files;
+}
+
+void Truncate(const std::string& path, std::uintmax_t size) { std::filesystem::resize_file(path, size); }
+
+void MakeReadOnly(const std::string& path) {
+    std::filesystem::permissions(path, std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                           std::filesystem::perms::others_write,
+                                 std::filesystem::perm_options::remove);
+}
+
+}  // namespace
+
+// A save that was made and then damaged is refused at the first step, with a message naming the file
+// at fault; no file of the folder is written, made or removed.
+TEST_F(DatabaseStartupTest, DamagedSavesAreRefusedNamingTheFileAndNothingIsOverwritten) {
+    struct Case {
+        const char* name;
+        void (*spoil)(DataTestFolder&);
+        const char* namedFile;  // "" for the folder itself
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"database emptied", [](DataTestFolder& f) { Truncate(f.File("main2"), 0); }, "main2", "missing or empty"},
+        {"database deleted", [](DataTestFolder& f) { std::filesystem::remove(f.File("main2")); }, "main2",
+         "missing or empty"},
+        {"database truncated",
+         [](DataTestFolder& f) { Truncate(f.File("main2"), std::filesystem::file_size(f.File("main2")) / 2); },
+         "main2", "damaged"},
+        {"database short of its last page",
+         [](DataTestFolder& f) { Truncate(f.File("main2"), std::filesystem::file_size(f.File("main2")) - 4096); },
+         "main2", "damaged"},
+        {"database read-only", [](DataTestFolder& f) { MakeReadOnly(f.File("main2")); }, "main2", "read-only"},
+        {"folder read-only", [](DataTestFolder& f) { MakeReadOnly(f.Path()); }, "", "read-only"},
+        {"settings read-only", [](DataTestFolder& f) { MakeReadOnly(f.File("settings.dat")); }, "settings.dat",
+         "read-only"},
+        {"settings truncated", [](DataTestFolder& f) { Truncate(f.File("settings.dat"), 10); }, "settings.dat",
+         "cannot be read"},
+        {"settings deleted", [](DataTestFolder& f) { std::filesystem::remove(f.File("settings.dat")); }, "main2",
+         "password is missing"},
+        {"settings key deleted", [](DataTestFolder& f) { std::filesystem::remove(f.File("settings.dat.key")); },
+         "settings.dat", "cannot be read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataTestFolder fresh;
+        {
+            auto first = Run();
+            ASSERT_EQ(first->GetStatus(), DatabaseStartup::Status::Loaded) << first->Failure();
+            DbConnection& db = first->Service()->connection;
+            ASSERT_TRUE(db.Execute("INSERT INTO AccountRecord(Id, Coins) VALUES(1, 500)"));
+            // Enough rows that the file spans many pages.
+            Transaction tx(db);
+            for (int i = 0; i < 400; ++i) ASSERT_TRUE(db.Execute("INSERT INTO EquipmentData(EquipmentId) VALUES(?)", {i}));
+            ASSERT_TRUE(tx.Commit());
+        }
+        c.spoil(fresh);
+        fresh.Restart();
+        const auto before = Snapshot(fresh.Path());
+
+        engine::LogCapture log;
+        DatabaseStartup startup(Services());
+        EXPECT_EQ(startup.Step(), DatabaseStartup::Status::Failed);
+        const std::string named = *c.namedFile ? fresh.File(c.namedFile) : fresh.Path();
+        EXPECT_NE(startup.Failure().find(named), std::string::npos) << startup.Failure();
+        EXPECT_NE(startup.Failure().find(c.expected), std::string::npos) << startup.Failure();
+        EXPECT_EQ(Snapshot(fresh.Path()), before);
+        std::filesystem::permissions(fresh.Path(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
+    }
+}
+
+// The version says the static tables were imported, but they are gone (an earlier build's failed
+// import, a hand-edited file): they are imported again instead of being trusted.
+TEST_F(DatabaseStartupTest, MissingStaticTablesAreImportedEvenWhenTheVersionSaysTheyWere) {
+    MakeSave(38);
+    {
+        DbConnection db;
+        ASSERT_TRUE(db.Open(Main2(), KVStorage::GetString("dbencp", "")));
+        ASSERT_TRUE(db.Execute("DROP TABLE Hero"));
+    }
+    auto startup = Run();
+    ASSERT_EQ(startup->GetStatus(), DatabaseStartup::Status::Loaded) << startup->Failure();
+    EXPECT_EQ(importer.calls, 1);
+    EXPECT_TRUE(startup->Service()->connection.TableExists("Hero"));
+    folder.Restart();
+    EXPECT_EQ(KVStorage::GetInt("db_version", 0), 38);
+}
+
+// The database and its journal files are the owner's alone, as the settings files are, whatever the
+// umask; a file an older build left readable by others is closed to them.
+TEST_F(DatabaseStartupTest, TheDatabaseAndItsJournalFilesAreOwnerOnly) {
+    const mode_t previous = ::umask(022);
+    {
+        auto startup = Run();
+        ASSERT_EQ(startup->GetStatus(), DatabaseStartup::Status::Loaded) << startup->Failure();
+        for (const char* name : {"main2", "main2-wal", "main2-shm", "settings.dat", "settings.dat.key"}) {
+            SCOPED_TRACE(name);
+            ASSERT_TRUE(std::filesystem::exists(folder.File(name)));
+            EXPECT_EQ(std::filesystem::status(folder.File(name)).permissions() & std::filesystem::perms::all,
+                      std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        }
+    }
+    std::filesystem::permissions(Main2(), std::filesystem::perms::group_read | std::filesystem::perms::others_read,
+                                 std::filesystem::perm_options::add);
+    folder.Restart();
+    {
+        auto startup = Run();
+        ASSERT_EQ(startup->GetStatus(), DatabaseStartup::Status::Loaded) << startup->Failure();
+        EXPECT_EQ(std::filesystem::status(Main2()).permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    }
+    ::umask(previous);
+}

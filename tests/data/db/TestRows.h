@@ -8,6 +8,7 @@
 
 #include "data/db/TableDescriptor.h"
 #include "data/io/EnumNames.h"
+#include "data/tables/TableColumns.h"
 
 enum class TestKind { None = 0, Fire = 1, Ice = 2 };
 template <>
@@ -25,8 +26,11 @@ struct TestItem {
     TestKind Kind = TestKind::None;
     int64_t Big = 0;
 
-    static const TableDescriptor<TestItem>& Describe() {
-        static const TableDescriptor<TestItem> table = TableDescriptor<TestItem>("TestItem")
+    // Declared once for the database and the data-file reader, as the static tables are.
+    static const TableDescriptor<TestItem>& Describe() { return Columns().Table(); }
+    static const CsvFields<TestItem>& CsvTable() { return Columns().Csv(); }
+    static const TableColumns<TestItem>& Columns() {
+        static const TableColumns<TestItem> table = TableColumns<TestItem>("TestItem")
                                                            .Key("Id", &TestItem::Id, KeyKind::AutoIncrement)
                                                            .Column("Name", &TestItem::Name)
                                                            .Column("Count", &TestItem::Count)
@@ -41,9 +45,11 @@ struct TestItem {
 // A derived row: the base's columns and one of its own.
 struct TestSpecialItem : TestItem {
     int SpecialId = 0;
-    static const TableDescriptor<TestSpecialItem>& Describe() {
-        static const TableDescriptor<TestSpecialItem> table = TableDescriptor<TestSpecialItem>("TestSpecialItem")
-                                                                  .Inherit(TestItem::Describe())
+    static const TableDescriptor<TestSpecialItem>& Describe() { return Columns().Table(); }
+    static const CsvFields<TestSpecialItem>& CsvTable() { return Columns().Csv(); }
+    static const TableColumns<TestSpecialItem>& Columns() {
+        static const TableColumns<TestSpecialItem> table = TableColumns<TestSpecialItem>("TestSpecialItem")
+                                                                  .Inherit(TestItem::Columns())
                                                                   .Column("SpecialId", &TestSpecialItem::SpecialId);
         return table;
     }

@@ -162,8 +162,9 @@ TEST(CsvHelperTest, GrammarTable) {
              EXPECT_EQ(r[0].Nums, (std::vector<int>{1, 2, 3}));
              EXPECT_EQ(r[0].Tags, (std::vector<std::string>{"a,b", "c"}));
              EXPECT_EQ(r[1].Nums, (std::vector<int>{4, 0, 6}));
-             EXPECT_TRUE(r[1].Tags.empty());
-             EXPECT_TRUE(r[2].Nums.empty());
+             // An empty cell is one empty piece: one item of the type's default.
+             EXPECT_EQ(r[1].Tags, std::vector<std::string>{""});
+             EXPECT_EQ(r[2].Nums, std::vector<int>{0});
              EXPECT_EQ(r[2].Tags, std::vector<std::string>{"solo"});
          }},
         {"quoted cell left open is dropped", "Id,Name,Count\n1,\"open,2", 0,
@@ -192,7 +193,7 @@ TEST(CsvHelperTest, FailedConversionLogsTypeTextAndError) {
     EXPECT_EQ(log.Lines()[0].text.rfind("int\n4x\n", 0), 0u) << log.Lines()[0].text;
 }
 
-TEST(CsvHelperTest, RowsWithADatabaseDescriptionReadThroughTheirColumns) {
+TEST(CsvHelperTest, RowsDeclaredByTheirTableColumnsReadThroughThem) {
     engine::LogCapture log;
     const auto rows = CsvHelper::ReadContent<TestItem>("Id,Name,Count,Ratio,Flag,Kind,Big\n7,\"Sword, big\",3,0.5,true,ice,12\n", '#');
     ASSERT_EQ(rows.size(), 1u);

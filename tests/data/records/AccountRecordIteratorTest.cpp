@@ -14,7 +14,7 @@ protected:
     void SetUp() override {
         GameDbFixture::SetUp();
         AddHeroRows({HeroQuality::Rare, HeroQuality::Legend, HeroQuality::Common});
-        HeroStore::SetRecruitGuide(&guide);
+        UseGuide(guide);
     }
     void WriteSave(const std::string& text) {
         std::ofstream out(AccountRecordIterator::PlayerDataPath(), std::ios::binary | std::ios::trunc);
@@ -139,6 +139,35 @@ TEST_F(AccountRecordIteratorTest, AnUnreadableSaveIsMovedAsideAndTheHeroesStay) 
     WriteSave(R"({"ownedHeroCards": [{"heroId": 99}]})");  // readable, but no card is usable
     AccountRecordIterator::Instance().IterationAccountInf();
     EXPECT_FALSE(SaveExists());
+    EXPECT_EQ(Store().collectedHeroes.size(), 1u);
+}
+
+// Numbers of the legacy save are read checked: none throws past the reader or wraps.
+TEST_F(AccountRecordIteratorTest, NumbersOutsideIntsRangeGiveTheDefaultAndNeverThrow) {
+    WriteSave(R"({"ownedHeroCards": [
+        {"id": 1e40, "heroId": 1, "heroLv": 4294967297, "quality": 1e300, "skillLv": [1, 1e20]},
+        {"heroId": 2, "heroLv": 3.5, "quality": -9223372036854775808}],
+        "heroesForBattle": {"99999999999": 1, "4": 1e40}})");
+    engine::LogCapture log;
+    AccountRecordIterator::Instance().IterationAccountInf();
+    EXPECT_FALSE(log.Contains("is not readable"));
+    EXPECT_TRUE(log.Contains("out of int's range", engine::LogLevel::Warning));
+    const auto& heroes = Store().collectedHeroes;
+    ASSERT_EQ(heroes.size(), 2u);
+    EXPECT_EQ(heroes[0]->HeroId, 1);
+    EXPECT_EQ(heroes[0]->Lv, 1) << "an out-of-range level is the default, then clamped to 1";
+    EXPECT_EQ(heroes[0]->Quality, HeroQuality::Rare) << "an out-of-range quality is none: the hero's own";
+    EXPECT_EQ(heroes[1]->Lv, 1);
+    EXPECT_FALSE(SaveExists());
+}
+
+TEST_F(AccountRecordIteratorTest, ASaveLargerThanTheCapIsRefusedAndMovedAside) {
+    WriteSave("{\"pad\": \"" + std::string(AccountRecordIterator::MAX_LEGACY_SAVE_BYTES, ' ') + "\"}");
+    engine::LogCapture log;
+    AccountRecordIterator::Instance().IterationAccountInf();
+    EXPECT_TRUE(log.Contains("refused to read " + AccountRecordIterator::PlayerDataPath(), engine::LogLevel::Error));
+    EXPECT_FALSE(SaveExists());
+    EXPECT_TRUE(std::filesystem::exists(AccountRecordIterator::SetAsidePath()));
     EXPECT_EQ(Store().collectedHeroes.size(), 1u);
 }
 

@@ -21,6 +21,7 @@
 #include "data/records/TreasureManager.h"
 #include "data/records/UserTables.h"
 #include "data/settings/CPlayerPrefs.h"
+#include "engine/core/Services.h"
 #include "engine/resources/Resources.h"
 #include "foundation/Reg.h"
 #include "tests/data/DataTestFolder.h"
@@ -39,14 +40,17 @@ public:
 class FakeRecruitGuide : public IRecruitGuide {
 public:
     explicit FakeRecruitGuide(std::vector<int> ids) : heroIds(std::move(ids)) {}
-    bool GuideForRecruitHero(int& heroId) override {
+    bool NextGuideHero(int& heroId) override {
         const int index = CPlayerPrefs::GetInt("common_recruit_guide", 0);
         if (index >= static_cast<int>(heroIds.size())) {
             heroId = 0;
             return false;
         }
         heroId = heroIds[static_cast<std::size_t>(index)];
-        CPlayerPrefs::SetInt("common_recruit_guide", index + 1);
+        return true;
+    }
+    bool MarkGuideHeroGiven() override {
+        CPlayerPrefs::SetInt("common_recruit_guide", CPlayerPrefs::GetInt("common_recruit_guide", 0) + 1);
         return true;
     }
     std::vector<int> heroIds;
@@ -63,12 +67,14 @@ protected:
         DatabaseHelper::UseConnection(&db);
         ResetRecords();
         ASSERT_TRUE(UserTables().CreateUserTables(db));
-        ChapterConfig::Install(&chapters);
+        engine::Services::InstallBorrowed<IChapterConfig>(&chapters);
     }
+    // Installs the guide for the records loaded from now on (owned by the test).
+    static void UseGuide(IRecruitGuide& guide) { engine::Services::InstallBorrowed<IRecruitGuide>(&guide); }
     void TearDown() override {
         ResetRecords();
-        HeroStore::SetRecruitGuide(nullptr);
-        ChapterConfig::Install(nullptr);
+        engine::Services::Uninstall<IRecruitGuide>();
+        engine::Services::Uninstall<IChapterConfig>();
         DatabaseHelper::UseConnection(nullptr);
         db.Close();
         engine::Resources::SetRoot(previousRoot_);

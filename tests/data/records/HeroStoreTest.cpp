@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "data/db/SaveWrites.h"
+#include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "tests/data/records/GameDbFixture.h"
 
 namespace {
@@ -14,7 +17,7 @@ protected:
     void SetUp() override {
         GameDbFixture::SetUp();
         AddHeroRows({HeroQuality::Rare, HeroQuality::Mythic, HeroQuality::Elite, HeroQuality::Common});
-        HeroStore::SetRecruitGuide(&guide);
+        UseGuide(guide);
     }
     HeroStore& Store() { return AccountRecord::Instance().GetHeroStore(); }
 
@@ -38,6 +41,35 @@ TEST_F(HeroStoreTest, FreshInstallGetsTheFirstGuideHeroOnPositionOne) {
     Restart();  // a second start keeps the hero and gives no other
     EXPECT_EQ(Store().collectedHeroes.size(), 1u);
     EXPECT_EQ(Store().fightHeroInfos.size(), 1u);
+}
+
+// The guide hero and its board place are one commit and the guide's marker follows it: when the
+// database refuses the commit there is neither hero nor board entry, the marker has not moved, and the
+// failure is kept for the player; the next start gives the same hero.
+TEST_F(HeroStoreTest, ARefusedGuideHeroLeavesTheMarkerWhereItWas) {
+    struct RefuseDatabase : ISaveWriteWatch {
+        std::string file;
+        bool BeforeWrite(const std::string& written) override { return written != file; }
+    } refuse;
+    refuse.file = db.Path();
+    SaveFailures::Clear();
+    engine::Services::InstallBorrowed<ISaveWriteWatch>(&refuse);
+    engine::LogCapture log;
+    EXPECT_TRUE(Store().collectedHeroes.empty());
+    EXPECT_TRUE(Store().fightHeroInfos.empty());
+    engine::Services::Uninstall<ISaveWriteWatch>();
+    EXPECT_EQ(Count("HeroData"), 0);
+    EXPECT_EQ(Count("FightHeroInfo"), 0);
+    EXPECT_EQ(CPlayerPrefs::GetInt("common_recruit_guide", 0), 0);
+    EXPECT_TRUE(SaveFailures::Any());
+    EXPECT_NE(SaveFailures::First().find("first hero could not be saved"), std::string::npos) << SaveFailures::First();
+    SaveFailures::Clear();
+
+    Restart();
+    ASSERT_EQ(Store().collectedHeroes.size(), 1u);
+    EXPECT_EQ(Store().collectedHeroes[0]->HeroId, 3);
+    EXPECT_EQ(Store().fightHeroInfos.size(), 1u);
+    EXPECT_EQ(CPlayerPrefs::GetInt("common_recruit_guide", 0), 1);
 }
 
 TEST_F(HeroStoreTest, WithTheGuideHeroesUsedUpAnEmptyCollectionStaysEmpty) {

@@ -43,10 +43,14 @@ TEST_F(TreasureManagerTest, UnreadableBoxTextIsLoggedAndReadAsNoBoxes) {
 }
 
 TEST_F(TreasureManagerTest, OtherPlayerRowsKeepTheirColumns) {
-    int hooked = 0;
-    OfflineRewardsManager::SetInitHook([&](OfflineRewardsManager& r) { hooked += r.Id; });
+    struct CountingSetup : IOfflineRewardsSetup {
+        int hooked = 0;
+        void OnRecordLoaded(OfflineRewardsManager& r) override { hooked += r.Id; }
+    } setup;
+    engine::Services::InstallBorrowed<IOfflineRewardsSetup>(&setup);
     OfflineRewardsManager& offline = OfflineRewardsManager::Instance();
-    OfflineRewardsManager::SetInitHook(nullptr);
+    engine::Services::Uninstall<IOfflineRewardsSetup>();
+    const int hooked = setup.hooked;
     EXPECT_EQ(hooked, 1);
     offline.offlineEarnCoinRem = 0.25f;
     offline.lastClaimTimestamp = 1700000000;

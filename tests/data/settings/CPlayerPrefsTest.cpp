@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/KeyValueFile.h"
 #include "tests/data/DataTestFolder.h"
 
 namespace {
@@ -51,6 +54,29 @@ TEST(CPlayerPrefsTest, SaveWritesAndDeleteAllClears) {
     ASSERT_TRUE(CPlayerPrefs::Save());
     folder.Restart();
     EXPECT_FALSE(CPlayerPrefs::HasKey("volume"));
+}
+
+// Preference files come from outside: a number that is no finite float reads as the default, and a file
+// larger than the cap is refused whole (logged with its name) and never overwritten.
+TEST(CPlayerPrefsTest, OutsideFileValuesAreCheckedAndOversizedFilesRefused) {
+    DataTestFolder folder;
+    const std::string path = engine::DataFolder::File(CPlayerPrefs::FILE_NAME);
+    ASSERT_TRUE(engine::AtomicFile::Write(path, R"({"huge": 1e40, "tiny": -1e39, "ok": 0.5, "int": 3})", 0600));
+    folder.Restart();
+    EXPECT_EQ(CPlayerPrefs::GetFloat("huge", 7.f), 7.f);
+    EXPECT_EQ(CPlayerPrefs::GetFloat("tiny", 7.f), 7.f);
+    EXPECT_EQ(CPlayerPrefs::GetFloat("ok", 7.f), 0.5f);
+    EXPECT_EQ(CPlayerPrefs::GetFloat("int", 7.f), 3.f);
+
+    const std::string big = "{\"pad\": \"" + std::string(engine::KeyValueFile::MAX_FILE_BYTES, 'x') + "\"}";
+    ASSERT_TRUE(engine::AtomicFile::Write(path, big, 0600));
+    folder.Restart();
+    engine::LogCapture log;
+    EXPECT_FALSE(CPlayerPrefs::HasKey("pad"));
+    EXPECT_TRUE(log.Contains("refused to read " + path, engine::LogLevel::Error));
+    CPlayerPrefs::SetInt("later", 1);
+    EXPECT_FALSE(CPlayerPrefs::Save());
+    EXPECT_EQ(engine::AtomicFile::Read(path, big.size()).bytes, big) << "the refused file is left as it was";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "data/settings/SettingsKeys.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "engine/storage/AtomicFile.h"
 #include "tests/data/DataTestFolder.h"
 
@@ -54,9 +55,12 @@ TEST(KVStorageTest, ListAndDateFormsSurviveARestartInBothStores) {
         EXPECT_EQ(store.getDate("leap", std::nullopt), At(1709208000));
         EXPECT_EQ(store.getDate("bad_date", At(5)), At(5));
         EXPECT_EQ(store.getDate("gone", At(7)), At(7));
-        KVStorage::SetServerTimeSource([] { return At(1767225600); });
+        struct FixedServerTime : IServerTime {
+            std::optional<DateTime> Now() override { return At(1767225600); }
+        } server;
+        engine::Services::InstallBorrowed<IServerTime>(&server);
         EXPECT_EQ(store.getDate("gone", std::nullopt), At(1767225600));  // no default: the server time
-        KVStorage::SetServerTimeSource(nullptr);
+        engine::Services::Uninstall<IServerTime>();
     }
 }
 

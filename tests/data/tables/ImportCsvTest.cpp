@@ -14,6 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Services.h"
 #include "tests/data/records/GameDbFixture.h"
 
 namespace {
@@ -183,9 +184,13 @@ TEST_F(ImportCsvTest, StartUpWithTheGameServicesCreatesPlayerTablesAndImports) {
     EXPECT_EQ(started.List<CampaignConfig>().size(), 7u);
 }
 
-TEST_F(ImportCsvTest, TheDatabaseComponentUsesTheGameServicesWhenGivenNone) {
+TEST_F(ImportCsvTest, TheDatabaseComponentRunsTheGameServicesItsSeamGives) {
     WriteAll();
     engine::Engine::Reset();
+    struct GameServicesSeam : IDatabaseServices {
+        DatabaseServices Services() override { return GameDataServices::Default(); }
+    };
+    engine::Services::Install<IDatabaseServices>(std::make_unique<GameServicesSeam>());
     engine::SceneObject* launch = engine::SceneObject::Create("Launch");
     launch->AddComponent<Database>();
     for (int frame = 0; frame < 20 && !(Database::Instance() && Database::Instance()->IsLoaded()); ++frame) {
@@ -197,6 +202,7 @@ TEST_F(ImportCsvTest, TheDatabaseComponentUsesTheGameServicesWhenGivenNone) {
     EXPECT_EQ(Database::Connection()->List<Hero>().size(), 3u);
     EXPECT_TRUE(Database::Connection()->TableExists("DrawCardAnalytic"));
     engine::Engine::Reset();
+    engine::Services::Uninstall<IDatabaseServices>();
 }
 
 }  // namespace

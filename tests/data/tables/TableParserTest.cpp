@@ -104,8 +104,9 @@ TEST(TableParserTest, ValuesOfEveryMemberKind) {
     EXPECT_EQ(a.Rates.at("b"), 2.f);
     const ParsedRow& b = rows[1];
     EXPECT_EQ(b.Id, 12);
-    EXPECT_EQ(b.Name, "unset");  // null: no value
+    EXPECT_EQ(b.Name, "");  // null: the type's default, not the constructed "unset"
     EXPECT_FALSE(b.Flag);
+    EXPECT_EQ(b.Point, glm::vec2(0));
     EXPECT_EQ(b.Feel, Mood::Angry);
     EXPECT_EQ(b.Ids, (std::vector<int>{3, 4}));
 }
@@ -142,6 +143,10 @@ TEST(TableParserTest, HeaderMapsColumnsByNameOrElseByDeclarationOrder) {
     rows = Parse("Id,Name,Speed\n9\n");
     EXPECT_EQ(rows[0].Id, 9);
     EXPECT_EQ(rows[0].Name, "unset");
+    // A cell that is there but empty or null gives the type's default, not the constructed value.
+    rows = Parse("Id,Name,Speed\n,NULL,\n");
+    EXPECT_EQ(rows[0].Id, 0);
+    EXPECT_EQ(rows[0].Name, "");
     EXPECT_TRUE(Parse("").empty());
     EXPECT_TRUE(Parse("Id,Name").empty());
 }

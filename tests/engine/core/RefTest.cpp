@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "tests/engine/core/SceneTestSupport.h"
 
@@ -74,6 +75,56 @@ TEST_F(RefTest, EqualityUpcastAndRefCast) {
     EXPECT_FALSE(RefCast<Spy>(up)) << "gone";
     EXPECT_TRUE(a == b) << "equality is identity, not liveness";
     EXPECT_TRUE(a == nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// `->` and `*` on a gone object are a checked failure, never a null dereference.
+TEST_F(RefTest, ArrowAndStarOnAGoneObjectAreACheckedFailure) {
+    SceneObject* o = SceneObject::Create("o");
+    Spy* spy = o->AddComponent<Spy>(&journal, "S");
+    const Ref<Spy> ref(spy);
+    const Ref<Spy> empty;
+    SceneObject::Destroy(o);
+    {
+        RefChecks::ThrowInsteadOfAbort release;
+        LogCapture log;
+        EXPECT_THROW(ref->Label(), GoneObjectError);
+        EXPECT_THROW((void)(*ref).Label(), GoneObjectError);
+        EXPECT_THROW(empty->Label(), GoneObjectError);
+        EXPECT_TRUE(log.Contains("on a gone object (id " + std::to_string(ref.Id()) + ")", LogLevel::Error));
+        EXPECT_TRUE(log.Contains("Ref<enginetest::Spy>", LogLevel::Error));
+    }
+#ifndef NDEBUG
+    // A debug build stops at the fault.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(ref->Label(), "Ref<enginetest::Spy>: -> or \\* on a gone object");
+#endif
+}
+
+// Thrown inside a frame it is logged by the frame loop, which goes on with the next component.
+TEST_F(RefTest, AGoneDereferenceInsideAFrameIsLoggedAndTheFrameGoesOn) {
+    struct Prober : Component {
+        Ref<SceneObject> target;
+        int updates = 0;
+        void Update() override {
+            ++updates;
+            (void)target->Name();
+        }
+    };
+    SceneObject* gone = SceneObject::Create("gone");
+    SceneObject* holder = SceneObject::Create("holder");
+    Prober* prober = holder->AddComponent<Prober>();
+    prober->target = Ref<SceneObject>(gone);
+    SceneObject::Destroy(gone);
+    RefChecks::ThrowInsteadOfAbort release;
+    LogCapture log;
+    Engine::Tick(1.f / 60.f);
+    Engine::Tick(1.f / 60.f);
+    EXPECT_EQ(prober->updates, 2);
+    EXPECT_TRUE(log.Contains("on a gone object", LogLevel::Error));
 }
 
 }  // namespace

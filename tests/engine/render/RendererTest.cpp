@@ -102,7 +102,7 @@ TEST_F(RendererTest, CloneDoesNotShareTheOriginalsOwnMaterial) {
     r->SetSharedMaterial(shared);
     r->SetSortingLayerName("UI");
     r->SetSortingOrder(12);
-    r->SetSprite("Sprites/SharedSprites/coin");
+    r->SetSprite("Sprites/SharedSprites/Coins");
     r->SetColor({1, 1, 1, 0.5f});
     auto own = r->GetMaterial();
     own->EnableKeyword("_Handle_Ambient");
@@ -113,7 +113,7 @@ TEST_F(RendererTest, CloneDoesNotShareTheOriginalsOwnMaterial) {
     ASSERT_NE(rc, nullptr);
     EXPECT_EQ(rc->SortingLayerName(), "UI");
     EXPECT_EQ(rc->SortingOrder(), 12);
-    EXPECT_EQ(rc->Sprite(), "Sprites/SharedSprites/coin");
+    EXPECT_EQ(rc->Sprite(), "Sprites/SharedSprites/Coins");
     EXPECT_EQ(rc->Color(), glm::vec4(1, 1, 1, 0.5f));
     ASSERT_NE(rc->SharedMaterial(), nullptr);
     EXPECT_NE(rc->SharedMaterial(), own);

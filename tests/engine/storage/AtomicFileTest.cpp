@@ -53,4 +53,19 @@ TEST(AtomicFileTest, RemoveAndMakeFolders) {
 }
 
 }  // namespace
+TEST(AtomicFileTest, ReadsAreCappedAndALargerFileIsRefusedByName) {
+    testing::TempFolder dir;
+    const std::string path = dir.File("big");
+    ASSERT_TRUE(AtomicFile::Write(path, std::string(100, 'a')));
+    FileReadResult exact = AtomicFile::Read(path, 100);
+    EXPECT_TRUE(exact.ok);
+    EXPECT_EQ(exact.bytes.size(), 100u);
+    FileReadResult over = AtomicFile::Read(path, 99);
+    EXPECT_TRUE(over.exists);
+    EXPECT_FALSE(over.ok);
+    EXPECT_TRUE(over.bytes.empty());
+    EXPECT_NE(over.error.find(path), std::string::npos) << over.error;
+    EXPECT_NE(over.error.find("100 bytes"), std::string::npos) << over.error;
+}
+
 }  // namespace engine

@@ -152,5 +152,27 @@ TEST_F(CanvasTest, ButtonKeepsTemplateListenersApartFromCodeListeners) {
     EXPECT_EQ(RectTransform::Of(copy)->SizeDelta(), glm::vec2(100, 50));
 }
 
+// A long list inside a mask: only the rows that show are drawn; the rest are not even meshed, and a
+// row half inside is drawn with the clip.
+TEST_F(CanvasTest, GraphicsWhollyOutsideTheirMasksAreLeftOut) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    RectTransform* view = MakeRect("View", canvas->GetSceneObject(), {0, 0}, {200, 100});  // y 150..250
+    view->GetSceneObject()->AddComponent<Mask>();
+    RectTransform* content = MakeRect("Content", view->GetSceneObject(), {0, 0}, {200, 0});
+    for (int i = 0; i < 200; ++i) {
+        // Row i covers y from 250 - 30 i - 30 to 250 - 30 i: rows 0..3 show, row 3 only in part.
+        Image* row = MakeImage("Row" + std::to_string(i), content->GetSceneObject(), {0, 50 - 30.f * i - 15.f}, {200, 30});
+        row->SetSprite("row" + std::to_string(i));
+    }
+    const uint64_t culledBefore = Canvas::GraphicsCulled();
+    EXPECT_EQ(Sprites(), (std::vector<std::string>{"row0", "row1", "row2", "row3"}));
+    EXPECT_EQ(Canvas::GraphicsCulled() - culledBefore, 196u);
+
+    content->SetAnchoredPosition({0, 30.f * 100});  // scrolled to row 100
+    EXPECT_EQ(Sprites(), (std::vector<std::string>{"row100", "row101", "row102", "row103"}));
+    view->GetSceneObject()->GetComponent<Mask>()->SetEnabled(false);
+    EXPECT_EQ(Draw().size(), 200u) << "without the mask every row is drawn";
+}
+
 }  // namespace
 }  // namespace engine

@@ -10,6 +10,9 @@
 #include "UiTestScene.h"
 #include "engine/ui/Text.h"
 
+#include <cmath>
+#include <functional>
+
 namespace engine {
 namespace {
 
@@ -147,6 +150,82 @@ TEST_F(LayoutRebuilderTest, ContentSizeFitterGrowsAListToItsRowsAndATextToItsWor
     Canvas::ForceUpdateCanvases();
     EXPECT_NEAR(labelRect->Size().x, 11 * 10, 0.01f) << "tags take no room";
     EXPECT_NEAR(labelRect->Size().y, 24, 0.01f);
+}
+
+// The frame's layout pass (ForceUpdateCanvases) lays out only what changed: a long list that only scrolls
+// costs nothing, a changed text re-lays its own group, and each kind of change still reaches the layout.
+TEST_F(LayoutRebuilderTest, EachFrameLaysOutOnlyWhatChanged) {
+    RectTransform* panel = Panel({400, 300});
+    SceneObject* canvasObject = canvas->GetSceneObject();
+    RectTransform* content = MakeRect("Content", panel->GetSceneObject(), {0, 0}, {400, 0});
+    auto* column = content->GetSceneObject()->AddComponent<VerticalLayoutGroup>();
+    column->SetChildControlHeight(false);
+    column->SetChildForceExpandHeight(false);
+    std::vector<RectTransform*> rows;
+    for (int i = 0; i < 1000; ++i) rows.push_back(MakeRect("Row" + std::to_string(i), content->GetSceneObject(), {0, 0}, {400, 20}));
+    RectTransform* side = MakeRect("Side", canvasObject, {0, 0}, {100, 100});
+    auto* sideColumn = side->GetSceneObject()->AddComponent<VerticalLayoutGroup>();
+    sideColumn->SetChildControlHeight(true);
+    sideColumn->SetChildForceExpandHeight(false);
+    Text* label = MakeRect("Label", side->GetSceneObject(), {0, 0}, {100, 10})->GetSceneObject()->AddComponent<Text>();
+    label->SetText("one");
+    RectTransform* under = MakeRect("Under", side->GetSceneObject(), {0, 0}, {100, 10});
+    auto* underSize = under->GetSceneObject()->AddComponent<LayoutElement>();
+    underSize->SetMinHeight(10);
+
+    const auto laidOut = [] {
+        const uint64_t before = LayoutRebuilder::RectsLaidOut();
+        Canvas::ForceUpdateCanvases();
+        return LayoutRebuilder::RectsLaidOut() - before;
+    };
+    EXPECT_GE(laidOut(), 1000u) << "a new canvas is laid out whole";
+    const float row10 = rows[10]->AnchoredPosition().y;
+    EXPECT_NEAR(row10 - rows[11]->AnchoredPosition().y, 20.f, 0.01f);
+    EXPECT_EQ(laidOut(), 0u) << "nothing changed";
+
+    content->SetAnchoredPosition({0, 500});  // a scroll
+    EXPECT_EQ(laidOut(), 0u) << "moving a rect lays out nothing";
+    EXPECT_FLOAT_EQ(rows[10]->AnchoredPosition().y, row10);
+
+    const float underY = under->AnchoredPosition().y;
+    label->SetText("one two three four five six seven eight nine ten eleven twelve thirteen");
+    const uint64_t sideOnly = laidOut();
+    EXPECT_GT(sideOnly, 0u);
+    EXPECT_LT(sideOnly, 20u) << "only the label's group";
+    EXPECT_LT(under->AnchoredPosition().y, underY) << "the taller label pushed its neighbour down";
+    label->SetText(label->GetText());
+    EXPECT_EQ(laidOut(), 0u) << "the same text again changes nothing";
+
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        std::function<bool()> placed;
+    };
+    const std::vector<Case> cases = {
+        {"a row hidden", [&] { rows[5]->GetSceneObject()->SetActive(false); },
+         [&] { return std::fabs(rows[6]->AnchoredPosition().y - (rows[4]->AnchoredPosition().y - 20.f)) < 0.01f; }},
+        {"a row shown again", [&] { rows[5]->GetSceneObject()->SetActive(true); },
+         [&] { return std::fabs(rows[6]->AnchoredPosition().y - (rows[4]->AnchoredPosition().y - 40.f)) < 0.01f; }},
+        {"a row resized", [&] { rows[0]->SetSizeDelta({400, 60}); },
+         [&] { return std::fabs(rows[1]->AnchoredPosition().y - (rows[0]->AnchoredPosition().y - 40.f)) < 0.01f; }},
+        {"a row moved to the front", [&] { rows[999]->SetAsFirstSibling(); },
+         [&] { return rows[999]->AnchoredPosition().y > rows[0]->AnchoredPosition().y; }},
+        {"a row taken out", [&] { rows[999]->SetParent(side, false); },
+         [&] { return rows[0]->AnchoredPosition().y > rows[1]->AnchoredPosition().y && rows[999]->Parent() == side; }},
+        {"a layout element's size", [&] { underSize->SetMinHeight(40); },
+         [&] { return std::fabs(under->Size().y - 40.f) < 0.01f; }},
+        {"a group's spacing", [&] { column->SetSpacing(5); },
+         [&] { return std::fabs(rows[2]->AnchoredPosition().y - rows[3]->AnchoredPosition().y - 25.f) < 0.01f; }},
+        {"the group switched off and on", [&] { column->SetEnabled(false); column->SetSpacing(0); column->SetEnabled(true); },
+         [&] { return std::fabs(rows[2]->AnchoredPosition().y - rows[3]->AnchoredPosition().y - 20.f) < 0.01f; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        EXPECT_GT(laidOut(), 0u);
+        EXPECT_TRUE(c.placed());
+        EXPECT_EQ(laidOut(), 0u) << "and nothing more in the next frame";
+    }
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 #include "foundation/game/GameHelper.h"
 
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/ProcessState.h"
 #include "engine/core/Services.h"
+#include "engine/render/SpriteManifest.h"
+#include "engine/resources/Resources.h"
 #include "foundation/game/ContentTypeUtil.h"
 #include "foundation/game/ObjectCopier.h"
 #include "foundation/game/SharedAssetLoader.h"
@@ -131,6 +136,57 @@ TEST_F(GameHelperTest, RangesMimeTypesAndDeepCopies) {
     EXPECT_EQ(source.buffs.size(), 1u);
     EXPECT_FALSE(Ostrel::Utils::ObjectCopier::Clone<Sheet>(nullptr).has_value());
     static_assert(!Ostrel::Utils::Serializable<std::shared_ptr<int>>);
+}
+
+// The shipped store items, read from the data file the import reads, as the item catalogue.
+class ShippedStoreItems : public IGameItemCatalog {
+public:
+    ShippedStoreItems() {
+        std::ifstream in(engine::Resources::DefaultRoot() / "CSV" / "Imports" / "StoreItem.csv");
+        std::string line;
+        while (std::getline(in, line)) {
+            if (line.empty() || line[0] == '#' || line.rfind("Id,", 0) == 0) continue;
+            std::istringstream cells(line);
+            std::string id, name, misc, store;
+            std::getline(cells, id, ',');
+            std::getline(cells, name, ',');
+            std::getline(cells, misc, ',');
+            std::getline(cells, store, ',');
+            items[std::stoi(id)] = {std::stoi(id), name, static_cast<StoreType>(std::stoi(store))};
+        }
+    }
+    std::optional<GameItemInfo> GetStoreItem(int id) override {
+        auto it = items.find(id);
+        return it == items.end() ? std::nullopt : std::optional<GameItemInfo>(it->second);
+    }
+    bool HasHero(int) override { return false; }
+    std::map<int, GameItemInfo> items;
+};
+
+// Every currency and item icon resolves through the real sprite manifest and its picture files.
+TEST(GameHelperSharedSpritesTest, EveryCurrencyAndItemOfTheShippedTableHasItsSprite) {
+    engine::Resources::SetRoot({});
+    engine::SpriteManifest::Reload();
+    engine::Services::Uninstall<ISpriteSource>();  // the shipped manifest, not a fake
+    ShippedStoreItems catalog;
+    engine::Services::InstallBorrowed<IGameItemCatalog>(&catalog);
+    int checked = 0;
+    for (const auto& [id, item] : catalog.items) {
+        if (item.name.rfind("Reserved", 0) == 0) continue;  // ids held back for later items
+        if (item.storeType != StoreType::Currency && item.storeType != StoreType::Misc) continue;
+        SCOPED_TRACE(item.name);
+        auto sprite = GameHelper::GetItemSprite(id);
+        ASSERT_NE(sprite, nullptr);
+        auto info = engine::SpriteManifest::Find(sprite->path);
+        ASSERT_TRUE(info.has_value()) << sprite->path;
+        EXPECT_TRUE(std::filesystem::is_regular_file(info->file)) << info->file;
+        ++checked;
+    }
+    EXPECT_GE(checked, 10);  // four currencies and six items
+    for (CurrencyType type : {CurrencyType::Coins, CurrencyType::Gems, CurrencyType::Exp, CurrencyType::HeroExp}) {
+        EXPECT_NE(SharedAssetLoader::GetCurrencyIcon(type), nullptr) << static_cast<int>(type);
+    }
+    engine::Services::Uninstall<IGameItemCatalog>();
 }
 
 }  // namespace

@@ -105,22 +105,24 @@ TEST_F(BulletEmitterTest, ChangedEnemyTakesTheHitOfALiveShooter) {
     EXPECT_LT(other->HP(), 100.f);
 }
 
-TEST_F(BulletEmitterTest, HitOfAShooterGoneInFlightStillLands) {
+TEST_F(BulletEmitterTest, TheBulletOfAShooterDestroyedInFlightLandsNothing) {
     Target* target = MakeUnit<Target>("target", {6, 0, 0});
     ShooterAnimHero* shooter = MakeShooter(target);
     shooter->Attack(shooter->GetCommonAttackInfo());
     Frames(3);
+    ASSERT_EQ(LiveBullets(), 1);
     SceneObject::Destroy(shooter->GetSceneObject());  // its bullet dies with it
     Frames(1);                                         // and the memory is freed
+    EXPECT_EQ(LiveBullets(), 0);
     Frames(20);
-    EXPECT_FLOAT_EQ(target->HP(), 90.f) << "struck with the attack the shooter had";
+    EXPECT_FLOAT_EQ(target->HP(), 100.f) << "the destroyed bullet never arrives";
     EXPECT_EQ(Ostrel::ObjectPool<Bullet>::ParkedCount("arrow"), 0u);
 
-    // The pool has no live bullet left: the next shooter gets a fresh one.
+    // The pool has no live bullet left: the next shooter gets a fresh one, and its hit lands.
     ShooterAnimHero* next = MakeShooter(target);
     next->Attack(next->GetCommonAttackInfo());
     Frames(20);
-    EXPECT_FLOAT_EQ(target->HP(), 80.f);
+    EXPECT_FLOAT_EQ(target->HP(), 90.f);
 }
 
 TEST_F(BulletEmitterTest, NothingIsFiredAtAnEnemyThatCannotBeHit) {

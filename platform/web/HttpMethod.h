@@ -1,0 +1,3 @@
+#pragma once
+
+enum class HttpMethod : int { Get = 0, Post = 1, Put = 2 };
