@@ -5,6 +5,7 @@
 #include "battle/effects/BaseEffect.h"
 #include "battle/effects/EffectCacheAsset.h"
 #include "battle/effects/InjureTextEffect.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -33,7 +34,8 @@ const Flash FLASHES[] = {
 };
 
 engine::SceneObject* Holder() {
-    static engine::Ref<engine::SceneObject> holder;
+    static engine::ProcessLocal<engine::Ref<engine::SceneObject>> templates("BattleContentEffects.holder");
+    engine::Ref<engine::SceneObject>& holder = templates.Get();
     if (!holder) {
         engine::SceneObject* made = engine::SceneObject::Create("EffectTemplates");
         made->SetDontDestroyOnLoad();

@@ -4,7 +4,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 
 namespace fuzz {
@@ -16,6 +18,13 @@ inline const std::filesystem::path& ScratchFolder() {
         return std::filesystem::path(made ? made : "/tmp");
     }();
     return folder;
+}
+
+// Replaces the file with bytes (no flush to disk: the harness reads it back at once, many times a second).
+inline bool WriteScratch(const std::filesystem::path& path, std::string_view bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
 }
 
 }  // namespace fuzz

@@ -4,7 +4,6 @@
 #include <fstream>
 
 #include "data/settings/SettingValueForms.h"
-#include "engine/storage/AtomicFile.h"
 #include "engine/storage/PreferenceStore.h"
 #include "fuzz/FuzzFolder.h"
 #include "fuzz/FuzzTarget.h"
@@ -29,7 +28,7 @@ void ReadEveryForm(engine::KeyValueFile& store) {
 FUZZ_TARGET(preferences) {
     const std::string path = (fuzz::ScratchFolder() / "prefs.json").string();
     std::filesystem::remove(path + ".corrupt");
-    FUZZ_CHECK(engine::AtomicFile::Write(path, fuzz::Text(data, size), 0600));
+    FUZZ_CHECK(fuzz::WriteScratch(path, fuzz::Text(data, size)));
     engine::PreferenceStore store(path);
     store.Load();
     ReadEveryForm(store);

@@ -6,7 +6,6 @@
 #include <sodium.h>
 
 #include "data/settings/SettingValueForms.h"
-#include "engine/storage/AtomicFile.h"
 #include "engine/storage/SecretBoxStore.h"
 #include "fuzz/FuzzFolder.h"
 #include "fuzz/FuzzTarget.h"
@@ -32,9 +31,8 @@ FUZZ_TARGET(settings_file) {
     FUZZ_CHECK(sodium_init() >= 0);
     const std::string path = (fuzz::ScratchFolder() / "settings.dat").string();
     const std::string_view rest = fuzz::Text(data + 1, size - 1);
-    FUZZ_CHECK(engine::AtomicFile::Write(path + ".key",
-                                         std::string_view(reinterpret_cast<const char*>(KEY.data()), KEY.size()), 0600));
-    FUZZ_CHECK(engine::AtomicFile::Write(path, (data[0] & 1) ? std::string(rest) : Seal(rest), 0600));
+    FUZZ_CHECK(fuzz::WriteScratch(path + ".key", std::string_view(reinterpret_cast<const char*>(KEY.data()), KEY.size())));
+    FUZZ_CHECK(fuzz::WriteScratch(path, (data[0] & 1) ? std::string(rest) : Seal(rest)));
     engine::SecretBoxStore store(path);
     const bool ready = store.Load();
     FUZZ_CHECK(ready == (store.GetState() == engine::KeyValueFile::State::Ready));

@@ -3,14 +3,13 @@
 
 #include "engine/render/SpriteManifest.h"
 #include "engine/resources/Resources.h"
-#include "engine/storage/AtomicFile.h"
 #include "fuzz/FuzzFolder.h"
 #include "fuzz/FuzzTarget.h"
 
 FUZZ_TARGET(sprite_manifest) {
     const std::filesystem::path root = fuzz::ScratchFolder() / "res";
     std::filesystem::create_directories(root / "Sprites");
-    FUZZ_CHECK(engine::AtomicFile::Write((root / "Sprites" / "manifest.json").string(), fuzz::Text(data, size)));
+    FUZZ_CHECK(fuzz::WriteScratch(root / "Sprites" / "manifest.json", fuzz::Text(data, size)));
     const std::filesystem::path previous = engine::Resources::Root();
     engine::Resources::SetRoot(root);
     engine::SpriteManifest::Reload();

@@ -12,6 +12,7 @@
 #include "battle/level/LevelManager.h"
 #include "battle/manager/IBattleResultView.h"
 #include "battle/services/BattleSeams.h"
+#include "battle/services/IBattleAnalytics.h"
 #include "battle/slots/HeroPlaceholder.h"
 #include "battle/unit/HeroBase.h"
 #include "data/DatabaseHelper.h"
@@ -21,6 +22,7 @@
 #include "data/records/HeroStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Services.h"
 #include "engine/core/Time.h"
 #include "engine/render/RenderSettings.h"
 #include "foundation/Reg.h"
@@ -53,13 +55,6 @@ BattleManager::BattleManager() = default;
 BattleManager::~BattleManager() = default;
 
 std::shared_ptr<Hero> BattleManager::LookUpHero(int heroId) { return engine::Services::Get<IHeroLookup>().GetHero(heroId); }
-
-std::string BattleManager::GetAnalyticLevel() {
-    const AccountRecord& account = AccountRecord::Instance();
-    char tag[32];
-    std::snprintf(tag, sizeof(tag), "L%04d_%04d", account.CurrentChapter, account.CurrentLevel);
-    return tag;
-}
 
 // [SECTION] Life
 
@@ -277,7 +272,7 @@ void BattleManager::DoBattleStart() {
     AppEvent evt(AppEventType::START_BATTLE);
     Reg::EventDispatcher.DispatchEvent(&evt);
     AccountRecord::Instance().Update();
-    Reg::PlatformAPI().ReportEvent("level_enter", GetAnalyticLevel(), "");
+    engine::Services::Get<IBattleAnalytics>().LevelEnter();
 }
 
 void BattleManager::BattleStart(AppEvent& /*evt*/) {
@@ -375,7 +370,7 @@ void BattleManager::GameOver(bool win) {
         engine::Services::Get<IWinCheer>().Cheer();
         if (saved) LevelManager::Instance().LevelFinished();
     }
-    Reg::PlatformAPI().ReportEvent(win ? "level_finish" : "level_fail", GetAnalyticLevel(), "");
+    engine::Services::Get<IBattleAnalytics>().LevelEnd(win);
     Timer::Schedule(RESULT_DELAY_SECONDS, [self = engine::Ref<BattleManager>(this), win, rewards]() {
         if (BattleManager* manager = self.Get()) manager->ShowResult(win, rewards);
     }, this);

@@ -74,8 +74,6 @@ public:
     // The outcome goes to the seam IBattleResultView (none: logged only), a win cheers through IWinCheer.
     // The hero row of a hero id, or null (IHeroLookup: the game database unless a test installs another).
     static std::shared_ptr<Hero> LookUpHero(int heroId);
-    // The level tag of analytics events, "L<chapter:4>_<level:4>" of the account's progress.
-    static std::string GetAnalyticLevel();
 
     // [SECTION] Life
     void Awake() override;  // the creation hook: InitBattleField, then Ready

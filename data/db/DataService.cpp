@@ -101,7 +101,8 @@ std::string DataService::OpenConnection(bool& logged) {
     if (!existing && version > 0) {
         return "the game database " + path_ + " is missing or empty, but the settings file " + KVStorage::Path() +
                " says it was made (data version " + std::to_string(version) +
-               "); not starting a new save over the lost one";
+               "); not starting a new save over the lost one (restore the file, or remove the settings file too "
+               "to start a new game)";
     }
     if (!existing) LOG_INFO("Database not in Persistent path");
     std::string password = KVStorage::GetString(SettingsKeys::DB_PASSWORD, "");

@@ -3,7 +3,8 @@
 // The scene component (one, in the launch scene) that runs the database start-up when it starts: one
 // step per frame (DatabaseStartup), publishing itself as Instance() in the first. The start-up ends
 // loaded or failed; WaitForLoad ends in both cases, so callers check HasFailed() and show
-// FailureMessage() instead of waiting for ever.
+// FailureMessage() instead of waiting for ever. The start-up's services (player tables, importer,
+// legacy database) are those the seam IDatabaseServices gives when the component starts.
 //
 // The connection outlives the component: it stays open for the life of the app (Connection()).
 
@@ -21,8 +22,6 @@ class Database : public engine::Component {
 public:
     // The published component: nullptr until the first step has run, and once it is destroyed.
     static Database* Instance();
-    // The services of a start-up (player tables, importer, legacy database) are those of the seam
-    // IDatabaseServices when the component starts.
     // The game database connection; nullptr until the first step opened it.
     static DbConnection* Connection();
     // Sets the stored data version back to 0 (flushed), so the next start imports the static tables

@@ -15,8 +15,6 @@ std::unique_ptr<GameOptions>& Slot() {
 }  // namespace
 
 GameOptions& GameOptions::Instance() {
-    static const bool registered = engine::ProcessState::Register("data.GameOptions", [] { ResetInstance(); });
-    (void)registered;
     auto& slot = Slot();
     if (!slot) slot.reset(new GameOptions());
     return *slot;

@@ -1,5 +1,8 @@
 #include "foundation/ostrel/CorvaUtil.h"
 
+#include <ifaddrs.h>
+#include <net/if.h>
+
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -7,7 +10,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/input/Input.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteManifest.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/util/CorvaUtil.h"
 #include "foundation/util/Utils.h"
@@ -111,6 +117,38 @@ std::optional<std::queue<int>> CorvaUtil::ToIntQueue(const std::string& text) {
         start = comma + 1;
     }
     return out;
+}
+
+// [SECTION] Colours, pointer and network
+
+std::optional<engine::SpriteInfo> CorvaUtil::LoadTexture2DToSprite(const std::string& path, bool hasAlpha) {
+    return ::CorvaUtil::LoadTexture2DToSprite(path, hasAlpha);
+}
+void CorvaUtil::SetAlpha(engine::SpriteRenderer* renderer, float alpha) { ::CorvaUtil::SetAlpha(renderer, alpha); }
+void CorvaUtil::SetAlpha(engine::Image* image, float alpha) { ::CorvaUtil::SetAlpha(image, alpha); }
+void CorvaUtil::SetAlpha(engine::Text* text, float alpha) { ::CorvaUtil::SetAlpha(text, alpha); }
+void CorvaUtil::SetColor(engine::Image* image, glm::vec4 color, float alpha) { ::CorvaUtil::SetColor(image, color, alpha); }
+void CorvaUtil::SetColor(engine::Text* text, const std::string& htmlColor, float alpha) {
+    ::CorvaUtil::SetColor(text, htmlColor, alpha);
+}
+
+bool CorvaUtil::IsPointerOverUiObject() {
+    if (engine::EventSystem::Current() == nullptr) return false;
+    return !engine::EventSystem::RaycastAll(glm::vec2(engine::Input::MousePosition())).empty();
+}
+
+bool CorvaUtil::CheckNetwork() {
+    ifaddrs* list = nullptr;
+    if (::getifaddrs(&list) != 0) return false;
+    bool up = false;
+    for (const ifaddrs* entry = list; entry != nullptr && !up; entry = entry->ifa_next) {
+        if (entry->ifa_addr == nullptr) continue;
+        const int family = entry->ifa_addr->sa_family;
+        const bool running = (entry->ifa_flags & IFF_UP) != 0 && (entry->ifa_flags & IFF_RUNNING) != 0;
+        up = running && (entry->ifa_flags & IFF_LOOPBACK) == 0 && (family == AF_INET || family == AF_INET6);
+    }
+    ::freeifaddrs(list);
+    return up;
 }
 
 }  // namespace Ostrel

@@ -1,8 +1,8 @@
 #pragma once
 // [SECTION] Helpers of the utility library
 // Show or hide a component's object, colours from hex numbers, a point-in-polygon test, a particle fade,
-// MD5, Bezier points and small queue conversions. The image, text and pointer-over-UI helpers come with
-// the UI widgets.
+// MD5, Bezier points, small queue conversions, the colour and transparency helpers of ::CorvaUtil, the
+// pointer-over-UI test of aimed skills and the network check.
 
 #include <optional>
 #include <queue>
@@ -17,7 +17,11 @@
 
 namespace engine {
 class Component;
+class Image;
 class ParticleSystem;
+class SpriteRenderer;
+class Text;
+struct SpriteInfo;
 }  // namespace engine
 
 namespace Ostrel {
@@ -35,6 +39,22 @@ public:
     // seconds; the tween dies with the particle system. Null is ignored (an inactive tween is returned).
     static engine::Tween DoFade(engine::ParticleSystem* particle, float alpha, float duration);
     static std::string Md5Sum(const std::string& text);
+
+    // As ::CorvaUtil (null targets are ignored).
+    static std::optional<engine::SpriteInfo> LoadTexture2DToSprite(const std::string& path, bool hasAlpha);
+    static void SetAlpha(engine::SpriteRenderer* renderer, float alpha);
+    static void SetAlpha(engine::Image* image, float alpha);
+    static void SetAlpha(engine::Text* text, float alpha);
+    static void SetColor(engine::Image* image, glm::vec4 color, float alpha);
+    static void SetColor(engine::Text* text, const std::string& htmlColor, float alpha);
+
+    // True when a ray cast of the UI event system at the current pointer position hits any UI element;
+    // false without an event system.
+    static bool IsPointerOverUiObject();
+    // True when the internet may be reachable through the mobile data network or a local network. A
+    // desktop has no mobile data: it reports whether any network interface other than loopback is up
+    // with an address (nothing is sent, so a network without a way out still counts).
+    static bool CheckNetwork();
     static std::vector<glm::vec3> GetBeizerList(glm::vec3 start, glm::vec3 control, glm::vec3 end, int segmentNum);
     static glm::vec3 CalculateCubicBezierPoint(float t, glm::vec3 p0, glm::vec3 p1, glm::vec3 p2);
 

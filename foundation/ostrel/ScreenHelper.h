@@ -5,6 +5,7 @@
 
 #include "engine/core/ProcessState.h"
 #include "engine/render/Screen.h"
+#include "foundation/util/ScreenHelper.h"
 
 namespace Ostrel {
 
@@ -18,6 +19,8 @@ public:
         return *isPad;
     }
     static void ResetForTests() { isPad.reset(); }
+    // ::ScreenHelper's canvas scaling rule with this class's own tablet answer.
+    static void HighlyAdapted(engine::Component* component) { ::ScreenHelper::HighlyAdapted(component, IsPad()); }
 
 private:
     static inline std::optional<bool> isPad;

@@ -49,6 +49,17 @@ TEST(LayerCheckTest, NoIncludeClimbsALayer) {
     EXPECT_EQ(Joined(sourcetree::ClimbingIncludes(kRoot, layers)), "");
 }
 
+TEST(LayerCheckTest, EachLibraryLinksOnlyLowerLayers) {
+    const std::vector<std::string> layers = sourcetree::ReadLayers(kRoot / "tools/layers.txt");
+    EXPECT_EQ(Joined(sourcetree::ClimbingLinks(kRoot / "CMakeLists.txt", layers)), "");
+    // The same check on a copy of the build file where the data layer links the battle layer.
+    engine::testing::TempFolder copy("links");
+    const fs::path planted = fs::path(copy.Path()) / "CMakeLists.txt";
+    fs::copy_file(kRoot / "CMakeLists.txt", planted);
+    std::ofstream(planted, std::ios::app) << "idlehero_library(data DEPS foundation battle PkgConfig::SQLCIPHER)\n";
+    EXPECT_EQ(Joined(sourcetree::ClimbingLinks(planted, layers)), "data links battle\n");
+}
+
 TEST(LayerCheckTest, NoEngineModuleIncludesOneItDoesNotLink) {
     EXPECT_EQ(Joined(sourcetree::EngineModuleViolations(kRoot, kRoot / "CMakeLists.txt")), "");
 }

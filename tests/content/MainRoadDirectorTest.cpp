@@ -12,12 +12,17 @@
 
 #include "tests/engine/TempFolder.h"
 
+#include "battle/manager/IBattleResultView.h"
 #include "content/GameServices.h"
 #include "content/HeadlessRoad.h"
 #include "content/MainRoadDirector.h"
+#include "data/db/Database.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Services.h"
 
 namespace {
 
@@ -115,4 +120,41 @@ TEST(MainRoadDirectorTest, AFolderThatCannotBeMadeIsRefused) {
     EXPECT_NE(error.find("cannot create the data folder"), std::string::npos) << error;
     EXPECT_FALSE(GameServices::Boot(BootOptions{""}, &error));
     EXPECT_NE(error.find("data folder"), std::string::npos) << error;
+}
+
+// What the road needs of the boot and of its own object fails it with a message, not a crash: the
+// result view is gone before it starts, or the database component goes while it waits for it.
+TEST(MainRoadDirectorTest, AMissingResultViewOrAVanishedDatabaseFailsTheRoad) {
+    struct Case {
+        const char* name;
+        bool dropView;
+        bool dropDatabase;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"no result view", true, false, "no result view installed"},
+        {"database gone while booting", false, true, "the game database component went away"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        std::string error;
+        ASSERT_TRUE(GameServices::Boot(BootOptions{dir.path}, &error)) << error;
+        engine::Engine::SetFixedStep(true, 1.f / 60.f);
+        if (c.dropView) engine::Services::Uninstall<IBattleResultView>();
+        engine::LogCapture log;
+        const engine::Ref<MainRoadDirector> director(MainRoadDirector::Create(1));
+        engine::Engine::Tick(0.f);  // the director starts and waits for the database
+        if (c.dropDatabase) {
+            ASSERT_TRUE(director);
+            Database* database = director->GetComponent<Database>();
+            ASSERT_NE(database, nullptr);
+            engine::SceneObject::Destroy(database);
+        }
+        for (int i = 0; i < 10 && director && !director->Done(); ++i) engine::Engine::Tick(0.f);
+        ASSERT_TRUE(director);
+        EXPECT_EQ(director->GetPhase(), MainRoadDirector::Phase::Failed);
+        EXPECT_NE(director->FailureMessage().find(c.message), std::string::npos) << director->FailureMessage();
+        GameServices::Shutdown();
+    }
 }

@@ -145,6 +145,26 @@ std::vector<std::string> EngineModuleViolations(const fs::path& root, const fs::
     return problems;
 }
 
+std::vector<std::string> ClimbingLinks(const fs::path& cmakeFile, const std::vector<std::string>& layers) {
+    static const std::regex libraryLine(R"re(^\s*idlehero_library\((\w+)\s+DEPS([^)]*)\))re");
+    static const std::regex word(R"re([\w:]+)re");
+    std::vector<std::string> problems;
+    std::ifstream in(cmakeFile);
+    for (std::string line; std::getline(in, line);) {
+        std::smatch m;
+        if (!std::regex_search(line, m, libraryLine)) continue;
+        const std::string from = m[1].str();
+        if (std::find(layers.begin(), layers.end(), from) == layers.end()) continue;
+        const std::string deps = m[2].str();
+        for (auto it = std::sregex_iterator(deps.begin(), deps.end(), word); it != std::sregex_iterator(); ++it) {
+            const std::string dep = it->str();
+            if (std::find(layers.begin(), layers.end(), dep) == layers.end()) continue;  // a package
+            if (Rank(dep, layers) >= Rank(from, layers)) problems.push_back(from + " links " + dep);
+        }
+    }
+    return problems;
+}
+
 std::vector<std::string> DeclaredSeams(const fs::path& root, const std::vector<std::string>& folders) {
     static const std::regex seam(R"re(kSeamName\s*=\s*"([^"]+)")re");
     std::set<std::string> names;

@@ -33,6 +33,10 @@ std::vector<std::string> ClimbingIncludes(const std::filesystem::path& root, con
 // modules those link). One line per include that breaks this, as ClimbingIncludes does.
 std::vector<std::string> EngineModuleViolations(const std::filesystem::path& root, const std::filesystem::path& cmakeFile);
 
+// A library of a layer that links one of a later layer (its `idlehero_library(<layer> DEPS ...)` line),
+// one line each: "<layer> links <dep>".
+std::vector<std::string> ClimbingLinks(const std::filesystem::path& cmakeFile, const std::vector<std::string>& layers);
+
 // The seam names declared in code (`static constexpr const char* kSeamName = "...";`, comment lines
 // skipped) under root/<folder> for each folder, sorted and unique.
 std::vector<std::string> DeclaredSeams(const std::filesystem::path& root, const std::vector<std::string>& folders);

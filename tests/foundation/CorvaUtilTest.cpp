@@ -214,7 +214,7 @@ TEST(CorvaUtilTest, SortingPrefersTheGroupOverTheSprite) {
     EXPECT_EQ(renderer->Color(), glm::vec4(0.2f, 0.4f, 0.6f, 0.5f));
     CorvaUtil::SetColor(renderer, {1.f, 0.f, 0.f, 1.f}, 0.25f);
     EXPECT_EQ(renderer->Color(), glm::vec4(1.f, 0.f, 0.f, 0.25f));
-    CorvaUtil::SetAlpha(nullptr, 1.f);
+    CorvaUtil::SetAlpha(static_cast<engine::SpriteRenderer*>(nullptr), 1.f);
     engine::Engine::Reset();
 }
 

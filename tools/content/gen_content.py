@@ -1005,6 +1005,30 @@ TEXTS = {
         "jp": "ネットワークエラーです。しばらくしてからもう一度お試しください。",
         "tr": "Ağ hatası, lütfen daha sonra tekrar deneyin.", "vn": "Lỗi mạng, vui lòng thử lại sau.",
         "ar": "خطأ في الشبكة، يرجى المحاولة لاحقًا.", "th": "เครือข่ายขัดข้อง โปรดลองอีกครั้งภายหลัง"},
+    # The rate-us dialog (its title, "rate_us_title", turns to "Thank You", not localised, after five stars).
+    "rateus_desc": {
+        "en": "Tap a star to rate us.", "es": "Toca una estrella para valorarnos.",
+        "fr": "Touchez une étoile pour nous noter.", "pt": "Toque numa estrela para nos avaliar.",
+        "ru": "Нажмите на звезду, чтобы оценить нас.", "de": "Tippe auf einen Stern, um uns zu bewerten.",
+        "kr": "별을 눌러 평가해 주세요.", "tw": "點擊星星為我們評分。", "zh": "点击星星为我们评分。",
+        "jp": "星をタップして評価してください。", "tr": "Bizi değerlendirmek için bir yıldıza dokun.",
+        "vn": "Chạm vào một ngôi sao để đánh giá.", "ar": "اضغط على نجمة لتقييمنا.", "th": "แตะดาวเพื่อให้คะแนนเรา"},
+    "rateus_five_text": {
+        "en": "Thank you! Would you tell others on the store page?",
+        "es": "¡Gracias! ¿Nos dejas tu opinión en la tienda?",
+        "fr": "Merci ! Voulez-vous le dire aux autres sur la page du magasin ?",
+        "pt": "Obrigado! Pode contar aos outros na página da loja?",
+        "ru": "Спасибо! Расскажете другим на странице магазина?",
+        "de": "Danke! Magst du es anderen auf der Store-Seite erzählen?",
+        "kr": "감사합니다! 스토어 페이지에서 다른 분들께도 알려 주시겠어요?", "tw": "謝謝！願意在商店頁面告訴其他人嗎？",
+        "zh": "谢谢！愿意在商店页面告诉其他人吗？", "jp": "ありがとうございます！ストアページで感想を伝えてくれませんか？",
+        "tr": "Teşekkürler! Mağaza sayfasında başkalarına da anlatır mısın?",
+        "vn": "Cảm ơn bạn! Bạn có muốn chia sẻ trên trang cửa hàng không?",
+        "ar": "شكرًا لك! هل تخبر الآخرين في صفحة المتجر؟", "th": "ขอบคุณ! ช่วยบอกคนอื่นในหน้าร้านค้าได้ไหม?"},
+    "rateus_submit": {
+        "en": "Submit", "es": "Enviar", "fr": "Envoyer", "pt": "Enviar", "ru": "Отправить", "de": "Absenden",
+        "kr": "제출", "tw": "送出", "zh": "提交", "jp": "送信", "tr": "Gönder", "vn": "Gửi", "ar": "إرسال",
+        "th": "ส่ง"},
     # Shown after "-1 " on the box dialog's speed-up button.
     "time_hour": {
         "en": "hour", "es": "hora", "fr": "heure", "pt": "hora", "ru": "час", "de": "Stunde", "kr": "시간",

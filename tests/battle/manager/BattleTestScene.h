@@ -16,6 +16,7 @@
 #include "battle/level/LevelManager.h"
 #include "battle/manager/BattleManager.h"
 #include "battle/manager/IBattleResultView.h"
+#include "battle/services/IBattleAnalytics.h"
 #include "battle/slots/HeroPlaceholder.h"
 #include "battle/unit/BattleProgress.h"
 #include "battle/unit/HeroBase.h"
@@ -29,6 +30,7 @@
 #include "data/tables/ImportCsv.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Services.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/core/Time.h"
 #include "foundation/Reg.h"
@@ -61,6 +63,24 @@ public:
     std::vector<RecordedResult> shown;
 };
 
+// Each battle report with the account's chapter and overall level at the moment it was made
+// ("level_finish 1-2").
+class RecordingBattleAnalytics : public IBattleAnalytics {
+public:
+    void LevelEnter() override { Record("level_enter"); }
+    void LevelEnd(bool win) override { Record(win ? "level_finish" : "level_fail"); }
+    void UpgradeHero(const HeroData& heroData, const std::string& additional) override {
+        events.push_back("upgrade_hero " + std::to_string(heroData.HeroId) + "@" + std::to_string(heroData.Lv) + " " +
+                         additional);
+    }
+    void Record(const char* what) {
+        const AccountRecord& account = AccountRecord::Instance();
+        events.push_back(std::string(what) + " " + std::to_string(account.CurrentChapter) + "-" +
+                         std::to_string(account.CurrentLevel));
+    }
+    std::vector<std::string> events;
+};
+
 inline int CoinsOf(const std::vector<RewardContext>& rewards) {
     int coins = 0;
     for (const RewardContext& r : rewards) {
@@ -89,6 +109,7 @@ protected:
         LevelManager::Instance().LoadConfig();
         LevelManager::currentLevelData = std::make_shared<LevelData>();
         engine::Services::InstallBorrowed<IBattleResultView>(&view);
+        engine::Services::InstallBorrowed<IBattleAnalytics>(&analytics);
         TimeManager::Instance().isSpeedUp = false;
         for (int heroId : {11, 12, 23, 25, 34}) {
             char path[32];
@@ -102,6 +123,7 @@ protected:
     void TearDown() override {
         engine::Engine::Reset();
         engine::Services::Uninstall<IBattleResultView>();
+        engine::Services::Uninstall<IBattleAnalytics>();
         BattleManager::ResetInstance();
         for (const std::string& path : registered) engine::TemplateRegistry::Unregister(path);
         engine::TemplateRegistry::Unregister(SCENE);
@@ -163,6 +185,7 @@ protected:
     DbConnection db;
     FakePlatformAPI* platform = nullptr;
     RecordingResultView view;
+    RecordingBattleAnalytics analytics;
     engine::SceneObject* scene = nullptr;
     std::vector<std::string> registered;
 

@@ -219,4 +219,54 @@ TEST_F(DistributeRewardsTest, ARefusedWriteRollsEverythingBack) {
     EXPECT_EQ(cards.count, 0);
 }
 
+// A battle's end is one commit: the payout and, for a win, the level advance. At the last level of a
+// chapter, with the advance refused by the database, coins, level, chapter and the chapter-passed flag
+// are all as they were, in memory and in the file; without the refusal they all move together.
+TEST_F(DistributeRewardsTest, FinishBattleCommitsThePayoutAndTheAdvanceTogether) {
+    chapters = FakeChapters({2, 3});
+    struct Case {
+        const char* name;
+        bool refuse;
+    };
+    for (const Case& c : {Case{"refused", true}, Case{"saved", false}}) {
+        SCOPED_TRACE(c.name);
+        AccountRecord& account = Account();
+        account.Coins = 100;
+        account.CurrentLevel = 2;
+        account.CurrentChapter = 1;
+        account.CurrentLevelByChapter = 2;
+        ASSERT_TRUE(account.Update());
+        Reg::IsPassChapter = false;
+        if (c.refuse) {
+            ASSERT_TRUE(db.Execute("CREATE TRIGGER refuse_advance BEFORE UPDATE OF CurrentLevel ON AccountRecord "
+                                   "WHEN NEW.CurrentLevel <> OLD.CurrentLevel BEGIN SELECT RAISE(ABORT, 'full'); END"));
+        }
+        EventCounter currency(AppEventType::UPDATE_CURRENCY);
+        engine::LogCapture log;
+        EXPECT_EQ(account.FinishBattle({{1, 64, StoreType::Currency}}, true), !c.refuse);
+        const AccountRecord stored = Stored();
+        if (c.refuse) {
+            EXPECT_EQ(account.Coins, 100);
+            EXPECT_EQ(account.CurrentLevel, 2);
+            EXPECT_EQ(account.CurrentChapter, 1);
+            EXPECT_EQ(account.CurrentLevelByChapter, 2);
+            EXPECT_FALSE(Reg::IsPassChapter);
+            EXPECT_EQ(currency.count, 0);
+            EXPECT_EQ(db.TransactionDepth(), 0);
+            ASSERT_TRUE(db.Execute("DROP TRIGGER refuse_advance"));
+        } else {
+            EXPECT_EQ(account.Coins, 164);
+            EXPECT_EQ(account.CurrentLevel, 3);
+            EXPECT_EQ(account.CurrentChapter, 2);
+            EXPECT_EQ(account.CurrentLevelByChapter, 1);
+            EXPECT_TRUE(Reg::IsPassChapter);
+            EXPECT_EQ(currency.count, 1);
+        }
+        EXPECT_EQ(stored.Coins, account.Coins);
+        EXPECT_EQ(stored.CurrentLevel, account.CurrentLevel);
+        EXPECT_EQ(stored.CurrentChapter, account.CurrentChapter);
+        Reg::IsPassChapter = false;
+    }
+}
+
 }  // namespace

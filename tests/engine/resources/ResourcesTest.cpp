@@ -119,6 +119,18 @@ TEST_F(ResourcesTest, MissingResourcesAreAbsentWithoutAnyMessage) {
     EXPECT_TRUE(empty->empty());
 }
 
+TEST_F(ResourcesTest, ATextAssetLargerThanTheCapIsRefusedByName) {
+    {
+        std::ofstream out(root / "Big.bytes", std::ios::binary);
+        out.seekp(static_cast<std::streamoff>(Resources::MAX_TEXT_BYTES));  // one byte over, sparse
+        out.put('x');
+    }
+    LogCapture capture;
+    EXPECT_FALSE(Resources::LoadText("Big").has_value());
+    EXPECT_TRUE(capture.Contains("resource \"Big\" refused", LogLevel::Error));
+    EXPECT_TRUE(Resources::Exists("Big")) << "there, but not read";
+}
+
 TEST_F(ResourcesTest, RefusedPathsNeverReachFilesOutsideTheRoot) {
     Write("secret.txt", "outside", base);
     ASSERT_TRUE(fs::exists(base / "secret.txt"));

@@ -35,9 +35,14 @@ protected:
     static constexpr float STEP = 1.f / 60.f;
 
     void SetUp() override {
+        previousDataFolder_ = engine::DataFolder::Path();
+        Fresh();
+    }
+
+    // Everything back to the start of a test (the data folder's files stay).
+    void Fresh() {
         engine::ProcessState::ResetAll();
         engine::Engine::SetFixedStep(true, STEP);
-        previousDataFolder_ = engine::DataFolder::Path();
         engine::DataFolder::SetPath(folder_.Path());
         engine::WebRequest::SetLoopbackOnly(true);
         platform = FakePlatformAPI::Install();

@@ -10,6 +10,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "foundation/util/ScreenHelper.h"
 #include "engine/ui/Image.h"
 
 namespace uitest {
@@ -198,6 +200,26 @@ TEST_F(DialogTest, ShowDelayCompletionRunsOnceAndNeverAfterTheDialogDied) {
     engine::SceneObject::Destroy(b->GetSceneObject());
     RunRealSeconds(0.6f);
     EXPECT_EQ(done, 1);
+}
+
+TEST_F(DialogTest, ADialogIsFittedToAPhoneByWidthAndToATabletByHeight) {
+    struct Row {
+        const char* name;
+        int width, height;
+        float match;
+    };
+    const Row rows[] = {{"phone", 1080, 1920, 0.f}, {"tablet", 1536, 2048, 1.f}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ScreenHelper::ResetForTests();
+        engine::Screen::SetSize(row.width, row.height);
+        Dialog<>* dialog = DialogUtil::CreateDialog("TestA");
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_FLOAT_EQ(dialog->GetComponent<engine::CanvasScaler>()->MatchWidthOrHeight(), row.match);
+        EXPECT_TRUE(StackNames().empty()) << "created, not shown";
+        engine::SceneObject::Destroy(dialog->GetSceneObject());
+    }
+    ScreenHelper::ResetForTests();
 }
 
 TEST_F(DialogTest, DialogUtilFailuresShowNothingAndLeaveNothing) {

@@ -42,12 +42,15 @@ protected:
         std::ofstream(root / "Languages" / (code + ".json")) << text;
     }
     // A fresh manager, as a new run of the game would build it.
-    // What was stored is saved first: a new run reads the preferences file.
     static LanguageManager& Fresh(const std::string& locale = "en_US.UTF-8") {
-        CPlayerPrefs::Save();
         engine::ProcessState::ResetAll();
         engine::SystemLocale::SetLocaleSource([locale] { return locale; });
         return LanguageManager::Instance();
+    }
+    // The choice as a run of the game leaves it on disk (a reset forgets what is not saved).
+    static void Store(const std::string& code) {
+        CPlayerPrefs::SetString(SettingsKeys::LANGUAGE_OPTION, code);
+        ASSERT_TRUE(CPlayerPrefs::Save());
     }
     fs::path root;
 };
@@ -74,7 +77,7 @@ TEST_F(LanguageManagerTest, TheFirstChoiceFollowsTheSystemAndAStoredOneWins) {
     EXPECT_EQ(LanguageManager::Instance().Get("hello"), "Bonjour");
     EXPECT_EQ(Fresh("it_IT.UTF-8").CurrentLang(), "en");
 
-    CPlayerPrefs::SetString(SettingsKeys::LANGUAGE_OPTION, "ru");
+    Store("ru");
     EXPECT_EQ(Fresh("fr_FR.UTF-8").CurrentLang(), "ru");
     EXPECT_EQ(LanguageManager::Instance().Get("hello"), "привет");
 }
@@ -82,7 +85,7 @@ TEST_F(LanguageManagerTest, TheFirstChoiceFollowsTheSystemAndAStoredOneWins) {
 TEST_F(LanguageManagerTest, AStoredCodeOutsideTheOfferedOnesReadsAsEnglish) {
     for (const char* stored : {"it", "../../etc/passwd", "en/../fr", ""}) {
         SCOPED_TRACE(stored);
-        CPlayerPrefs::SetString(SettingsKeys::LANGUAGE_OPTION, stored);
+        Store(stored);
         LanguageManager& manager = Fresh();
         EXPECT_EQ(manager.CurrentLang(), "en");
         EXPECT_EQ(manager.Get("hello"), "Hello");
@@ -90,7 +93,7 @@ TEST_F(LanguageManagerTest, AStoredCodeOutsideTheOfferedOnesReadsAsEnglish) {
 }
 
 TEST_F(LanguageManagerTest, TextsFallBackToEnglishKeyByKey) {
-    CPlayerPrefs::SetString(SettingsKeys::LANGUAGE_OPTION, "fr");
+    Store("fr");
     LanguageManager& manager = Fresh();
     struct Row {
         const char* key;
@@ -107,13 +110,12 @@ TEST_F(LanguageManagerTest, TextsFallBackToEnglishKeyByKey) {
 TEST_F(LanguageManagerTest, ABrokenOrMissingFileKeepsEnglishAndSendsNoFinish) {
     for (const char* code : {"de", "kr"}) {  // de is malformed, kr has no file
         SCOPED_TRACE(code);
-        CPlayerPrefs::SetString(SettingsKeys::LANGUAGE_OPTION, code);
+        Store(code);
         int finished = 0;
         const auto listen = [&finished] {
             Reg::EventDispatcher.AddEventListener(
                 AppEventType::LANGUAGE_LOAD_FINISH, EventListener::FromFunction([&finished](AppEvent&) { ++finished; }), 0);
         };
-        CPlayerPrefs::Save();
         engine::ProcessState::ResetAll();
         listen();
         engine::LogCapture log;
@@ -126,8 +128,7 @@ TEST_F(LanguageManagerTest, ABrokenOrMissingFileKeepsEnglishAndSendsNoFinish) {
         Reg::EventDispatcher.RemoveAllEventListeners();
     }
     // A good file sends it.
-    CPlayerPrefs::SetString(SettingsKeys::LANGUAGE_OPTION, "fr");
-    CPlayerPrefs::Save();
+    Store("fr");
     engine::ProcessState::ResetAll();
     int finished = 0;
     Reg::EventDispatcher.AddEventListener(AppEventType::LANGUAGE_LOAD_FINISH,
