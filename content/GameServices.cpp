@@ -47,6 +47,9 @@
 #include "ui/dialog/Dialog.h"
 #include "ui/scene/SceneMag.h"
 #include "ui/tabs/IdleCamera.h"
+#include "battle/services/SkillPerformer.h"
+#include "skills/buffs/BuffEngine.h"
+#include "skills/skill/SkillPerformer.h"
 
 namespace {
 
@@ -58,7 +61,6 @@ constexpr Services::Kind kStandIn = Services::Kind::StandIn;
 const std::vector<std::string> kStandIns = {
     "battle.AimingQuery",           // the aiming mode: never aiming
     "battle.BoardMerged",           // the battle HUD's hero list: nothing to reload
-    "battle.BuffService",           // the buff engine: the behaviour with no buff at work
     "battle.FailureGuide",          // the meta game's failure tip: nothing recorded
     "battle.HeroUpgrade",           // the meta game's upgrade rule: the slot's own level cap and costs
     "battle.Hud",                   // the battle HUD: no damage numbers
@@ -171,10 +173,12 @@ void InstallBattleSeams() {
     InstallDefaultStandIn<IFailureGuideRecorder>();
     InstallDefaultStandIn<IBattleHud>();
     Services::Install<ICameraShake>(std::make_unique<GameCameraShake>());
-    InstallDefaultStandIn<IBuffService>();
 }
 
-void InstallSkillsSeams() {}
+void InstallSkillsSeams() {
+    Services::Install<IBuffService>(std::make_unique<BuffEngine>());
+    Services::Install<ISkillPerformerFactory>(std::make_unique<HeroSkill::SkillPerformerFactory>());
+}
 void InstallPlatformSeams() {
     // The desktop answers for the host application: analytics to a file, purchases declined, the
     // device clock as server time.

@@ -206,6 +206,7 @@ std::vector<HeroBase*> BattleManager::CreateHeroes(int posIndex, std::shared_ptr
         if (posIndex >= 0) {
             const auto cell = cells.find(i);
             unit->GetTransform().SetPosition(BoardGeometry::CellPosition(centre, cell != cells.end() ? cell->second : i));
+            if (startBattle) unit->HandleOtherSkillOnce();  // joins a running battle on its slot
         }
         created.push_back(unit);
     }
@@ -283,6 +284,7 @@ void BattleManager::BattleStart(AppEvent& /*evt*/) {
         if (HeroPlaceholder* live = slot.Get()) live->StartBattle();
     }
     CacheAndApproachHero();
+    HandleOtherSkills();
     startBattle = true;
     isGameEnd = false;
 }
@@ -294,6 +296,25 @@ void BattleManager::CacheAndApproachHero() {
     for (const engine::Ref<HeroBase>& ref : Snapshot(enemies)) {
         if (HeroBase* unit = ref.Get()) unit->Approach(nullptr);
     }
+}
+
+void BattleManager::HandleOtherSkills() {
+    // Snapshots: a unit's set-up may add or remove units (a summon, a teleport that kills nobody yet).
+    auto handle = [](const HeroList& list) {
+        for (const engine::Ref<HeroBase>& ref : Snapshot(list)) {
+            if (HeroBase* unit = ref.Get()) unit->HandleOtherSkillOnce();
+        }
+    };
+    handle(heroes);
+    for (const auto& [id, group] : SoldierGroups(heroSoldiers)) handle(group);
+    handle(enemies);
+    for (const auto& [id, group] : SoldierGroups(enemySoldiers)) handle(group);
+}
+
+void BattleManager::PlaceUnit(HeroBase* unit, glm::vec3 position) {
+    if (unit == nullptr) return;
+    unit->GetTransform().SetPosition(position);
+    if (startBattle) unit->HandleOtherSkillOnce();
 }
 
 bool BattleManager::UseHeroSkill(int id, bool isAuto, std::function<void()> onRelease) {

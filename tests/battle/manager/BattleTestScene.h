@@ -37,9 +37,17 @@
 #include "foundation/platform/FakePlatformAPI.h"
 #include "tests/data/DataTestFolder.h"
 
-// A unit that counts how often it was told it won or lost.
+// A unit that counts how often it was told it won or lost, and its secondary-skill set-ups (with the
+// sizes of both sides' lists at the first one).
 class TestUnit : public HeroBase {
 public:
+    void HandleOtherSkill() override {
+        if (otherSkillCalls++ == 0 && IBattleField::Current() != nullptr) {
+            listsAtSetUp = {IBattleField::Current()->Heroes().size(), IBattleField::Current()->Enemies().size()};
+        }
+    }
+    int otherSkillCalls = 0;
+    std::pair<std::size_t, std::size_t> listsAtSetUp{0, 0};
     void OnWining() override {
         ++wins;
         HeroBase::OnWining();
