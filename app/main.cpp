@@ -10,6 +10,7 @@
 // Exit codes: 0 after a clean run, 1 when the run could not start (data folder, game database), a battle
 // never ended or the screenshot could not be written, 2 for bad arguments.
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
@@ -35,6 +36,7 @@
 #include "foundation/ostrel/StartupHook.h"
 #include "content/HeadlessRoad.h"
 #include "content/MainRoadDirector.h"
+#include "platform/audio/AudioController.h"
 
 #include <SDL.h>
 
@@ -287,6 +289,8 @@ int main(int argc, char** argv) {
             if (backend->Open()) {
                 audio = backend.get();
                 engine::AudioSystem::SetBackend(std::move(backend));
+                // The music started at boot on the silent backend: start it again on this one.
+                if (AudioController* controller = AudioController::CachedInstance()) controller->ResumeBackgroundMusic();
             }
         } else {
             LOG_WARN("idlehero: no audio (", SDL_GetError(), "); playing silently");
@@ -311,6 +315,11 @@ int main(int argc, char** argv) {
         if (windowed) {
             DrawFrame(window->Renderer());
             window->Renderer().Present();
+            // The platform's target frame rate: wait out the rest of the frame.
+            const double frameSeconds =
+                double(SDL_GetPerformanceCounter() - last) / double(SDL_GetPerformanceFrequency());
+            const double wait = engine::Application::PacingDelay(frameSeconds);
+            if (wait > 0.0) SDL_Delay(static_cast<uint32_t>(wait * 1000.0));
         }
         if (engine::Input::QuitRequested()) break;
         if (director && director->GetPhase() == MainRoadDirector::Phase::Failed) break;

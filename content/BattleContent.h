@@ -1,6 +1,7 @@
 #pragma once
 // [SECTION] Battle content
-// Registers the battle scene template and every unit template of the roster. Safe to call again (the
+// Registers the battle scene template, the effect pool asset and every unit template of the roster.
+// Safe to call again (the
 // registrations are replaced).
 
 class BattleContent {

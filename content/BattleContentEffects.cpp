@@ -5,6 +5,7 @@
 #include "battle/effects/BaseEffect.h"
 #include "battle/effects/EffectCacheAsset.h"
 #include "battle/effects/InjureTextEffect.h"
+#include "content/BuffEffectTemplates.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -89,6 +90,7 @@ InjureTextEffect* MakeDamageNumber() {
 std::vector<std::string> BattleContentEffects::Keys() {
     std::vector<std::string> keys{INJURE_TEXT};
     for (const Flash& flash : FLASHES) keys.emplace_back(flash.key);
+    for (const std::string& key : BuffEffectTemplates::Keys()) keys.push_back(key);
     return keys;
 }
 
@@ -97,6 +99,7 @@ void BattleContentEffects::Register() {
         auto asset = std::make_unique<EffectCacheAsset>();
         asset->effectConfigs.push_back({INJURE_TEXT, engine::Ref<BaseEffect>(MakeDamageNumber())});
         for (const Flash& flash : FLASHES) asset->effectConfigs.push_back({flash.key, engine::Ref<BaseEffect>(MakeFlash(flash))});
+        BuffEffectTemplates::Append(asset->effectConfigs);
         return asset;
     });
 }

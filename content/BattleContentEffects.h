@@ -7,6 +7,7 @@
 //   "SkillXuLi"                  the glow at a main skill's caster
 //   "hero_upgrade_effect"        the burst of a merge on the board
 //   "collect_hero_effect"        the burst of a newly obtained hero
+// followed by the buff effects of BuffEffectTemplates ("addHp", "sleep", "Dizziness", "frost_shield").
 // The templates sit, inactive, under one root kept across scene loads (made again after an engine
 // reset). The skill effects' keys come with the skill catalogue.
 

@@ -1,18 +1,22 @@
 #include "content/GameServices.h"
 
 #include <filesystem>
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <system_error>
 
 #include "battle/camera/GameCamera.h"
 #include "battle/manager/IBattleResultView.h"
 #include "battle/services/BattleSeams.h"
+#include "battle/services/IBattleAnalytics.h"
 #include "battle/services/IBuffService.h"
 #include "content/BattleContent.h"
 #include "content/BattleSceneTemplate.h"
 #include "content/FirstRecruitGuide.h"
 #include "content/RoadResultView.h"
 #include "content/dialogs/DialogTemplates.h"
+#include "content/platform/PlatformObjects.h"
 #include "content/ui/UiContent.h"
 #include "data/db/Database.h"
 #include "data/db/DatabaseServices.h"
@@ -29,15 +33,23 @@
 #include "engine/render/Camera.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/tween/TweenManager.h"
+#include "foundation/Reg.h"
 #include "foundation/game/GameHelper.h"
 #include "foundation/game/SharedSprite.h"
-#include "foundation/platform/AndroidAPI.h"
 #include "foundation/util/ServerTimestampSource.h"
+#include "platform/analytics/BattleAnalytics.h"
+#include "platform/audio/SoundHelper.h"
+#include "platform/host/DesktopAdBridgeHost.h"
+#include "platform/host/DesktopPlatformAPI.h"
+#include "platform/time/SyncData.h"
 #include "ui/UiSeams.h"
 #include "ui/buttons/UiSound.h"
 #include "ui/dialog/Dialog.h"
 #include "ui/scene/SceneMag.h"
 #include "ui/tabs/IdleCamera.h"
+#include "battle/services/SkillPerformer.h"
+#include "skills/buffs/BuffEngine.h"
+#include "skills/skill/SkillPerformer.h"
 
 namespace {
 
@@ -49,21 +61,15 @@ constexpr Services::Kind kStandIn = Services::Kind::StandIn;
 const std::vector<std::string> kStandIns = {
     "battle.AimingQuery",           // the aiming mode: never aiming
     "battle.BoardMerged",           // the battle HUD's hero list: nothing to reload
-    "battle.BuffService",           // the buff engine: the behaviour with no buff at work
     "battle.FailureGuide",          // the meta game's failure tip: nothing recorded
     "battle.HeroUpgrade",           // the meta game's upgrade rule: the slot's own level cap and costs
     "battle.Hud",                   // the battle HUD: no damage numbers
     "battle.ResultView",            // the result dialog: the main road's result view (RoadResultView)
-    "battle.WinCheer",              // the meta game's win cheer: none
     "data.ChapterConfig",           // the home layer's chapter service: the resource file's chapters
     "data.OfflineRewardsSetup",     // the home layer's offline earning rules: none
     "data.RecruitGuide",            // the home layer's recruit guide: FirstRecruitGuide
-    "data.ServerTime",              // the platform layer's server time: the wall clock
     "foundation.HeroSpriteSource",  // the home subsystem's hero cards: none
-    "foundation.PlatformAPI",       // the platform layer: the host-less AndroidAPI defaults
-    "foundation.ServerTimestamp",   // the server-time service: never synced (-1)
     "ui.IdleCamera",                // the home screen's idle battle: no camera to slide
-    "ui.Sound",                     // the audio services: the UI's sounds are silent
 };
 
 // [SECTION] Implementations made here
@@ -72,6 +78,34 @@ public:
     void Shake(float duration, float strength, bool vibrate) override {
         GameCamera::CameraShake(duration, strength, vibrate);
     }
+};
+
+// The server clock of TimeUtil: the synced server time of the platform layer.
+class SyncedServerTimestamp : public IServerTimestampSource {
+public:
+    int GetServerTimestamp() override { return SyncData::Instance()->GetServerTimestamp(); }
+};
+
+// The settings stores' server time: the synced server clock, the wall clock until it is synced.
+class SyncedServerTime : public IServerTime {
+public:
+    std::optional<DateTime> Now() override {
+        if (SyncData::SyncedTimestamp() <= 0) return std::nullopt;
+        return DateTime(std::chrono::seconds(SyncData::ServerTimeUnixSeconds()));
+    }
+};
+
+// The UI's sound moments.
+class SoundHelperUiSound : public IUiSound {
+public:
+    void Button() override { SoundHelper::Button(); }
+    void TabClick() override { SoundHelper::TabClick(); }
+};
+
+// A won battle's sound moment.
+class SoundHelperWinCheer : public IWinCheer {
+public:
+    void Cheer() override { SoundHelper::WinCheer(); }
 };
 
 // The dialogs draw through the UI camera of the scene template on screen.
@@ -113,8 +147,6 @@ void InstallFoundationSeams() {
     Services::Install<ISpriteSource>(std::make_unique<ResourceSpriteSource>());
     Services::Install<IGameItemCatalog>(std::make_unique<DatabaseItemCatalog>());
     InstallDefaultStandIn<IHeroSpriteSource>();
-    InstallDefaultStandIn<IServerTimestampSource>();
-    Services::Install<IPlatformAPI>(std::make_unique<AndroidAPI>(), kStandIn);
 }
 
 void InstallDataSeams() {
@@ -123,18 +155,15 @@ void InstallDataSeams() {
     Services::Install<IChapterConfig>(ChapterConfig::FromResource(), kStandIn);
     InstallDefaultStandIn<IOfflineRewardsSetup>();
     Services::Install<IRecruitGuide>(std::make_unique<FirstRecruitGuide>(), kStandIn);
-    InstallDefaultStandIn<IServerTime>();
 }
 
 void InstallUiSeams() {
     Services::Install<IUiCamera>(std::make_unique<SceneUiCamera>());
     InstallDefaultStandIn<IIdleCamera>();
-    InstallDefaultStandIn<IUiSound>();
 }
 
 void InstallBattleSeams() {
     Services::Install<IBattleResultView>(std::make_unique<RoadResultView>(), kStandIn);
-    InstallDefaultStandIn<IWinCheer>();
     Services::Install<IHeroLookup>(std::make_unique<IHeroLookup>());  // its body reads the game database
     InstallDefaultStandIn<IHeroUpgrade>();
     InstallDefaultStandIn<IBoardMergeListener>();
@@ -144,11 +173,23 @@ void InstallBattleSeams() {
     InstallDefaultStandIn<IFailureGuideRecorder>();
     InstallDefaultStandIn<IBattleHud>();
     Services::Install<ICameraShake>(std::make_unique<GameCameraShake>());
-    InstallDefaultStandIn<IBuffService>();
 }
 
-void InstallSkillsSeams() {}
-void InstallPlatformSeams() {}
+void InstallSkillsSeams() {
+    Services::Install<IBuffService>(std::make_unique<BuffEngine>());
+    Services::Install<ISkillPerformerFactory>(std::make_unique<HeroSkill::SkillPerformerFactory>());
+}
+void InstallPlatformSeams() {
+    // The desktop answers for the host application: analytics to a file, purchases declined, the
+    // device clock as server time.
+    Services::Install<IPlatformAPI>(std::make_unique<DesktopPlatformAPI>());
+    Services::Install<IAdBridgeHost>(std::make_unique<DesktopAdBridgeHost>());
+    Services::Install<IServerTimestampSource>(std::make_unique<SyncedServerTimestamp>());
+    Services::Install<IServerTime>(std::make_unique<SyncedServerTime>());
+    Services::Install<IBattleAnalytics>(std::make_unique<BattleAnalytics>());
+    Services::Install<IWinCheer>(std::make_unique<SoundHelperWinCheer>());
+    Services::Install<IUiSound>(std::make_unique<SoundHelperUiSound>());
+}
 void InstallMetaSeams() {}
 
 }  // namespace
@@ -183,6 +224,12 @@ bool GameServices::Boot(const BootOptions& options, std::string* error) {
     InstallSkillsSeams();
     InstallPlatformSeams();
     InstallMetaSeams();
+
+    // [SECTION] Start objects
+    // The platform interface is initialised at start (target frame rate, host classes).
+    Reg::PlatformAPI().Initialize();
+    PlatformObjects::RegisterTemplates();
+    PlatformObjects::MakeStartObjects();
     return true;
 }
 

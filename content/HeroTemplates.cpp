@@ -1,13 +1,17 @@
 #include "content/HeroTemplates.h"
 
 #include <algorithm>
+#include <optional>
 #include <cstdio>
 
 #include "battle/anim/AnimHeroAnim.h"
 #include "content/UnitAnimatorFactory.h"
+#include "content/HeroSkeletonTable.h"
 #include "content/UnitBillboard.h"
+#include "content/UnitClassRegistry.h"
 #include "content/UnitKindTable.h"
 #include "data/DatabaseHelper.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Log.h"
@@ -18,14 +22,13 @@
 #include "foundation/ostrel/ObjectPool.h"
 #include "skills/bullets/Bullet.h"
 #include "battle/services/HeroStatusBar.h"
-#include "skills/units/AnimHeroBase.h"
+#include "skills/anim/KelvarHeroAnim.h"
+#include "skills/units/KelvarHeroBase.h"
 #include "skills/units/ShooterAnimHero.h"
 #include "skills/units/ShooterAnimSoldier.h"
-#include "skills/units/SoldierBase.h"
 
 namespace {
 
-constexpr const char* SOLDIER_BODY = "Soldier";
 constexpr float HEAD_PER_HEIGHT = 0.75f;  // the head picture's side per unit of agent height
 
 // The head picture of the hero, standing on the ground at the unit's feet, with its health bar.
@@ -74,17 +77,40 @@ Bullet* SharedBulletTemplate(int heroId) {
     return object->AddComponent<Bullet>();
 }
 
-HeroBase* AddUnitClass(engine::SceneObject& root, const RosterEntry& entry) {
-    const bool soldier = entry.bodyKind == SOLDIER_BODY;
-    if (soldier) {
-        if (entry.ranged) return root.AddComponent<ShooterAnimSoldier>();
-        return root.AddComponent<SoldierBase>();
+bool IsSkeletal(const RosterEntry& entry) { return entry.animKind.rfind("Skeletal", 0) == 0; }
+
+// The skeleton and its wrapper on the model; the names of its animations from the hero's skeleton rows.
+void BuildSkeletalModel(engine::SceneObject& model, const RosterEntry& entry, const HeroSkeleton* skeleton) {
+    auto* animation = model.AddComponent<engine::SkeletonAnimation>();
+    KelvarHeroAnim* wrapper = nullptr;
+    if (entry.animKind == "SkeletalGunman") {
+        auto* gunman = model.AddComponent<GunmanHeroAnim>();
+        if (skeleton != nullptr) gunman->AtkAimName = skeleton->Animation("AtkAim");
+        wrapper = gunman;
+    } else {
+        wrapper = model.AddComponent<KelvarHeroAnim>();
     }
-    if (entry.ranged) return root.AddComponent<ShooterAnimHero>();
-    return root.AddComponent<AnimHeroBase>();
+    wrapper->m_skeleton = animation;
+    if (skeleton == nullptr) {
+        LOG_ERROR("HeroTemplates: skeletal hero ", entry.heroId, " has no skeleton rows; its units stand still");
+        return;
+    }
+    animation->SetSkeletonData(skeleton->data);
+    wrapper->ApproachName = skeleton->Animation("Approach");
+    wrapper->IdleName = skeleton->Animation("Idle");
+    wrapper->RunName = skeleton->Animation("Run");
+    wrapper->AtkName = skeleton->Animation("Atk");
+    wrapper->SkillName = skeleton->Animation("Skill");
+    wrapper->DieName = skeleton->Animation("Die");
+    wrapper->WinName = skeleton->Animation("Win");
+    wrapper->LoserName = skeleton->Animation("Loser");
+    wrapper->InjureName = skeleton->Animation("Injure");
+    animation->SetLoop(true);
+    animation->SetAnimationName(wrapper->IdleName);
 }
 
-void BuildUnit(engine::SceneObject& root, const RosterEntry& entry, const UnitKind& kind) {
+void BuildUnit(engine::SceneObject& root, const RosterEntry& entry, const UnitKind& kind,
+               const UnitClassRegistry::Entry& unitClass, const HeroSkeleton* skeleton) {
     root.SetLayer(engine::LayerMask::NameToLayer("Hero"));
     auto* agent = root.AddComponent<engine::NavMeshAgent>();
     agent->SetRadius(kind.agentRadius);
@@ -94,8 +120,13 @@ void BuildUnit(engine::SceneObject& root, const RosterEntry& entry, const UnitKi
     agent->SetObstacleAvoidance(HeroTemplates::UNIT_AVOIDANCE);
 
     engine::SceneObject* model = engine::SceneObject::Create("Model", &root);
-    model->AddComponent<engine::Animator>(UnitAnimatorFactory::For(kind));
-    model->AddComponent<AnimHeroAnim>();
+    const bool skeletal = IsSkeletal(entry);
+    if (skeletal) {
+        BuildSkeletalModel(*model, entry, skeleton);
+    } else {
+        model->AddComponent<engine::Animator>(UnitAnimatorFactory::For(kind));
+        model->AddComponent<AnimHeroAnim>();
+    }
 
     engine::SceneObject* bar = engine::SceneObject::Create("StatusBar", &root);
     bar->GetTransform().SetLocalPosition(glm::vec3(0.f, kind.agentHeight, 0.f));
@@ -103,8 +134,16 @@ void BuildUnit(engine::SceneObject& root, const RosterEntry& entry, const UnitKi
 
     BuildBillboard(root, entry, kind);
 
-    HeroBase* unit = AddUnitClass(root, entry);
+    HeroBase* unit = unitClass.make(root);
     unit->heroStatusBar = engine::Ref<HeroStatusBar>(statusBar);
+    if (auto* kelvar = dynamic_cast<KelvarHeroBase*>(unit); kelvar != nullptr && skeleton != nullptr) {
+        kelvar->attackEvent = skeleton->attackEvent;
+    }
+    if (auto* shooter = dynamic_cast<ShooterHero*>(unit)) {
+        engine::SceneObject* point = engine::SceneObject::Create("ShootPoint", &root);
+        point->GetTransform().SetLocalPosition(glm::vec3(0.f, kind.agentHeight * 0.5f, kind.agentRadius));
+        shooter->shootPoint = engine::Ref<engine::Transform>(&point->GetTransform());
+    }
     // A soldier unit is made with its soldier row (its group's key).
     if (auto* soldierUnit = dynamic_cast<SoldierBase*>(unit)) {
         if (auto row = DatabaseHelper::Instance().GetSoldierById(entry.soldierId)) {
@@ -113,7 +152,7 @@ void BuildUnit(engine::SceneObject& root, const RosterEntry& entry, const UnitKi
             LOG_WARN("HeroTemplates: soldier ", entry.soldierId, " of hero ", entry.heroId, " has no soldier row");
         }
     }
-    if (!entry.ranged) return;
+    if (!entry.ranged || skeletal) return;  // skeletal shooters hit at their attack event, without bullets
 
     engine::SceneObject* point = engine::SceneObject::Create("BulletPoint", &root);
     point->GetTransform().SetLocalPosition(glm::vec3(0.f, kind.agentHeight * 0.5f, kind.agentRadius));
@@ -135,13 +174,22 @@ std::string HeroTemplates::PathOf(int heroId) {
 }
 
 int HeroTemplates::Register(const UnitKindTable& table) {
+    return Register(table, UnitClassRegistry::Game(), HeroSkeletonTable::Game());
+}
+
+int HeroTemplates::Register(const UnitKindTable& table, const UnitClassRegistry& classes,
+                            const HeroSkeletonTable& skeletons) {
     int count = 0;
     for (const RosterEntry& entry : table.Roster()) {
         const UnitKind* kind = table.FindKind(entry.bodyKind);
         if (kind == nullptr) continue;  // the table refused such rows already
-        engine::TemplateRegistry::Register(PathOf(entry.heroId), [entry, unitKind = *kind](engine::SceneObject& root) {
-            BuildUnit(root, entry, unitKind);
-        });
+        const HeroSkeleton* found = skeletons.Find(entry.heroId);
+        std::optional<HeroSkeleton> skeleton;
+        if (found != nullptr) skeleton = *found;
+        engine::TemplateRegistry::Register(
+            PathOf(entry.heroId), [entry, unitKind = *kind, unitClass = classes.For(entry), skeleton](engine::SceneObject& root) {
+                BuildUnit(root, entry, unitKind, unitClass, skeleton ? &*skeleton : nullptr);
+            });
         ++count;
     }
     return count;

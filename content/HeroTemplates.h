@@ -8,8 +8,11 @@
 //   "StatusBar"       the status-bar mount (a bar that draws nothing until the presentation's bar exists)
 //   "BulletPoint"     for ranged units: where bullets start; their bullet template is shared by every
 //                     unit of the hero and kept across battles (bullets are pooled by its name)
-// Unit classes: the base class of each kind until the per-hero classes exist: soldier bodies
-// SoldierBase (ranged: ShooterAnimSoldier), other bodies AnimHeroBase (ranged: ShooterAnimHero).
+// Skeletal heroes (AnimKind "Skeletal", "SkeletalGunman") have instead on "Model" the skeleton of their
+// skeleton rows (HeroSkeletonTable) and the skeletal wrapper, and a "ShootPoint" when their class aims;
+// they shoot no bullets.
+// Unit classes: the class named by the roster's UnitClass column when the unit-class registry has it,
+// else the base class of its kind (UnitClassRegistry).
 //
 // Steering: units keep apart by the crowd's separation and collision only, without velocity-obstacle
 // sampling. Sampling (Detour's default, 66 velocities per agent and step) costs about 34 x a
@@ -21,6 +24,8 @@
 
 #include "engine/nav/NavTypes.h"
 
+class HeroSkeletonTable;
+class UnitClassRegistry;
 class UnitKindTable;
 
 class HeroTemplates {
@@ -31,5 +36,6 @@ public:
 
     static std::string PathOf(int heroId);  // "Prefabs/Hero/007"
     // Registers every roster hero's template; returns how many were registered.
-    static int Register(const UnitKindTable& table);
+    static int Register(const UnitKindTable& table);  // the game's classes and skeletons
+    static int Register(const UnitKindTable& table, const UnitClassRegistry& classes, const HeroSkeletonTable& skeletons);
 };

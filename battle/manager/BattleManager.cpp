@@ -12,6 +12,7 @@
 #include "battle/level/LevelManager.h"
 #include "battle/manager/IBattleResultView.h"
 #include "battle/services/BattleSeams.h"
+#include "battle/services/IBattleAnalytics.h"
 #include "battle/slots/HeroPlaceholder.h"
 #include "battle/unit/HeroBase.h"
 #include "data/DatabaseHelper.h"
@@ -21,6 +22,7 @@
 #include "data/records/HeroStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Services.h"
 #include "engine/core/Time.h"
 #include "engine/render/RenderSettings.h"
 #include "foundation/Reg.h"
@@ -53,13 +55,6 @@ BattleManager::BattleManager() = default;
 BattleManager::~BattleManager() = default;
 
 std::shared_ptr<Hero> BattleManager::LookUpHero(int heroId) { return engine::Services::Get<IHeroLookup>().GetHero(heroId); }
-
-std::string BattleManager::GetAnalyticLevel() {
-    const AccountRecord& account = AccountRecord::Instance();
-    char tag[32];
-    std::snprintf(tag, sizeof(tag), "L%04d_%04d", account.CurrentChapter, account.CurrentLevel);
-    return tag;
-}
 
 // [SECTION] Life
 
@@ -211,6 +206,7 @@ std::vector<HeroBase*> BattleManager::CreateHeroes(int posIndex, std::shared_ptr
         if (posIndex >= 0) {
             const auto cell = cells.find(i);
             unit->GetTransform().SetPosition(BoardGeometry::CellPosition(centre, cell != cells.end() ? cell->second : i));
+            if (startBattle) unit->HandleOtherSkillOnce();  // joins a running battle on its slot
         }
         created.push_back(unit);
     }
@@ -277,7 +273,7 @@ void BattleManager::DoBattleStart() {
     AppEvent evt(AppEventType::START_BATTLE);
     Reg::EventDispatcher.DispatchEvent(&evt);
     AccountRecord::Instance().Update();
-    Reg::PlatformAPI().ReportEvent("level_enter", GetAnalyticLevel(), "");
+    engine::Services::Get<IBattleAnalytics>().LevelEnter();
 }
 
 void BattleManager::BattleStart(AppEvent& /*evt*/) {
@@ -288,6 +284,7 @@ void BattleManager::BattleStart(AppEvent& /*evt*/) {
         if (HeroPlaceholder* live = slot.Get()) live->StartBattle();
     }
     CacheAndApproachHero();
+    HandleOtherSkills();
     startBattle = true;
     isGameEnd = false;
 }
@@ -299,6 +296,25 @@ void BattleManager::CacheAndApproachHero() {
     for (const engine::Ref<HeroBase>& ref : Snapshot(enemies)) {
         if (HeroBase* unit = ref.Get()) unit->Approach(nullptr);
     }
+}
+
+void BattleManager::HandleOtherSkills() {
+    // Snapshots: a unit's set-up may add or remove units (a summon, a teleport that kills nobody yet).
+    auto handle = [](const HeroList& list) {
+        for (const engine::Ref<HeroBase>& ref : Snapshot(list)) {
+            if (HeroBase* unit = ref.Get()) unit->HandleOtherSkillOnce();
+        }
+    };
+    handle(heroes);
+    for (const auto& [id, group] : SoldierGroups(heroSoldiers)) handle(group);
+    handle(enemies);
+    for (const auto& [id, group] : SoldierGroups(enemySoldiers)) handle(group);
+}
+
+void BattleManager::PlaceUnit(HeroBase* unit, glm::vec3 position) {
+    if (unit == nullptr) return;
+    unit->GetTransform().SetPosition(position);
+    if (startBattle) unit->HandleOtherSkillOnce();
 }
 
 bool BattleManager::UseHeroSkill(int id, bool isAuto, std::function<void()> onRelease) {
@@ -375,7 +391,7 @@ void BattleManager::GameOver(bool win) {
         engine::Services::Get<IWinCheer>().Cheer();
         if (saved) LevelManager::Instance().LevelFinished();
     }
-    Reg::PlatformAPI().ReportEvent(win ? "level_finish" : "level_fail", GetAnalyticLevel(), "");
+    engine::Services::Get<IBattleAnalytics>().LevelEnd(win);
     Timer::Schedule(RESULT_DELAY_SECONDS, [self = engine::Ref<BattleManager>(this), win, rewards]() {
         if (BattleManager* manager = self.Get()) manager->ShowResult(win, rewards);
     }, this);

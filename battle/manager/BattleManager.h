@@ -74,8 +74,6 @@ public:
     // The outcome goes to the seam IBattleResultView (none: logged only), a win cheers through IWinCheer.
     // The hero row of a hero id, or null (IHeroLookup: the game database unless a test installs another).
     static std::shared_ptr<Hero> LookUpHero(int heroId);
-    // The level tag of analytics events, "L<chapter:4>_<level:4>" of the account's progress.
-    static std::string GetAnalyticLevel();
 
     // [SECTION] Life
     void Awake() override;  // the creation hook: InitBattleField, then Ready
@@ -94,11 +92,16 @@ public:
                                         BattleHeroType type);
     void AddHero(HeroBase* unit);
     void AddEnemy(HeroBase* unit);
+    // Puts a unit made with posIndex -1 (a clone, say) at `position`; while the battle runs the unit
+    // then sets up its secondary skill (HandleOtherSkillOnce), as every unit did at the start.
+    void PlaceUnit(HeroBase* unit, glm::vec3 position);
 
     // [SECTION] Battle
     void DoBattleStart();
     void BattleStart(AppEvent& evt);
     void CacheAndApproachHero();
+    // Every unit of both sides (soldier groups included) sets up its secondary skill, once.
+    void HandleOtherSkills();
     bool UseHeroSkill(int id, bool isAuto, std::function<void()> onRelease);
     void GameOver(bool win);
     void CloseAllSelectState();

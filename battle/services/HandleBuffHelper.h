@@ -1,9 +1,9 @@
 #pragma once
-// [SECTION] Buff hooks of the battle core
-// The three calls the battle core makes into the buff engine. They forward to the buff service (the
-// seam IBuffService); with none installed its bodies are the behaviour with no buff at work: AddBuff
-// appends, UpdateBuffs does nothing, and HandleBuff only marks a skill hit as critical (the flag alone;
-// the value is unchanged).
+// [SECTION] Buff engine entry
+// The calls into the buff engine: skills add buffs to units, every unit advances its list once per
+// frame, the damage formula passes every hit through HandleBuff. They forward to the installed
+// IBuffService (engine::Services); without one, the do-nothing default of IBuffService answers. The
+// per-frame update runs the list's own lifetime rule (UpdateBuffList), with no look-up per unit.
 
 #include <memory>
 
@@ -12,12 +12,17 @@
 
 class HandleBuffHelper {
 public:
+    // Null buff, or a unit that is null or destroyed: nothing.
+    static void AddBuff(HeroBase* unit, std::shared_ptr<BuffBase> buff) { Service().AddBuff(unit, std::move(buff)); }
     static void AddBuff(BuffList& buffs, BuffBaseEntity* origin, std::shared_ptr<BuffBase> buff) {
         Service().AddBuff(buffs, origin, std::move(buff));
     }
-    static void UpdateBuffs(BuffList& buffs) { Service().UpdateBuffs(buffs); }
+    static void UpdateBuffs(BuffList& buffs) {
+        if (!buffs.empty()) UpdateBuffList(buffs);
+    }
     static DamageResult HandleBuff(const AttackInfo& attackInfo, DamageResult result) {
         return Service().HandleBuff(attackInfo, result);
     }
+
     static IBuffService& Service() { return engine::Services::Get<IBuffService>(); }
 };

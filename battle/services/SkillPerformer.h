@@ -2,11 +2,13 @@
 // [SECTION] Secondary-skill cool-down seam
 // A unit keeps one performer per secondary skill: Update every frame, Do at every attack loop point.
 // This base holds the skill row and the action and does nothing with them; the skill model derives the
-// cool-down holder from it.
+// cooling performer from it, and ISkillPerformerFactory makes the one the game uses.
 
 #include <functional>
+#include <memory>
 #include <utility>
 
+#include "battle/services/SkillStatus.h"
 #include "data/tables/Skill.h"
 
 class SkillPerformer {
@@ -17,6 +19,8 @@ public:
 
     virtual void Update() {}
     virtual void Do() {}
+    virtual void ChangeStatus(SkillStatus /*status*/) {}
+    virtual SkillStatus Status() const { return SkillStatus::Cooling; }
 
     const Skill& GetSkill() const { return skill_; }
 
@@ -26,4 +30,14 @@ protected:
 private:
     Skill skill_;
     std::function<void()> action_;
+};
+
+// Makes the performers of HeroBase::CreateSkillPerformerBySkillId. The default makes the base above.
+class ISkillPerformerFactory {
+public:
+    static constexpr const char* kSeamName = "battle.SkillPerformerFactory";
+    virtual ~ISkillPerformerFactory() = default;
+    virtual std::unique_ptr<SkillPerformer> Create(Skill skill, std::function<void()> action) {
+        return std::make_unique<SkillPerformer>(std::move(skill), std::move(action));
+    }
 };

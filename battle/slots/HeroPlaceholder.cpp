@@ -6,6 +6,7 @@
 #include "battle/effects/GameEffectManager.h"
 #include "battle/manager/BattleManager.h"
 #include "battle/services/BattleSeams.h"
+#include "battle/services/IBattleAnalytics.h"
 #include "battle/unit/HeroBase.h"
 #include "data/DatabaseHelper.h"
 #include "data/records/AccountRecord.h"
@@ -13,6 +14,7 @@
 #include "data/records/HeroStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Services.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TransformTweens.h"
@@ -40,7 +42,7 @@ bool HeroPlaceholder::DefaultUpgradeHero(HeroData& heroData, const std::string& 
         // Each currency stops at 0; the balance is not tested first.
         account.Reduce(CurrencySpend{cost->Coins, 0, cost->HeroExp});
     }
-    Reg::PlatformAPI().ReportEvent("upgrade_hero", std::to_string(heroData.HeroId), additional);
+    engine::Services::Get<IBattleAnalytics>().UpgradeHero(heroData, additional);
     return true;
 }
 

@@ -104,7 +104,13 @@ public:
     virtual void InitData(std::shared_ptr<HeroData> heroData, std::unique_ptr<BattleHero> battleHero,
                           BattleHeroCamp battleHeroCamp,
                           BattleHeroType battleHeroType);
-    virtual void HandleOtherSkill() {}  // reached by name from animation assets; empty here
+    // Where a unit class sets up its secondary skill (performers, passive buffs). Empty here; the
+    // battle calls it through HandleOtherSkillOnce.
+    virtual void HandleOtherSkill() {}
+    // HandleOtherSkill the first time; every later call does nothing. The battle calls it for every unit
+    // at its start (both sides' lists final) and for a unit placed while the battle runs.
+    void HandleOtherSkillOnce();
+    bool OtherSkillHandled() const { return otherSkillHandled; }
 
     void Update() override;  // per-frame hook: action, movement, buffs, performers
 
@@ -205,6 +211,9 @@ public:
     void AddBuff(BuffBaseEntity* origin, std::shared_ptr<BuffBase> buff);
 
     // [SECTION] Control effects
+    // Sleep(time) puts the wrapper to sleep and wakes it when the last wake-up still running ends (two
+    // overlapping stuns wake the unit at the later end).
+    int PendingWakeUps() const { return pendingWakeUps; }
     void Sleep();
     void UnSleep();
     void Freeze();
@@ -297,6 +306,8 @@ private:
     std::map<ERoleState, std::unique_ptr<HeroActionBase>> actions;  // this unit's action per state
     std::vector<std::function<void()>> onDieCallback;
     int deathReports = 0;
+    int pendingWakeUps = 0;
+    bool otherSkillHandled = false;
     mutable bool warnedNoAnim = false;
 
     float RefreshEdgeRadius() const;

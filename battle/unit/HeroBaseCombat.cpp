@@ -303,6 +303,13 @@ void HeroBase::AddBuff(BuffBaseEntity* origin, std::shared_ptr<BuffBase> buff) {
         LOG_ERROR("HeroBase::AddBuff without entity or buff");
         return;
     }
+    if (deathReports > 0) {
+        // Its death was told to the battle: a buff (a stun, say) must not cut the dying short.
+        if (auto* entity = dynamic_cast<engine::Component*>(origin); entity != nullptr && entity->IsAlive()) {
+            engine::SceneObject::Destroy(entity);
+        }
+        return;
+    }
     origin->Init(this);
     HandleBuffHelper::AddBuff(buffs, origin, std::move(buff));
 }
@@ -318,12 +325,16 @@ void HeroBase::Sleep(float time) {
         return;
     }
     const engine::Ref<HeroBase> self(this);
-    Timer::Schedule(
+    ++pendingWakeUps;
+    const engine::RoutineHandle wake = Timer::Schedule(
         time,
         [self] {
-            if (HeroBase* unit = self.Get()) unit->UnSleep();
+            HeroBase* unit = self.Get();
+            if (unit == nullptr) return;
+            if (--unit->pendingWakeUps == 0) unit->UnSleep();
         },
         owner);
+    if (wake.Id() == 0) --pendingWakeUps;  // refused (logged by the timer): no wake-up runs
 }
 
 void HeroBase::Sleep() {

@@ -11,6 +11,7 @@
 #include "data/records/HeroData.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Services.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -144,11 +145,17 @@ const Skill* HeroBase::GetHeroSkillByIndex(int index) const {
 
 // [SECTION] Secondary skills
 
+void HeroBase::HandleOtherSkillOnce() {
+    if (otherSkillHandled) return;
+    otherSkillHandled = true;
+    HandleOtherSkill();
+}
+
 void HeroBase::CreateSkillPerformerBySkillId(int skillId) {
     const Skill* skill = GetHeroSkillByIndex(skillId - 1);
     if (skill == nullptr) return;
     const engine::Ref<HeroBase> self(this);
-    skillPerformerQueue.push_back(std::make_unique<SkillPerformer>(*skill, [self, skillId] {
+    skillPerformerQueue.push_back(engine::Services::Get<ISkillPerformerFactory>().Create(*skill, [self, skillId] {
         if (HeroBase* unit = self.Get()) unit->ReleaseSkillById(skillId, true, nullptr);
     }));
 }

@@ -4,10 +4,13 @@
 //
 //   BM_FullBoardFrame            9 + 9 slots of soldier-type heroes at level 4: 162 units
 //   BM_FullBoardFrame_DefaultAvoidance   the same with every agent on Detour's default sampling
+//   BM_FullBoardFrameWithBuffs   the full board with buffs at work on every unit: three permanent buffs
+//                                (attack, defence ratio, damage reduction), a shield, a timed haste renewed
+//                                whenever it ends, and a heal over time
 //   BM_EarlyBattleFrame          a typical early battle: 2 own heroes against 3 enemies
 //   BM_NearestOpponentBaseline   the yardstick: 162 units each find the nearest of 162 opponents
 //
-// The program links the whole game (content).
+// The program links the whole game (content) and boots it through the composition root.
 //
 // One iteration is one frame. A run plays fixed stretches of FRAMES_PER_BATTLE frames from a freshly
 // loaded battle scene (the reload is not timed), so repetitions time the same frames.
@@ -28,6 +31,7 @@
 #include "battle/level/LevelManager.h"
 #include "battle/manager/BattleManager.h"
 #include "battle/unit/HeroBase.h"
+#include "battle/services/HandleBuffHelper.h"
 #include "content/BattleContent.h"
 #include "content/GameServices.h"
 #include "data/DatabaseHelper.h"
@@ -35,16 +39,13 @@
 #include "data/records/AccountRecord.h"
 #include "data/records/HeroData.h"
 #include "data/records/HeroStore.h"
-#include "data/settings/CPlayerPrefs.h"
-#include "data/settings/KVStorage.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
-#include "engine/storage/DataFolder.h"
-#include "engine/tween/TweenManager.h"
+#include "skills/buffs/Buffs.h"
 
 namespace {
 
@@ -110,14 +111,8 @@ private:
         const char* made = ::mkdtemp(pattern);
         folder = made != nullptr ? made : "/tmp/idlehero-bench";
         engine::Log::SetMinLevel(engine::LogLevel::Error);
-        engine::Engine::Reset();
         GameServices::Boot(BootOptions{folder});
-        engine::DataFolder::SetPath(folder);
-        KVStorage::Open();
-        CPlayerPrefs::Open();
         engine::Engine::SetFixedStep(true, STEP);
-        engine::TweenManager::AttachToEngine();
-        BattleContent::Register();
         engine::SceneObject* launcher = engine::SceneObject::Create("Launcher");
         launcher->SetDontDestroyOnLoad();
         Database* database = launcher->AddComponent<Database>();
@@ -152,23 +147,66 @@ void Fingerprint(benchmark::State& state, BattleManager& manager) {
     state.counters["hp"] = hp;
 }
 
-void PlayFrames(benchmark::State& state, bool defaultAvoidance) {
+// Buffs at work on every unit of a battle: given at the start of each stretch, the haste renewed on the
+// first frame after it ended. Their sizes leave the fight about as long as without them (more attack and
+// haste against a little more to get through), so the stretch times the buffs, not a longer battle.
+class BuffLoad {
+public:
+    static constexpr float HASTE_SECONDS = 2.f;
+
+    void Give(BattleManager& manager) {
+        using namespace Buff::Basic;
+        using namespace Buff::Derived;
+        hastes.clear();
+        for (const HeroList* side : {&manager.heroes, &manager.enemies}) {
+            for (const auto& ref : *side) {
+                HeroBase* unit = ref.Get();
+                if (unit == nullptr) continue;
+                HandleBuffHelper::AddBuff(unit, std::make_shared<AtkBuff>(5.f, DurationType::Permanent, 0.f));
+                HandleBuffHelper::AddBuff(unit, std::make_shared<DefRatioBuff>(10.f, DurationType::Permanent, 0.f));
+                HandleBuffHelper::AddBuff(unit, std::make_shared<DamageReduceBuff>(10.f, DurationType::Permanent, 0.f));
+                HandleBuffHelper::AddBuff(unit, std::make_shared<ShieldBuff>(20.f, DurationType::LimitTime, 30.f));
+                HandleBuffHelper::AddBuff(unit, std::make_shared<RecoveryHpBuff>(40.f, DurationType::LimitTime, 10.f));
+                hastes.push_back({ref, Haste(unit)});
+            }
+        }
+    }
+    void Renew() {
+        for (auto& [ref, haste] : hastes) {
+            if (!haste->IsReleased()) continue;
+            if (HeroBase* unit = ref.Get(); unit != nullptr && unit->DeathReports() == 0) haste = Haste(unit);
+        }
+    }
+
+private:
+    static std::shared_ptr<BuffBase> Haste(HeroBase* unit) {
+        auto haste = std::make_shared<Buff::Derived::HasteBuff>(30.f, DurationType::LimitTime, HASTE_SECONDS);
+        HandleBuffHelper::AddBuff(unit, haste);
+        return haste;
+    }
+    std::vector<std::pair<engine::Ref<HeroBase>, std::shared_ptr<BuffBase>>> hastes;
+};
+
+void PlayFrames(benchmark::State& state, bool defaultAvoidance, BuffLoad* buffs = nullptr) {
     Game& game = Get();
     BattleManager* manager = game.Load(defaultAvoidance);
     if (manager == nullptr) {
         state.SkipWithError("no battle scene");
         return;
     }
+    if (buffs != nullptr) buffs->Give(*manager);
     std::size_t units = manager->heroes.size() + manager->enemies.size();
     int frame = 0;
     for (auto _ : state) {
         if (frame == FRAMES_PER_BATTLE) {
             state.PauseTiming();
             Fingerprint(state, *BattleManager::CachedInstance());
-            game.Load(defaultAvoidance);
+            BattleManager* next = game.Load(defaultAvoidance);
+            if (buffs != nullptr && next != nullptr) buffs->Give(*next);
             frame = 0;
             state.ResumeTiming();
         }
+        if (buffs != nullptr) buffs->Renew();
         engine::Engine::Tick(STEP);
         ++frame;
     }
@@ -193,6 +231,13 @@ void BM_FullBoardFrame_DefaultAvoidance(benchmark::State& state) {
     PlayFrames(state, true);
 }
 BENCHMARK(BM_FullBoardFrame_DefaultAvoidance)->Unit(benchmark::kMicrosecond)->Iterations(2 * FRAMES_PER_BATTLE);
+
+void BM_FullBoardFrameWithBuffs(benchmark::State& state) {
+    FullBoard();
+    BuffLoad buffs;
+    PlayFrames(state, false, &buffs);
+}
+BENCHMARK(BM_FullBoardFrameWithBuffs)->Unit(benchmark::kMicrosecond)->Iterations(2 * FRAMES_PER_BATTLE);
 
 void BM_EarlyBattleFrame(benchmark::State& state) {
     Get().Arrange({{34, 3}, {9, 1}}, {{25, 2}, {23, 2}, {25, 3}});

@@ -1,5 +1,6 @@
 #include "foundation/platform/AndroidAPI.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "foundation/Reg.h"
 
@@ -9,6 +10,7 @@ void AndroidAPI::Initialize() {
     static const char* const ORDER[] = {ACTIVITY_CLASS,          UTILITY_CLASS,       ANALYTICS_CLASS,
                                         TARSK_ANALYTICS_CLASS,   NOTIFICATION_MANAGER_CLASS,
                                         REMOTE_CONFIG_CLASS,     AD_BRIDGE_CLASS,     NOTIFICATION_UTIL_CLASS};
+    engine::Application::SetTargetFrameRate(TARGET_FRAME_RATE);
     boundCount_ = 0;
     for (const char* suffix : ORDER) {
         if (!BindClass(Reg::GetJavaClassName(suffix))) {

@@ -13,6 +13,8 @@ class AndroidAPI : public IPlatformAPI {
 public:
     // The version text reported when no host answers.
     static constexpr const char* APP_VERSION = "1.0.0";
+    // The frame rate Initialize asks of the engine.
+    static constexpr int TARGET_FRAME_RATE = 60;
 
     // Host classes, in binding order (suffixes after the package identifier).
     static constexpr const char* ACTIVITY_CLASS = "CorvaPlayerActivity";

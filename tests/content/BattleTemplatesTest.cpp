@@ -21,6 +21,8 @@
 #include "content/HeroTemplates.h"
 #include "content/UnitAnimatorFactory.h"
 #include "content/UnitKindTable.h"
+#include "skills/anim/KelvarHeroAnim.h"
+#include "skills/units/KelvarHeroBase.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorRuntime.h"
 #include "engine/anim/StateMachineBehaviour.h"
@@ -190,12 +192,16 @@ TEST_F(BattleContentTest, EveryRosterHeroHasAUnitTemplateOfItsKind) {
         HeroBase* hero = unit->GetComponent<HeroBase>();
         ASSERT_NE(hero, nullptr);
         EXPECT_NE(hero->heroStatusBar.Get(), nullptr);
-        EXPECT_NE(unit->GetComponentInChildren<AnimHeroAnim>(), nullptr);
-        EXPECT_NE(unit->GetComponentInChildren<engine::Animator>(), nullptr);
+        const bool skeletal = entry.animKind.rfind("Skeletal", 0) == 0;
+        EXPECT_EQ(unit->GetComponentInChildren<AnimHeroAnim>() != nullptr, !skeletal);
+        EXPECT_EQ(unit->GetComponentInChildren<engine::Animator>() != nullptr, !skeletal);
+        EXPECT_EQ(unit->GetComponentInChildren<KelvarHeroAnim>() != nullptr, skeletal);
+        EXPECT_EQ(dynamic_cast<KelvarHeroBase*>(hero) != nullptr, skeletal);
         const bool soldier = entry.bodyKind == "Soldier";
         EXPECT_EQ(dynamic_cast<SoldierBase*>(hero) != nullptr, soldier);
         EXPECT_EQ(dynamic_cast<ShooterAnimSoldier*>(hero) != nullptr, soldier && entry.ranged);
-        EXPECT_EQ(dynamic_cast<ShooterAnimHero*>(hero) != nullptr, !soldier && entry.ranged);
+        EXPECT_EQ(dynamic_cast<ShooterAnimHero*>(hero) != nullptr, !soldier && !skeletal && entry.ranged);
+        EXPECT_EQ(dynamic_cast<ShooterHero*>(hero) != nullptr, skeletal && entry.ranged);
         if (auto* shooter = dynamic_cast<ShooterAnimHero*>(hero)) {
             EXPECT_NE(shooter->bullet.Get(), nullptr);
         }

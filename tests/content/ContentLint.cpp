@@ -509,6 +509,55 @@ void ContentLint::CheckReferences() {
         for (const auto& [unitClass, anim] : UNIT_CLASSES) {
             if (!usedClasses.count(unitClass)) Problem("HeroRoster.csv: no hero fields the unit class " + unitClass);
         }
+        CheckSkeletons(*roster);
+    }
+}
+
+// Skeletal heroes: every role of their animations with a length and the attack event within the attack; no
+// other hero has skeleton rows. (That they have no skill rows is a reference check.)
+void ContentLint::CheckSkeletons(const Table& roster) {
+    const Table* skeletons = Load("CSV/HeroSkeletons.csv");
+    if (skeletons == nullptr) {
+        Problem("CSV/HeroSkeletons.csv is missing");
+        return;
+    }
+    CheckHeader(*skeletons, {"HeroId", "Role", "Animation", "Duration", "Event", "EventTime"});
+    std::map<long long, std::string> animKinds;
+    for (std::size_t r = 0; r < roster.rows.size(); ++r) {
+        if (auto h = Int(roster, r, "HeroId", false)) animKinds[*h] = roster.Cell(r, "AnimKind");
+    }
+    std::map<long long, std::set<std::string>> roles;
+    for (std::size_t r = 0; r < skeletons->rows.size(); ++r) {
+        auto h = Int(*skeletons, r, "HeroId");
+        auto duration = Number(*skeletons, r, "Duration");
+        if (!h) continue;
+        const auto kind = animKinds.find(*h);
+        if (kind == animKinds.end() || kind->second.rfind("Skeletal", 0) != 0) {
+            Problem(Where(*skeletons, r) + ": hero " + std::to_string(*h) + " is not a skeletal hero");
+            continue;
+        }
+        const std::string role = skeletons->Cell(r, "Role");
+        if (!roles[*h].insert(role).second) Problem(Where(*skeletons, r) + ": a second " + role + " row");
+        if (skeletons->Cell(r, "Animation").empty()) Problem(Where(*skeletons, r) + ": no animation name");
+        if (duration && *duration <= 0) Problem(Where(*skeletons, r) + ": Duration must be above 0");
+        const bool attack = role == "Atk";
+        if (attack == skeletons->Cell(r, "Event").empty()) {
+            Problem(Where(*skeletons, r) + (attack ? ": the attack has no hit event" : ": only the attack has an event"));
+        }
+        auto time = Number(*skeletons, r, "EventTime");
+        if (attack && time && duration && (*time <= 0 || *time > *duration)) {
+            Problem(Where(*skeletons, r) + ": EventTime outside the attack");
+        }
+    }
+    for (const auto& [hero, kind] : animKinds) {
+        if (kind.rfind("Skeletal", 0) != 0) continue;
+        std::vector<std::string> needed = {"Approach", "Idle", "Run", "Atk", "Die", "Win", "Loser", "Injure"};
+        if (kind == "SkeletalGunman") needed.push_back("AtkAim");
+        for (const std::string& role : needed) {
+            if (!roles[hero].count(role)) {
+                Problem("HeroSkeletons.csv: skeletal hero " + std::to_string(hero) + " has no " + role + " row");
+            }
+        }
     }
 }
 

@@ -49,6 +49,7 @@ private:
     std::optional<double> Number(const Table& t, std::size_t row, const std::string& column, bool report = true);
     void CheckHeader(const Table& t, const std::vector<std::string>& expected);
     void CheckIdsArePositions(const Table& t, long long first);
+    void CheckSkeletons(const Table& roster);
     void CheckRewardColumns(const Table& t);
     void CheckEnum(const Table& t, const std::string& column, long long lo, long long hi);
     std::vector<long long> Ids(const std::string& file, const std::string& column);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Services.h"
@@ -61,6 +62,7 @@ TEST_F(RegTest, HostlessPlatformGivesItsFixedDefaults) {
         engine::LogCapture capture;
         api.Initialize();
         EXPECT_TRUE(capture.Contains("API initialize failed!"));
+        EXPECT_EQ(engine::Application::TargetFrameRate(), AndroidAPI::TARGET_FRAME_RATE);
     }
     EXPECT_TRUE(api.IsNotificationOn());
     EXPECT_EQ(api.GetAdLimitCount(), 10);

@@ -5,6 +5,7 @@ Writes, under res/:
   CSV/Imports/*.csv        the static tables imported into the game database
   CSV/HeroRoster.csv       hero id -> unit class, animation kind, body kind, soldier id (read by the unit templates)
   CSV/UnitKinds.csv        per body kind: navigation agent size and clip timing
+  CSV/HeroSkeletons.csv    per skeletal hero: its animations (role, name, length) and the attack event's time
   Config/ChapterConfig.json, Levels/level_config.json (the same 9 chapters, 280 levels)
   Config/tme_actcfg.json   the arena themes (one per chapter)
   Config/WebApi.json       the web API's address, server-time path, timeout, reply cap and scrambler shift
@@ -984,6 +985,34 @@ UNIT_KINDS = [
     ("SkeletalMelee", 1.2, 3.6, 1.0, 0.5, 0.0, 0.0, 0.0, 0.0, 1.0, 0.5),
     ("SkeletalRanged", 1.0, 3.4, 1.0, 0.5, 0.0, 0.0, 0.0, 0.0, 1.0, 0.5),
 ]
+# The skeletal heroes' skeletons: per role the animation's name and length in seconds; the attack animation
+# carries the hit event ("hit") at its time. The attack plays at half speed, so a hit comes every 2 x its length:
+# about the rhythm of an animator unit of the same attack speed (its attack clip, then a pause of 1 / AtkSpeed).
+# The gunman aims and fires on tracks of their own. Skeletal heroes have no skill rows: they never use skills.
+SKELETON_ROLES = ["Approach", "Idle", "Run", "Atk", "Skill", "Die", "Win", "Loser", "Injure"]
+SKELETONS = {
+    # hero: (prefix, approach, idle, run, attack, attack hit, skill, die, win, loser, injure)
+    31: ("knight", 0.5, 1.2, 0.8, 1.0, 0.45, 1.0, 1.0, 1.2, 1.2, 0.3),
+    32: ("crossbow", 0.5, 1.2, 0.8, 1.05, 0.55, 1.0, 1.0, 1.2, 1.2, 0.3),
+    33: ("gunman", 0.5, 1.2, 0.8, 1.05, 0.5, 1.0, 1.0, 1.2, 1.2, 0.3),
+}
+SKELETON_COLUMNS = ["HeroId", "Role", "Animation", "Duration", "Event", "EventTime"]
+
+
+def skeleton_rows():
+    rows = []
+    for hero_id, (prefix, approach, idle, run, atk, hit, skill, die, win, loser, injure) in sorted(SKELETONS.items()):
+        lengths = dict(zip(SKELETON_ROLES, (approach, idle, run, atk, skill, die, win, loser, injure)))
+        anim_kind = next(h[4] for h in HEROES if h[0] == hero_id)
+        roles = SKELETON_ROLES + (["AtkAim"] if anim_kind == "SkeletalGunman" else [])
+        for role in roles:
+            length = lengths.get(role, atk)
+            rows.append({"HeroId": hero_id, "Role": role, "Animation": "%s_%s" % (prefix, role.lower()),
+                         "Duration": length, "Event": "hit" if role == "Atk" else "",
+                         "EventTime": hit if role == "Atk" else 0})
+    return rows
+
+
 UNIT_KIND_COLUMNS = ["Kind", "AgentRadius", "AgentHeight", "AttackClip", "AttackHit", "SkillClip", "SkillHit",
                      "Skill2Clip", "Skill2Hit", "DieClip", "ApproachClip"]
 
@@ -1005,6 +1034,30 @@ TEXTS = {
         "jp": "ネットワークエラーです。しばらくしてからもう一度お試しください。",
         "tr": "Ağ hatası, lütfen daha sonra tekrar deneyin.", "vn": "Lỗi mạng, vui lòng thử lại sau.",
         "ar": "خطأ في الشبكة، يرجى المحاولة لاحقًا.", "th": "เครือข่ายขัดข้อง โปรดลองอีกครั้งภายหลัง"},
+    # The rate-us dialog (its title, "rate_us_title", turns to "Thank You", not localised, after five stars).
+    "rateus_desc": {
+        "en": "Tap a star to rate us.", "es": "Toca una estrella para valorarnos.",
+        "fr": "Touchez une étoile pour nous noter.", "pt": "Toque numa estrela para nos avaliar.",
+        "ru": "Нажмите на звезду, чтобы оценить нас.", "de": "Tippe auf einen Stern, um uns zu bewerten.",
+        "kr": "별을 눌러 평가해 주세요.", "tw": "點擊星星為我們評分。", "zh": "点击星星为我们评分。",
+        "jp": "星をタップして評価してください。", "tr": "Bizi değerlendirmek için bir yıldıza dokun.",
+        "vn": "Chạm vào một ngôi sao để đánh giá.", "ar": "اضغط على نجمة لتقييمنا.", "th": "แตะดาวเพื่อให้คะแนนเรา"},
+    "rateus_five_text": {
+        "en": "Thank you! Would you tell others on the store page?",
+        "es": "¡Gracias! ¿Nos dejas tu opinión en la tienda?",
+        "fr": "Merci ! Voulez-vous le dire aux autres sur la page du magasin ?",
+        "pt": "Obrigado! Pode contar aos outros na página da loja?",
+        "ru": "Спасибо! Расскажете другим на странице магазина?",
+        "de": "Danke! Magst du es anderen auf der Store-Seite erzählen?",
+        "kr": "감사합니다! 스토어 페이지에서 다른 분들께도 알려 주시겠어요?", "tw": "謝謝！願意在商店頁面告訴其他人嗎？",
+        "zh": "谢谢！愿意在商店页面告诉其他人吗？", "jp": "ありがとうございます！ストアページで感想を伝えてくれませんか？",
+        "tr": "Teşekkürler! Mağaza sayfasında başkalarına da anlatır mısın?",
+        "vn": "Cảm ơn bạn! Bạn có muốn chia sẻ trên trang cửa hàng không?",
+        "ar": "شكرًا لك! هل تخبر الآخرين في صفحة المتجر؟", "th": "ขอบคุณ! ช่วยบอกคนอื่นในหน้าร้านค้าได้ไหม?"},
+    "rateus_submit": {
+        "en": "Submit", "es": "Enviar", "fr": "Envoyer", "pt": "Enviar", "ru": "Отправить", "de": "Absenden",
+        "kr": "제출", "tw": "送出", "zh": "提交", "jp": "送信", "tr": "Gönder", "vn": "Gửi", "ar": "إرسال",
+        "th": "ส่ง"},
     # Shown after "-1 " on the box dialog's speed-up button.
     "time_hour": {
         "en": "hour", "es": "hora", "fr": "heure", "pt": "hora", "ru": "час", "de": "Stunde", "kr": "시간",
@@ -1190,6 +1243,10 @@ def main():
               [{"HeroId": h[0], "Name": h[1], "UnitClass": h[3], "AnimKind": h[4], "BodyKind": h[5],
                 "Ranged": 1 if STATS[h[0]]["AtkRange"] > 5 else 0, "SoldierId": h[11]} for h in HEROES])
     write_csv("CSV/UnitKinds.csv", UNIT_KIND_COLUMNS, [dict(zip(UNIT_KIND_COLUMNS, k)) for k in UNIT_KINDS])
+    skeletal = {h[0] for h in HEROES if h[4].startswith("Skeletal")}
+    assert skeletal == set(SKELETONS), "every skeletal hero has a skeleton and only they"
+    assert not [r for r in skill_rows() if r["HeroId"] in skeletal], "skeletal heroes never use skills"
+    write_csv("CSV/HeroSkeletons.csv", SKELETON_COLUMNS, skeleton_rows())
     # Chapters, levels and themes
     write("Config/ChapterConfig.json", json.dumps(
         {"allChapterData": [{"id": c + 1, "levelCount": n} for c, n in enumerate(CHAPTER_COUNTS)]}, indent=2) + "\n")

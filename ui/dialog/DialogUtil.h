@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"

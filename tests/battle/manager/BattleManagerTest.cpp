@@ -34,7 +34,7 @@ TEST_F(BattleManagerTest, TheLastEnemyDyingWinsOncePaysOnceAdvancesAndShowsTheRe
     manager->DoBattleStart();
     EXPECT_EQ(manager->Status(), GameStatus::Playing);
     EXPECT_TRUE(manager->startBattle);
-    EXPECT_EQ(platform->CallsOf("ReportEvent"), std::vector<std::string>{"ReportEvent(level_enter,L0001_0001,)"});
+    EXPECT_EQ(analytics.events, std::vector<std::string>{"level_enter 1-1"});
     Run(0.5f);
 
     HeroBase* first = EnemyOn(*manager, 0);
@@ -52,7 +52,7 @@ TEST_F(BattleManagerTest, TheLastEnemyDyingWinsOncePaysOnceAdvancesAndShowsTheRe
     // Both formation units were killed: 30 coins for level 1, 34 for level 3.
     EXPECT_EQ(account.Coins, coinsBefore + 30 + 34);
     EXPECT_EQ(account.CurrentLevel, 2);
-    EXPECT_EQ(platform->CallsOf("ReportEvent").back(), "ReportEvent(level_finish,L0001_0002,)");
+    EXPECT_EQ(analytics.events.back(), "level_finish 1-2");  // taken after the level advance
     for (HeroBase* unit : Live(manager->heroes)) {
         EXPECT_EQ(static_cast<TestUnit*>(unit)->wins, 1);
         EXPECT_EQ(static_cast<TestUnit*>(unit)->losses, 0);
@@ -62,7 +62,7 @@ TEST_F(BattleManagerTest, TheLastEnemyDyingWinsOncePaysOnceAdvancesAndShowsTheRe
     manager->GameOver(false);
     for (HeroBase* unit : Live(manager->heroes)) EXPECT_EQ(static_cast<TestUnit*>(unit)->losses, 0);
     EXPECT_EQ(account.Coins, coinsBefore + 64);
-    EXPECT_EQ(platform->CallsOf("ReportEvent").size(), 2u);
+    EXPECT_EQ(analytics.events.size(), 2u);
 
     // The result waits 2.5 s of scaled time: not at all while the game is paused.
     Run(2.0f);
@@ -102,7 +102,7 @@ TEST_F(BattleManagerTest, TimeOutIsALossThatPaysOnlyTheKilledAndALateDeathChange
     EXPECT_TRUE(TimeManager::Instance().isSpeedUp);
     EXPECT_EQ(account.Coins, coinsBefore + 30);
     EXPECT_EQ(account.CurrentLevel, 1);
-    EXPECT_EQ(platform->CallsOf("ReportEvent").back(), "ReportEvent(level_fail,L0001_0001,)");
+    EXPECT_EQ(analytics.events.back(), "level_fail 1-1");
     const std::vector<HeroBase*> own = Live(manager->heroes);
     ASSERT_EQ(own.size(), 1u);
     auto* ownUnit = static_cast<TestUnit*>(own[0]);
@@ -117,7 +117,7 @@ TEST_F(BattleManagerTest, TimeOutIsALossThatPaysOnlyTheKilledAndALateDeathChange
     EXPECT_EQ(ownUnit->losses, 1);
     EXPECT_EQ(account.Coins, coinsBefore + 30);
     EXPECT_EQ(account.CurrentLevel, 1);
-    EXPECT_EQ(platform->CallsOf("ReportEvent").size(), 2u);
+    EXPECT_EQ(analytics.events.size(), 2u);
     Run(3.f);
     ASSERT_EQ(view.shown.size(), 1u);
     EXPECT_FALSE(view.shown[0].win);

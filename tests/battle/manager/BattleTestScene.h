@@ -16,6 +16,7 @@
 #include "battle/level/LevelManager.h"
 #include "battle/manager/BattleManager.h"
 #include "battle/manager/IBattleResultView.h"
+#include "battle/services/IBattleAnalytics.h"
 #include "battle/slots/HeroPlaceholder.h"
 #include "battle/unit/BattleProgress.h"
 #include "battle/unit/HeroBase.h"
@@ -29,15 +30,24 @@
 #include "data/tables/ImportCsv.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Services.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/core/Time.h"
 #include "foundation/Reg.h"
 #include "foundation/platform/FakePlatformAPI.h"
 #include "tests/data/DataTestFolder.h"
 
-// A unit that counts how often it was told it won or lost.
+// A unit that counts how often it was told it won or lost, and its secondary-skill set-ups (with the
+// sizes of both sides' lists at the first one).
 class TestUnit : public HeroBase {
 public:
+    void HandleOtherSkill() override {
+        if (otherSkillCalls++ == 0 && IBattleField::Current() != nullptr) {
+            listsAtSetUp = {IBattleField::Current()->Heroes().size(), IBattleField::Current()->Enemies().size()};
+        }
+    }
+    int otherSkillCalls = 0;
+    std::pair<std::size_t, std::size_t> listsAtSetUp{0, 0};
     void OnWining() override {
         ++wins;
         HeroBase::OnWining();
@@ -59,6 +69,24 @@ class RecordingResultView : public IBattleResultView {
 public:
     void ShowResult(bool win, const std::vector<RewardContext>& rewards) override { shown.push_back({win, rewards}); }
     std::vector<RecordedResult> shown;
+};
+
+// Each battle report with the account's chapter and overall level at the moment it was made
+// ("level_finish 1-2").
+class RecordingBattleAnalytics : public IBattleAnalytics {
+public:
+    void LevelEnter() override { Record("level_enter"); }
+    void LevelEnd(bool win) override { Record(win ? "level_finish" : "level_fail"); }
+    void UpgradeHero(const HeroData& heroData, const std::string& additional) override {
+        events.push_back("upgrade_hero " + std::to_string(heroData.HeroId) + "@" + std::to_string(heroData.Lv) + " " +
+                         additional);
+    }
+    void Record(const char* what) {
+        const AccountRecord& account = AccountRecord::Instance();
+        events.push_back(std::string(what) + " " + std::to_string(account.CurrentChapter) + "-" +
+                         std::to_string(account.CurrentLevel));
+    }
+    std::vector<std::string> events;
 };
 
 inline int CoinsOf(const std::vector<RewardContext>& rewards) {
@@ -89,6 +117,7 @@ protected:
         LevelManager::Instance().LoadConfig();
         LevelManager::currentLevelData = std::make_shared<LevelData>();
         engine::Services::InstallBorrowed<IBattleResultView>(&view);
+        engine::Services::InstallBorrowed<IBattleAnalytics>(&analytics);
         TimeManager::Instance().isSpeedUp = false;
         for (int heroId : {11, 12, 23, 25, 34}) {
             char path[32];
@@ -102,6 +131,7 @@ protected:
     void TearDown() override {
         engine::Engine::Reset();
         engine::Services::Uninstall<IBattleResultView>();
+        engine::Services::Uninstall<IBattleAnalytics>();
         BattleManager::ResetInstance();
         for (const std::string& path : registered) engine::TemplateRegistry::Unregister(path);
         engine::TemplateRegistry::Unregister(SCENE);
@@ -163,6 +193,7 @@ protected:
     DbConnection db;
     FakePlatformAPI* platform = nullptr;
     RecordingResultView view;
+    RecordingBattleAnalytics analytics;
     engine::SceneObject* scene = nullptr;
     std::vector<std::string> registered;
 
