@@ -99,10 +99,13 @@ TEST_F(SkillCatalogueTest, HealsOfTheLowestRatio) {
             EXPECT_EQ(onCaster + CountOf<Buff::Derived::ShieldBuff>(first), c.healedFirst);
             EXPECT_EQ(CountOf<Buff::Derived::ShieldBuff>(second), c.healedSecond);
         } else {
+            // One use of a recovery of RoundToInt(100 x 50 / 100) = 50, spent at once.
+            const float firstBefore = first->HP(), secondBefore = second->HP(), casterBefore = caster->HP();
             HeroSkill::Archon::HolyLightHealing(caster, &row).Do(nullptr);
-            EXPECT_EQ(CountOf<Buff::Derived::RecoveryHpBuff>(first), c.healedFirst);
-            EXPECT_EQ(CountOf<Buff::Derived::RecoveryHpBuff>(second), c.healedSecond);
-            EXPECT_EQ(CountOf<Buff::Derived::RecoveryHpBuff>(caster), 0);
+            Frames(2);
+            EXPECT_FLOAT_EQ(first->HP() - firstBefore, c.healedFirst * 50.f);
+            EXPECT_FLOAT_EQ(second->HP() - secondBefore, c.healedSecond * 50.f);
+            EXPECT_FLOAT_EQ(caster->HP(), casterBefore);
         }
         Clear();
     }
