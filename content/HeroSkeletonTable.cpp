@@ -1,40 +1,12 @@
 #include "content/HeroSkeletonTable.h"
 
-#include <charconv>
-#include <cmath>
 #include <optional>
 #include <vector>
 
+#include "content/CsvTable.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/resources/Resources.h"
-
-namespace {
-
-std::vector<std::string> Split(std::string_view line) {
-    std::vector<std::string> cells;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t comma = line.find(',', start);
-        cells.emplace_back(line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
-        if (comma == std::string_view::npos) break;
-        start = comma + 1;
-    }
-    return cells;
-}
-
-template <class T>
-std::optional<T> Number(const std::string& text) {
-    T value{};
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return std::nullopt;
-    if constexpr (std::is_floating_point_v<T>) {
-        if (!std::isfinite(value)) return std::nullopt;
-    }
-    return value;
-}
-
-}  // namespace
 
 std::string HeroSkeleton::Animation(std::string_view role) const {
     const auto it = animations.find(role);
@@ -57,19 +29,11 @@ bool HeroSkeletonTable::Parse(std::string_view text, const std::string& name) {
         std::vector<engine::SkeletonAnimationDef> animations;
     };
     std::map<int, Pending> pending;
-    std::map<std::string, std::size_t> columns;
-    int number = 0;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t end = text.find('\n', start);
-        std::string line(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        start = end == std::string_view::npos ? text.size() + 1 : end + 1;
-        ++number;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line[0] == '#') continue;
-        const std::vector<std::string> cells = Split(line);
+    std::map<std::string, std::size_t, std::less<>> columns;
+    for (const auto& [number, line] : csvtable::DataLines(text)) {
+        const std::vector<std::string> cells = csvtable::SplitCells(line);
         if (columns.empty()) {
-            for (std::size_t i = 0; i < cells.size(); ++i) columns.emplace(cells[i], i);
+            columns = csvtable::Header(line);
             for (const char* required : {"HeroId", "Role", "Animation", "Duration", "Event", "EventTime"}) {
                 if (columns.count(required) == 0) {
                     LOG_ERROR(name, ": no column ", required);
@@ -82,10 +46,10 @@ bool HeroSkeletonTable::Parse(std::string_view text, const std::string& name) {
             const std::size_t index = columns.at(column);
             return index < cells.size() ? cells[index] : std::string();
         };
-        const auto heroId = Number<int>(cell("HeroId"));
-        const auto duration = Number<float>(cell("Duration"));
+        const auto heroId = csvtable::Number<int>(cell("HeroId"));
+        const auto duration = csvtable::Number<float>(cell("Duration"));
         const std::string role = cell("Role"), animation = cell("Animation"), event = cell("Event");
-        const auto eventTime = event.empty() ? std::optional<float>(0.f) : Number<float>(cell("EventTime"));
+        const auto eventTime = event.empty() ? std::optional<float>(0.f) : csvtable::Number<float>(cell("EventTime"));
         if (!heroId || *heroId <= 0 || !duration || *duration <= 0.f || role.empty() || animation.empty() || !eventTime ||
             *eventTime < 0.f || *eventTime > *duration) {
             LOG_ERROR(name, " line ", number, ": unreadable skeleton row; skipped");

@@ -1,65 +1,8 @@
 #include "content/UnitKindTable.h"
 
-#include <charconv>
-#include <cmath>
-
+#include "content/CsvTable.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
-
-namespace {
-
-std::vector<std::string> SplitLine(std::string_view line) {
-    std::vector<std::string> cells;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t comma = line.find(',', start);
-        cells.emplace_back(line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
-        if (comma == std::string_view::npos) break;
-        start = comma + 1;
-    }
-    return cells;
-}
-
-// The data lines of a text: comments and blank lines dropped, CR removed; each with its line number.
-std::vector<std::pair<int, std::string>> DataLines(std::string_view text) {
-    std::vector<std::pair<int, std::string>> lines;
-    int number = 0;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t end = text.find('\n', start);
-        std::string line(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        ++number;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!line.empty() && line[0] != '#') lines.emplace_back(number, std::move(line));
-        if (end == std::string_view::npos) break;
-        start = end + 1;
-    }
-    return lines;
-}
-
-std::optional<float> ToFloat(const std::string& text) {
-    float value = 0.f;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
-
-std::optional<int> ToInt(const std::string& text) {
-    int value = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-// Column name -> index of the header line.
-std::map<std::string, std::size_t, std::less<>> Header(const std::string& line) {
-    std::map<std::string, std::size_t, std::less<>> columns;
-    const std::vector<std::string> names = SplitLine(line);
-    for (std::size_t i = 0; i < names.size(); ++i) columns.emplace(names[i], i);
-    return columns;
-}
-
-}  // namespace
 
 bool UnitKindTable::Load() {
     const std::optional<std::string> rosterText = engine::Resources::LoadText("CSV/HeroRoster");
@@ -76,9 +19,9 @@ bool UnitKindTable::Parse(std::string_view rosterText, std::string_view kindsTex
     roster.clear();
     kinds.clear();
 
-    const auto kindLines = DataLines(kindsText);
+    const auto kindLines = csvtable::DataLines(kindsText);
     if (!kindLines.empty()) {
-        const auto columns = Header(kindLines.front().second);
+        const auto columns = csvtable::Header(kindLines.front().second);
         const char* required[] = {"Kind", "AgentRadius", "AgentHeight", "AttackClip", "AttackHit", "SkillClip",
                                   "SkillHit", "Skill2Clip", "Skill2Hit", "DieClip"};
         bool complete = true;
@@ -90,11 +33,11 @@ bool UnitKindTable::Parse(std::string_view rosterText, std::string_view kindsTex
         }
         for (std::size_t i = 1; complete && i < kindLines.size(); ++i) {
             const auto& [number, line] = kindLines[i];
-            const std::vector<std::string> cells = SplitLine(line);
+            const std::vector<std::string> cells = csvtable::SplitCells(line);
             auto number_of = [&](const char* column) -> std::optional<float> {
                 const auto it = columns.find(column);
                 if (it == columns.end() || it->second >= cells.size()) return std::nullopt;
-                return ToFloat(cells[it->second]);
+                return csvtable::Number<float>(cells[it->second]);
             };
             UnitKind kind;
             const std::size_t kindColumn = columns.find("Kind")->second;
@@ -124,9 +67,9 @@ bool UnitKindTable::Parse(std::string_view rosterText, std::string_view kindsTex
         }
     }
 
-    const auto rosterLines = DataLines(rosterText);
+    const auto rosterLines = csvtable::DataLines(rosterText);
     if (!rosterLines.empty()) {
-        const auto columns = Header(rosterLines.front().second);
+        const auto columns = csvtable::Header(rosterLines.front().second);
         const char* required[] = {"HeroId", "Name", "UnitClass", "AnimKind", "BodyKind", "Ranged", "SoldierId"};
         bool complete = true;
         for (const char* name : required) {
@@ -137,15 +80,15 @@ bool UnitKindTable::Parse(std::string_view rosterText, std::string_view kindsTex
         }
         for (std::size_t i = 1; complete && i < rosterLines.size(); ++i) {
             const auto& [number, line] = rosterLines[i];
-            const std::vector<std::string> cells = SplitLine(line);
+            const std::vector<std::string> cells = csvtable::SplitCells(line);
             auto cell = [&](const char* column) -> std::string {
                 const std::size_t index = columns.find(column)->second;
                 return index < cells.size() ? cells[index] : std::string();
             };
             RosterEntry entry;
-            const auto id = ToInt(cell("HeroId"));
-            const auto ranged = ToInt(cell("Ranged"));
-            const auto soldier = ToInt(cell("SoldierId"));
+            const auto id = csvtable::Number<int>(cell("HeroId"));
+            const auto ranged = csvtable::Number<int>(cell("Ranged"));
+            const auto soldier = csvtable::Number<int>(cell("SoldierId"));
             entry.name = cell("Name");
             entry.unitClass = cell("UnitClass");
             entry.animKind = cell("AnimKind");
