@@ -13,6 +13,22 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "ui/lang/LocalizedText.h"
 
+namespace {
+
+// A row or column of children that keep the sizes the builder gave them.
+void SetUpLineLayout(engine::HorizontalOrVerticalLayoutGroup& group, float spacing, engine::RectOffset padding,
+                     engine::TextAnchor alignment) {
+    group.SetSpacing(spacing);
+    group.SetPadding(padding);
+    group.SetChildAlignment(alignment);
+    group.SetChildForceExpandWidth(false);
+    group.SetChildForceExpandHeight(false);
+    group.SetChildControlWidth(false);
+    group.SetChildControlHeight(false);
+}
+
+}  // namespace
+
 UiBuilder::UiBuilder(engine::SceneObject& object)
     : object_(&object), rect_(engine::RectTransform::Ensure(&object)) {}
 
@@ -131,26 +147,12 @@ UiBuilder& UiBuilder::Button(std::function<void()> onClick) {
 }
 
 UiBuilder& UiBuilder::VerticalLayout(float spacing, engine::RectOffset padding, engine::TextAnchor alignment) {
-    auto* group = object_->AddComponent<engine::VerticalLayoutGroup>();
-    group->SetSpacing(spacing);
-    group->SetPadding(padding);
-    group->SetChildAlignment(alignment);
-    group->SetChildForceExpandWidth(false);
-    group->SetChildForceExpandHeight(false);
-    group->SetChildControlWidth(false);  // children keep the sizes the builder gave them
-    group->SetChildControlHeight(false);
+    SetUpLineLayout(*object_->AddComponent<engine::VerticalLayoutGroup>(), spacing, padding, alignment);
     return *this;
 }
 
 UiBuilder& UiBuilder::HorizontalLayout(float spacing, engine::RectOffset padding, engine::TextAnchor alignment) {
-    auto* group = object_->AddComponent<engine::HorizontalLayoutGroup>();
-    group->SetSpacing(spacing);
-    group->SetPadding(padding);
-    group->SetChildAlignment(alignment);
-    group->SetChildForceExpandWidth(false);
-    group->SetChildForceExpandHeight(false);
-    group->SetChildControlWidth(false);  // children keep the sizes the builder gave them
-    group->SetChildControlHeight(false);
+    SetUpLineLayout(*object_->AddComponent<engine::HorizontalLayoutGroup>(), spacing, padding, alignment);
     return *this;
 }
 
