@@ -33,21 +33,14 @@
 #include "foundation/Reg.h"
 #include "foundation/platform/FakePlatformAPI.h"
 #include "tests/data/DataTestFolder.h"
+#include "tests/ui/UiTestProcess.h"
 
 namespace {
 
 class RateUsDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::ProcessState::ResetAll();
-        engine::Engine::SetFixedStep(true);
-        engine::TweenManager::AttachToEngine();
-        engine::Input::Reset();
-        engine::Input::Attach(&input);
-        engine::Screen::Reset();
-        engine::SortingLayer::Reset();
-        engine::SystemLocale::SetLocaleSource([] { return std::string("en_US.UTF-8"); });
-        folder = std::make_unique<DataTestFolder>();
+        folder = uitest::StartUiProcess(input);
         platform = FakePlatformAPI::Install();
         engine::SceneObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
         RateUsDialogTemplate::Register();

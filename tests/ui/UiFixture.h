@@ -22,6 +22,7 @@
 #include "engine/render/SortingLayer.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
+#include "tests/ui/UiTestProcess.h"
 #include "ui/UiBuilder.h"
 #include "ui/dialog/Dialog.h"
 #include "ui/dialog/DialogUtil.h"
@@ -64,15 +65,7 @@ public:
 class UiFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::ProcessState::ResetAll();
-        engine::Engine::SetFixedStep(true);
-        engine::TweenManager::AttachToEngine();
-        engine::Input::Reset();
-        engine::Input::Attach(&input);
-        engine::Screen::Reset();
-        engine::SortingLayer::Reset();
-        engine::SystemLocale::SetLocaleSource([] { return std::string("en_US.UTF-8"); });
-        folder = std::make_unique<DataTestFolder>();
+        folder = uitest::StartUiProcess(input);
         TestDialog::journal = &journal;
         for (const char* name : {"TestA", "TestB", "TestC", "CardTest", "TenCardTest"}) RegisterTestDialog(name);
         engine::SceneObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
