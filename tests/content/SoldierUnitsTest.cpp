@@ -20,9 +20,7 @@ class SoldierUnits : public GameDbFixture {
 protected:
     void SetUp() override {
         GameDbFixture::SetUp();
-        engine::Resources::SetRoot(std::string(IDLEHERO_SOURCE_DIR) + "/res");
-        ASSERT_TRUE(ImportCsv().ImportDataFromCsv(db));
-        DatabaseHelper::Instance().ClearStaticCaches();
+        ASSERT_TRUE(ImportShippedData());
         ASSERT_TRUE(BattleContent::Register());
     }
     void TearDown() override {

@@ -26,9 +26,7 @@ class StartingHero : public GameDbFixture {
 protected:
     void SetUp() override {
         GameDbFixture::SetUp();
-        engine::Resources::SetRoot(std::string(IDLEHERO_SOURCE_DIR) + "/res");
-        ASSERT_TRUE(ImportCsv().ImportDataFromCsv(db));
-        DatabaseHelper::Instance().ClearStaticCaches();
+        ASSERT_TRUE(ImportShippedData());
     }
 
     struct Fighter {

@@ -20,6 +20,7 @@
 #include "data/records/OfflineRewardsManager.h"
 #include "data/records/TreasureManager.h"
 #include "data/records/UserTables.h"
+#include "data/tables/ImportCsv.h"
 #include "data/settings/CPlayerPrefs.h"
 #include "engine/core/Services.h"
 #include "engine/resources/Resources.h"
@@ -90,6 +91,15 @@ protected:
     void Restart() {
         ResetRecords();
         DatabaseHelper::UseConnection(&db);
+    }
+
+    // Points the resources at the game's own res/ folder and imports its data into the database;
+    // false when the import fails (the caches stay as they were then).
+    bool ImportShippedData() {
+        engine::Resources::SetRoot(std::string(IDLEHERO_SOURCE_DIR) + "/res");
+        if (!ImportCsv().ImportDataFromCsv(db)) return false;
+        DatabaseHelper::Instance().ClearStaticCaches();
+        return true;
     }
 
     // Writes res/CSV/Imports/<name>.csv.
