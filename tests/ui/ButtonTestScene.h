@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiTestScene.h"
+#include "tests/ui/TweenedUiTestScene.h"
 #include "ui/buttons/UiSound.h"
 
 namespace uitest {
@@ -19,13 +20,10 @@ public:
     int tabClicks = 0;
 };
 
-class ButtonTestScene : public engine::testing::UiTestScene {
+class ButtonTestScene : public TweenedUiTestScene {
 protected:
     void SetUp() override {
-        UiTestScene::SetUp();
-        engine::TweenManager::Main().Clear();
-        engine::TweenManager::AttachToEngine();
-        engine::Screen::SetSize(400, 400);
+        TweenedUiTestScene::SetUp();
         auto recording = std::make_unique<RecordingSound>();
         sound = recording.get();
         engine::Services::Install<IUiSound>(std::move(recording));

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/ui/UiTestScene.h"
+#include "tests/ui/TweenedUiTestScene.h"
 #include "ui/list/RecyclableListItem.h"
 
 namespace uitest {
@@ -61,13 +62,10 @@ inline void RegisterRowTemplate(float width = 200.f, float height = 20.f, const 
     });
 }
 
-class ListTestScene : public engine::testing::UiTestScene {
+class ListTestScene : public TweenedUiTestScene {
 protected:
     void SetUp() override {
-        UiTestScene::SetUp();
-        engine::TweenManager::Main().Clear();
-        engine::TweenManager::AttachToEngine();
-        engine::Screen::SetSize(400, 400);
+        TweenedUiTestScene::SetUp();
         RowJournal().clear();
         RegisterRowTemplate();
         MakeEventSystem();
