@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/content/BattleSceneOnScreen.h"
 #include "tests/engine/TempFolder.h"
 
 #include "battle/anim/AnimHeroAnim.h"
@@ -246,10 +247,7 @@ TEST_F(BattleContentTest, TheBattleSceneHoldsBothBoardsTheGroundAndTheConductor)
 TEST_F(BattleContentTest, TheBattleSceneHoldsLooseEffectsAndASkillPointShakesItsCamera) {
     engine::LogCapture quiet;  // no game database here: the conductor finds no line-up
     // Through the scene switcher, whose scene on screen is the root loose effects go under.
-    engine::Engine::SetFixedStep(true);
-    SceneMag::Instance()->LoadScene(Scenes::Battle);
-    for (int i = 0; i < 20 && SceneMag::CurrentRoot() == nullptr; ++i) engine::Engine::Tick(1.f / 60.f);
-    engine::SceneObject* scene = SceneMag::CurrentRoot();
+    engine::SceneObject* scene = ShowBattleScene();
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(SceneRoot::Current(), &scene->GetTransform());
 

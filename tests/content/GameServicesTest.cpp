@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/content/BattleSceneOnScreen.h"
 #include "tests/content/SourceTree.h"
 #include "tests/engine/TempFolder.h"
 
@@ -99,10 +100,7 @@ TEST_F(GameServicesTest, TheSeamsAnswerWithTheGamesImplementations) {
     // The scene root is the scene on screen of the scene switcher, while it lives.
     engine::LogCapture quiet;  // no game database opened here
     EXPECT_EQ(SceneRoot::Current(), nullptr);
-    engine::Engine::SetFixedStep(true);
-    SceneMag::Instance()->LoadScene(Scenes::Battle);
-    for (int i = 0; i < 20 && SceneMag::CurrentRoot() == nullptr; ++i) engine::Engine::Tick(1.f / 60.f);
-    engine::SceneObject* scene = SceneMag::CurrentRoot();
+    engine::SceneObject* scene = ShowBattleScene();
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(SceneRoot::Current(), &scene->GetTransform());
     engine::SceneObject::Destroy(scene);
