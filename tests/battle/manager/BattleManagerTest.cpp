@@ -10,7 +10,17 @@
 
 namespace {
 
-class BattleManagerTest : public BattleTestScene {};
+class BattleManagerTest : public BattleTestScene {
+protected:
+    // The usual fight: hero 34 (level 1) on slot 1 against hero 25 (level 1) on slot 0 and hero 23
+    // (level 3) on slot 4.
+    BattleManager* LoadOneAgainstTwo() {
+        Own(34, 1, 1);
+        Enemy(25, 1, 0);
+        Enemy(23, 3, 4);
+        return Load();
+    }
+};
 
 // The enemy unit of a formation slot.
 HeroBase* EnemyOn(BattleManager& manager, int slot) {
@@ -21,10 +31,7 @@ HeroBase* EnemyOn(BattleManager& manager, int slot) {
 }  // namespace
 
 TEST_F(BattleManagerTest, TheLastEnemyDyingWinsOncePaysOnceAdvancesAndShowsTheResultAfterScaledDelay) {
-    Own(34, 1, 1);
-    Enemy(25, 1, 0);
-    Enemy(23, 3, 4);
-    BattleManager* manager = Load();
+    BattleManager* manager = LoadOneAgainstTwo();
     ASSERT_NE(manager, nullptr);
     ASSERT_EQ(Live(manager->heroes).size(), 1u);
     ASSERT_EQ(Live(manager->enemies).size(), 2u);
@@ -81,10 +88,7 @@ TEST_F(BattleManagerTest, TheLastEnemyDyingWinsOncePaysOnceAdvancesAndShowsTheRe
 
 TEST_F(BattleManagerTest, TimeOutIsALossThatPaysOnlyTheKilledAndALateDeathChangesNothing) {
     battleSeconds = 3.f;
-    Own(34, 1, 1);
-    Enemy(25, 1, 0);
-    Enemy(23, 3, 4);
-    BattleManager* manager = Load();
+    BattleManager* manager = LoadOneAgainstTwo();
     ASSERT_NE(manager, nullptr);
     AccountRecord& account = AccountRecord::Instance();
     const int coinsBefore = account.Coins;
@@ -262,10 +266,7 @@ TEST_F(BattleManagerTest, ARefusedLevelAdvanceTakesThePayoutBackWithIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SaveFailures::Clear();
-        Own(34, 1, 1);
-        Enemy(25, 1, 0);
-        Enemy(23, 3, 4);
-        BattleManager* manager = Load();
+        BattleManager* manager = LoadOneAgainstTwo();
         ASSERT_NE(manager, nullptr);
         AccountRecord& account = AccountRecord::Instance();
         const int coinsBefore = account.Coins, levelBefore = account.CurrentLevel;
