@@ -322,7 +322,8 @@ int main(int argc, char** argv) {
             if (wait > 0.0) SDL_Delay(static_cast<uint32_t>(wait * 1000.0));
         }
         if (engine::Input::QuitRequested()) break;
-        if (director && director->GetPhase() == MainRoadDirector::Phase::Failed) break;
+        // A start-up that failed keeps its message on screen in a window until it is closed.
+        if (director && director->GetPhase() == MainRoadDirector::Phase::Failed && (!windowed || director->Booted())) break;
     }
     bool roadFailed = false;
     if (!director) {

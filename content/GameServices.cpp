@@ -14,6 +14,8 @@
 #include "content/BattleContent.h"
 #include "content/BattleSceneTemplate.h"
 #include "content/FirstRecruitGuide.h"
+#include "content/HomeScene.h"
+#include "content/LaunchScene.h"
 #include "content/RoadResultView.h"
 #include "content/dialogs/DialogTemplates.h"
 #include "content/platform/PlatformObjects.h"
@@ -213,6 +215,8 @@ bool GameServices::Boot(const BootOptions& options, std::string* error) {
     CPlayerPrefs::Open();
     engine::TweenManager::AttachToEngine();
     BattleContent::Register();
+    LaunchScene::Register();
+    HomeScene::Register();
     DialogTemplates::Register();
     UiContent::Register();
 

@@ -1,6 +1,7 @@
 #include "content/RoadResultView.h"
 
 #include "engine/core/Services.h"
+#include "ui/scene/SceneMag.h"
 
 RoadResultView* RoadResultView::Installed() {
     return dynamic_cast<RoadResultView*>(engine::Services::Find<IBattleResultView>());
@@ -16,3 +17,5 @@ void RoadResultView::ShowResult(bool win, const std::vector<RewardContext>& rewa
     }
     shown = outcome;
 }
+
+void RoadResultView::Continue() { SceneMag::Instance()->LoadScene(Scenes::Home); }

@@ -1190,6 +1190,16 @@ TEXTS = {
         "pt": "Erro desconhecido", "ru": "Неизвестная ошибка", "de": "Unbekannter Fehler", "kr": "알 수 없는 오류",
         "tw": "未知錯誤", "zh": "未知错误", "jp": "不明なエラー", "tr": "Bilinmeyen bir hata", "vn": "Lỗi không xác định",
         "ar": "خطأ غير معروف", "th": "ข้อผิดพลาดที่ไม่รู้จัก"},
+    "home_begin": {"en": "Begin", "es": "Comenzar", "fr": "Commencer", "pt": "Começar", "ru": "Начать",
+        "de": "Beginnen", "kr": "시작", "tw": "開始", "zh": "开始", "jp": "はじめる", "tr": "Başla", "vn": "Bắt đầu",
+        "ar": "ابدأ", "th": "เริ่ม"},
+    "home_start": {"en": "Battle", "es": "Batalla", "fr": "Combat", "pt": "Batalha", "ru": "В бой", "de": "Kampf",
+        "kr": "전투", "tw": "戰鬥", "zh": "战斗", "jp": "バトル", "tr": "Savaş", "vn": "Chiến đấu", "ar": "معركة",
+        "th": "ต่อสู้"},
+    "launch_error_title": {"en": "Cannot Start", "es": "No se puede iniciar", "fr": "Démarrage impossible",
+        "pt": "Não foi possível iniciar", "ru": "Запуск невозможен", "de": "Start nicht möglich", "kr": "시작할 수 없음",
+        "tw": "無法啟動", "zh": "无法启动", "jp": "起動できません", "tr": "Başlatılamıyor", "vn": "Không thể khởi động",
+        "ar": "تعذّر البدء", "th": "เริ่มไม่ได้"},
 }
 
 
