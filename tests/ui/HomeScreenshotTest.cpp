@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -90,20 +91,20 @@ protected:
         return count;
     }
     // A fingerprint of the label pixels of the first rows that show.
-    static std::vector<int> LabelShapes(const Picture& p, RecyclableListHandler<int>& list) {
-        std::vector<int> shapes;
+    static std::vector<uint32_t> LabelShapes(const Picture& p, RecyclableListHandler<int>& list) {
+        std::vector<uint32_t> shapes;
         for (int i = list.TopItemIndex(); i <= list.BottomItemIndex() && shapes.size() < 4; ++i) {
             engine::RectTransform* rect = list.Placeholder(i);
             const auto corners = rect->WorldCorners();
             if (corners[0].y < 100 || corners[2].y > 940) continue;  // rows cut by the view's edge
-            int signature = 0;
+            uint32_t signature = 0;
             for (int x = int(corners[0].x); x < int(corners[2].x); ++x) {
                 int column = 0;
                 for (int y = int(corners[0].y) + 2; y < int(corners[2].y) - 2; ++y) {
                     const glm::vec3 c = p.At(x, y);
                     if (c.r > 0.8f && c.g > 0.8f && c.b > 0.8f) ++column;
                 }
-                signature = signature * 31 + column;
+                signature = signature * 31u + uint32_t(column);
             }
             shapes.push_back(signature);
         }
@@ -145,7 +146,7 @@ TEST_F(HomeScreenshotTest, FiveTabsOverAThousandRowListDrawnHeadless) {
         SCOPED_TRACE(i);
         EXPECT_GT(LabelPixels(top, *list.Placeholder(i)), 30) << "a label drawn in the row";
     }
-    const std::vector<int> before = LabelShapes(top, list);
+    const std::vector<uint32_t> before = LabelShapes(top, list);
 
     // Scrolled to row 500.
     page->listContent->SetAnchoredPosition({0, 500.f * 128.f});
@@ -156,7 +157,7 @@ TEST_F(HomeScreenshotTest, FiveTabsOverAThousandRowListDrawnHeadless) {
     EXPECT_LE(list.LiveItemCount(), shown + 1) << "live items stay few";
     EXPECT_LE(list.ItemsMade(), shown + 2);
     EXPECT_GT(LabelPixels(scrolled, *list.Placeholder(501)), 30);
-    const std::vector<int> after = LabelShapes(scrolled, list);
+    const std::vector<uint32_t> after = LabelShapes(scrolled, list);
     ASSERT_FALSE(before.empty());
     ASSERT_FALSE(after.empty());
     EXPECT_NE(before, after) << "other rows, other labels";

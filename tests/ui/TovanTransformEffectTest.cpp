@@ -243,6 +243,18 @@ TEST_F(TovanTransformEffectTest, PauseHoldsRotationsReduceAndEffectsThatCannotRu
     EXPECT_FALSE(player->IsPlaying());
     player->Stop();
 
+    // A speed curve that falls to 0 halfway would hold the move for good: the run ends there.
+    move->isUseSpeed = true;
+    move->m_SpeedAnimCurve = engine::AnimationCurve::Linear(0.f, 1.f, 0.5f, 0.f);
+    player->PlayEffect(false);
+    EXPECT_EQ(move->GetTime(1.f / 60.f), -1.f);
+    Frames(590);
+    EXPECT_TRUE(player->IsPlaying());
+    Frames(20);
+    EXPECT_FALSE(player->IsPlaying()) << "ended at ten times its time, where the estimate gave up";
+    EXPECT_LT(object->GetTransform().LocalPosition().x, 10.f);
+    move->isUseSpeed = false;
+
     struct Case {
         float end, turn;
     };

@@ -1,5 +1,6 @@
 #include "ui/anim/TransformEffects.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -32,13 +33,19 @@ float TransformEffect::GetPro(float dur, float time) const {
     return inverted_ ? 1.f - p : p;
 }
 
+int TransformEffect::MaxFrames(float deltaTime) const {
+    const float dt = deltaTime > 0.f ? deltaTime : 1.f / 60.f;
+    return std::max(600, int(10.f * m_Time / dt));
+}
+
 float TransformEffect::GetTime(float deltaTime) const {
     if (m_Time == 0.f) return 0.f;
     if (deltaTime <= 0.f) deltaTime = 1.f / 60.f;  // no frame time yet: count in the usual frames
     float sum = 0.f;
     float elapsed = 0.f;
+    const int cap = MaxFrames(deltaTime);
     for (int frames = 0; sum <= m_Time; ++frames) {
-        if (frames >= FRAME_CAP) return -1.f;
+        if (frames >= cap) return -1.f;
         const float q = inverted_ ? 1.f - sum / m_Time : sum / m_Time;
         const float step = isUseSpeed ? Speed(q) * deltaTime : deltaTime;
         if (step <= 0.f) return -1.f;  // the pace stops: no end to estimate
@@ -124,8 +131,9 @@ glm::vec4 TransformEffect::GetNowColor() {
 
 engine::Routine TransformEffect::Steps(std::shared_ptr<TransformEffect> self, bool spline) {
     dur_ = 0.f;
+    const int cap = MaxFrames(engine::Time::DeltaTime());
     for (int frames = 0;; ++frames) {
-        if (dur_ > m_Time || m_Time == 0.f || frames >= FRAME_CAP) {
+        if (dur_ > m_Time || m_Time == 0.f || frames >= cap) {
             CallEndEvent();
             co_return;
         }

@@ -9,8 +9,9 @@
 // last step. While the player's Pause is set a run holds its value and its time.
 //
 // An effect that cannot run (a colour without its component, a Tran effect missing a reference, a
-// rotation, scale or colour set to the spline kind) logs once and ends at once. A speed that stops
-// the pace (<= 0) ends the run there, and GetTime answers -1 for it. A group header: the kinds are
+// rotation, scale or colour set to the spline kind) logs once and ends at once. A speed curve that
+// stops the pace (<= 0, or so slow the run would last more than ten times m_Time) ends the run there,
+// and GetTime answers -1 for it. A group header: the kinds are
 // small and only make sense together.
 #include <memory>
 #include <string>
@@ -40,7 +41,9 @@ enum class AnimCuveType { AnimCurve = 0, SyncAnimCurve = 1, BezierCurve = 2 };
 
 class TransformEffect : public std::enable_shared_from_this<TransformEffect> {
 public:
-    static constexpr int FRAME_CAP = 100000;  // GetTime's simulation and a run end here at the latest
+    // A run, and its estimate, that would take more than ten times m_Time (and at least 600 frames)
+    // counts as never ending: GetTime answers -1 and the run ends there.
+    int MaxFrames(float deltaTime) const;
 
     virtual ~TransformEffect() = default;
 
