@@ -21,6 +21,7 @@ struct LaunchState {
     Launcher* current = nullptr;
     Launcher::Outcome outcome = Launcher::Outcome::Running;
     std::string failure;
+    std::vector<std::string> steps;
 };
 
 LaunchState& State() {
@@ -33,11 +34,18 @@ LaunchState& State() {
 Launcher* Launcher::Current() { return State().current; }
 Launcher::Outcome Launcher::LastOutcome() { return State().outcome; }
 const std::string& Launcher::LastFailure() { return State().failure; }
+const std::vector<std::string>& Launcher::LastSteps() { return State().steps; }
+
+void Launcher::Step(const char* name) {
+    steps.push_back(name);
+    State().steps.push_back(name);
+}
 
 void Launcher::Awake() {
     State().current = this;
     State().outcome = Outcome::Running;
     State().failure.clear();
+    State().steps.clear();
     CheckSafe();
 }
 
@@ -77,22 +85,22 @@ void Launcher::ShowFailure(const std::string& message) {
 void Launcher::OnComplete() {
     // Each accessor does the work of its step; the order of the accessors is the order of the loads.
     SingleTableEntity<OfflineRewardsManager>::Instance().Init();
-    steps.push_back(STEP_OFFLINE_REWARDS);
+    Step(STEP_OFFLINE_REWARDS);
     SingleTableEntity<AccountRecord>::Instance().Init();
-    steps.push_back(STEP_ACCOUNT);
+    Step(STEP_ACCOUNT);
     AccountRecordIterator::Instance().IterationAccountInf();
-    steps.push_back(STEP_LEGACY_SAVES);
+    Step(STEP_LEGACY_SAVES);
     LevelManager::Instance().LoadConfig();
     LevelManager::Instance().LoadLevelData();
-    steps.push_back(STEP_LEVELS);
+    Step(STEP_LEVELS);
     // The hero sprite registry answers through its seam; a missing asset is logged and start-up goes on.
     if (engine::Services::Find<IHeroSpriteSource>() == nullptr) LOG_WARN("Launcher: no hero sprite registry");
-    steps.push_back(STEP_HERO_SPRITES);
+    Step(STEP_HERO_SPRITES);
     GoHome();
 }
 
 void Launcher::GoHome() {
-    steps.push_back(STEP_HOME);
+    Step(STEP_HOME);
     done = true;
     State().outcome = Outcome::Home;
     State().current = nullptr;  // the single-mode load below destroys the launch scene with this component

@@ -46,6 +46,7 @@ public:
     enum class Outcome { Running, Home, Failed };
     static Outcome LastOutcome();
     static const std::string& LastFailure();
+    static const std::vector<std::string>& LastSteps();  // the steps of the last start-up, in order
 
 private:
     void CheckSafe();
@@ -58,4 +59,5 @@ private:
     bool done = false;
     std::string failure;
     std::vector<std::string> steps;
+    void Step(const char* name);
 };

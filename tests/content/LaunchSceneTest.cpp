@@ -26,19 +26,16 @@ namespace {
 constexpr float STEP = 1.f / 60.f;
 
 // Boots the game on `dir`, loads the launch scene and ticks until the start-up has ended and, when it
-// went home, the home scene shows. Returns the launcher's steps (read before the launch scene goes).
-std::vector<std::string> RunStartUp(const std::string& dir, int frames = 600) {
-    std::vector<std::string> steps;
+// went home, the home scene shows.
+void RunStartUp(const std::string& dir, int frames = 600) {
     EXPECT_TRUE(GameServices::Boot(BootOptions{dir}));
     engine::Engine::SetFixedStep(true, STEP);
     LaunchScene::Load();
     for (int i = 0; i < frames; ++i) {
-        if (Launcher* launcher = Launcher::Current()) steps = launcher->Steps();
         engine::Engine::Tick(STEP);
         if (Launcher::LastOutcome() == Launcher::Outcome::Failed) break;
         if (Launcher::LastOutcome() == Launcher::Outcome::Home && HomePage::Current() != nullptr) break;
     }
-    return steps;
 }
 
 }  // namespace
@@ -46,13 +43,11 @@ std::vector<std::string> RunStartUp(const std::string& dir, int frames = 600) {
 TEST(LaunchSceneTest, AFreshSaveLoadsTheRecordsInOrderBeforeHomeIsRequested) {
     engine::testing::TempFolder folder("launch");
     // Home is requested by the last step only; the steps before it ran in this order.
-    std::vector<std::string> seen;
     EXPECT_TRUE(GameServices::Boot(BootOptions{folder.Path()}));
     engine::Engine::SetFixedStep(true, STEP);
     LaunchScene::Load();
     bool homeBeforeAccount = false;
     for (int i = 0; i < 600 && HomePage::Current() == nullptr; ++i) {
-        if (Launcher* launcher = Launcher::Current()) seen = launcher->Steps();
         if (SceneMag::CurrentName() == Scenes::Home && !SingleTableEntity<AccountRecord>::HasInstance()) {
             homeBeforeAccount = true;
         }
@@ -65,13 +60,12 @@ TEST(LaunchSceneTest, AFreshSaveLoadsTheRecordsInOrderBeforeHomeIsRequested) {
     EXPECT_TRUE(SingleTableEntity<OfflineRewardsManager>::HasInstance()) << "the offline-reward row was made";
     EXPECT_TRUE(SingleTableEntity<AccountRecord>::HasInstance());
     EXPECT_EQ(AccountRecord::Instance().Id, 1);
-    // The launcher is gone with the launch scene; the steps it ran before, in order.
+    // The launcher is gone with the launch scene; it ran its steps in this order, home last.
     EXPECT_EQ(Launcher::Current(), nullptr);
     const std::vector<std::string> order = {Launcher::STEP_OFFLINE_REWARDS, Launcher::STEP_ACCOUNT,
                                             Launcher::STEP_LEGACY_SAVES,    Launcher::STEP_LEVELS,
-                                            Launcher::STEP_HERO_SPRITES};
-    ASSERT_GE(seen.size(), order.size());
-    EXPECT_EQ(std::vector<std::string>(seen.begin(), seen.begin() + order.size()), order);
+                                            Launcher::STEP_HERO_SPRITES,    Launcher::STEP_HOME};
+    EXPECT_EQ(Launcher::LastSteps(), order);
     GameServices::Shutdown();
 }
 
@@ -95,6 +89,7 @@ TEST(LaunchSceneTest, ADamagedDatabaseShowsItsMessageAndNeitherGoesHomeNorTouche
     for (int i = 0; i < 60; ++i) engine::Engine::Tick(STEP);  // long enough for a home scene to show
     EXPECT_EQ(HomePage::Current(), nullptr);
     EXPECT_NE(SceneMag::CurrentName(), Scenes::Home);
+    EXPECT_EQ(Launcher::LastSteps(), std::vector<std::string>{}) << "no record was loaded";
     // The message dialog shows the database's message.
     CommonMsgDialog* dialog = engine::FindFirstObjectOfType<CommonMsgDialog>();
     ASSERT_NE(dialog, nullptr);
