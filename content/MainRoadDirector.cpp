@@ -117,13 +117,7 @@ engine::Routine MainRoadDirector::Drive() {
             Fail("the battle scene has no conductor");
             co_return;
         }
-        manager->GetSceneObject()->AddComponent<AutoSkillDriver>();
-        bool hasHero = false;
-        for (const engine::Ref<HeroBase>& ref : manager->heroes) {
-            if (ref.Get() != nullptr && ref.Get()->IsHero()) hasHero = true;
-        }
-        manager->autoSkill = hasHero;
-        manager->DoBattleStart();
+        RoadResultView::StartFight(*manager);
         const double startTime = engine::Time::ScaledTime();
         const double startClock = engine::Time::UnscaledTime();
         const double limit = manager->battleTime_Sec + BattleManager::RESULT_DELAY_SECONDS + RESULT_GRACE_SECONDS;
@@ -157,7 +151,13 @@ engine::Routine MainRoadDirector::Drive() {
         line.seconds = endTime - startTime + engine::Time::UnscaledDeltaTime();
         if (onBattle) onBattle(line);
         // Continue: back home, as the result view's button does.
-        if (RoadResultView* view = RoadResultView::Installed()) view->Continue();
+        if (RoadResultView* view = RoadResultView::Installed()) {
+            if (engine::Button* button = view->ContinueButton()) {
+                button->Press();
+            } else {
+                view->Continue();
+            }
+        }
         for (int frame = 0; !AtHome() && frame < SCENE_FRAMES; ++frame) co_await FrameSteps::Next();
         if (!AtHome()) {
             Fail("the home scene did not show after battle " + tag);

@@ -1200,6 +1200,18 @@ TEXTS = {
         "pt": "Não foi possível iniciar", "ru": "Запуск невозможен", "de": "Start nicht möglich", "kr": "시작할 수 없음",
         "tw": "無法啟動", "zh": "无法启动", "jp": "起動できません", "tr": "Başlatılamıyor", "vn": "Không thể khởi động",
         "ar": "تعذّر البدء", "th": "เริ่มไม่ได้"},
+    "result_victory": {"en": "Victory", "es": "Victoria", "fr": "Victoire", "pt": "Vitória", "ru": "Победа",
+        "de": "Sieg", "kr": "승리", "tw": "勝利", "zh": "胜利", "jp": "勝利", "tr": "Zafer", "vn": "Chiến thắng",
+        "ar": "انتصار", "th": "ชนะ"},
+    "result_defeat": {"en": "Defeat", "es": "Derrota", "fr": "Défaite", "pt": "Derrota", "ru": "Поражение",
+        "de": "Niederlage", "kr": "패배", "tw": "失敗", "zh": "失败", "jp": "敗北", "tr": "Yenilgi", "vn": "Thất bại",
+        "ar": "هزيمة", "th": "แพ้"},
+    "result_coins": {"en": "Coins +{0}", "es": "Monedas +{0}", "fr": "Pièces +{0}", "pt": "Moedas +{0}",
+        "ru": "Монеты +{0}", "de": "Münzen +{0}", "kr": "코인 +{0}", "tw": "金幣 +{0}", "zh": "金币 +{0}",
+        "jp": "コイン +{0}", "tr": "Altın +{0}", "vn": "Xu +{0}", "ar": "عملات +{0}", "th": "เหรียญ +{0}"},
+    "result_continue": {"en": "Continue", "es": "Continuar", "fr": "Continuer", "pt": "Continuar",
+        "ru": "Продолжить", "de": "Weiter", "kr": "계속", "tw": "繼續", "zh": "继续", "jp": "続ける", "tr": "Devam",
+        "vn": "Tiếp tục", "ar": "متابعة", "th": "ต่อไป"},
 }
 
 
