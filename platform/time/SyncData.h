@@ -37,6 +37,14 @@ public:
     // The last synced value (0 until the first answer).
     static int64_t SyncedTimestamp();
 
+    // The web variant of the sync: the web API's server-time call (ApiSynctime) from this component's
+    // scene object. The reply goes through the host's transform (IPlatformAPI::eud) and its "data.ts"
+    // is taken as the host's answer. A failed request, an empty transform, a text that is no JSON or a
+    // "ts" that is no whole number changes nothing (logged): the device clock is never taken for the
+    // server's. Destroying the object first cancels the request.
+    void Request();
+
 private:
     static double ServerSeconds();  // synced timestamp + stopwatch, unrounded
+    void OnWebReply(const std::string& reply);
 };

@@ -251,6 +251,8 @@ TEST_F(SaveKillTest, TheHeadlessRoadRefusesADamagedOrReadOnlySaveWithAMessageAnd
         EXPECT_NE(err.str().find(c.expected), std::string::npos) << err.str();
         EXPECT_EQ(out.str().find("battle "), std::string::npos) << out.str();
         EXPECT_EQ(std::filesystem::exists(dir.File(c.file)), existed);
-        if (existed) EXPECT_EQ(engine::AtomicFile::Read(dir.File(c.file)).bytes, bytes);
+        if (existed) {
+            EXPECT_EQ(engine::AtomicFile::Read(dir.File(c.file)).bytes, bytes);
+        }
     }
 }

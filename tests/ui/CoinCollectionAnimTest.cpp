@@ -58,7 +58,9 @@ TEST_F(CoinCollectionAnimTest, CountsAreClampedAndCallbacksRunInArrivalOrder) {
         EXPECT_EQ(Count("complete"), 1);
         ASSERT_FALSE(calls.empty());
         EXPECT_EQ(calls.front(), "begin");
-        if (c.icons == 1) EXPECT_EQ(calls, (std::vector<std::string>{"begin", "complete", "any 0"}));
+        if (c.icons == 1) {
+            EXPECT_EQ(calls, (std::vector<std::string>{"begin", "complete", "any 0"}));
+        }
         if (c.icons > 1) {
             EXPECT_EQ(calls[1], "any 0") << "onComplete waits for the last arrival";
             EXPECT_EQ(calls[calls.size() - 2], "complete");

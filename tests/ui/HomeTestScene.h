@@ -98,7 +98,7 @@ inline void RegisterHomeTemplates(int homeRows) {
         });
     }
     engine::TemplateRegistry::Register("Tests/Home", [](engine::SceneObject& root) {
-        UiBuilder ui = UiBuilder::CanvasRoot(root);
+        UiBuilder::CanvasRoot(root);
         auto* controller = root.AddComponent<TabBarController>();
         // The pager over everything above the tab bar.
         engine::SceneObject* pagerObject = engine::SceneObject::Create("Pager", &root);

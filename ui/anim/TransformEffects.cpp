@@ -129,7 +129,7 @@ glm::vec4 TransformEffect::GetNowColor() {
     return glm::vec4(1.f);
 }
 
-engine::Routine TransformEffect::Steps(std::shared_ptr<TransformEffect> self, bool spline) {
+engine::Routine TransformEffect::Steps([[maybe_unused]] std::shared_ptr<TransformEffect> self, bool spline) {
     dur_ = 0.f;
     const int cap = MaxFrames(engine::Time::DeltaTime());
     for (int frames = 0;; ++frames) {
@@ -163,7 +163,7 @@ engine::Routine TransformEffect::Steps(std::shared_ptr<TransformEffect> self, bo
     }
 }
 
-engine::Routine TransformEffect::Waits(std::shared_ptr<TransformEffect> self) {
+engine::Routine TransformEffect::Waits([[maybe_unused]] std::shared_ptr<TransformEffect> self) {
     dur_ = 0.f;
     for (;;) {
         if (dur_ > m_Time || m_Time == 0.f) {

@@ -299,6 +299,10 @@ TEST_F(LevelManagerTest, JsonFormationSkipsOffBoardSlotsAndUnknownHeroes) {
         {"Key":9,"Value":{"HeroId":7,"Lv":3}},
         {"Key":-1,"Value":{"HeroId":7,"Lv":3}},
         {"Key":4,"Value":{"HeroId":99,"Lv":1}},
+        {"Key":5,"Value":{"HeroId":7,"Lv":0}},
+        {"Key":6,"Value":{"HeroId":7,"Lv":1e40}},
+        {"Key":7,"Value":{"HeroId":7,"Lv":81}},
+        {"Key":4294967296,"Value":{"HeroId":7,"Lv":1}},
         {"Key":8,"Value":{"HeroId":12,"Lv":2,"Star":3}}]})");
     engine::LogCapture log;
     const auto data = Manager().GetLevelData(2, 3);
@@ -307,6 +311,11 @@ TEST_F(LevelManagerTest, JsonFormationSkipsOffBoardSlotsAndUnknownHeroes) {
     EXPECT_EQ(data->Find(8)->Star, 3);
     EXPECT_TRUE(log.Contains("slot 9"));
     EXPECT_TRUE(log.Contains("hero 99"));
+    // Levels outside 1 to the hero's cap (also one that does not fit an int) are skipped, like a slot
+    // number that does not fit an int.
+    EXPECT_TRUE(log.Contains("enemy slot 5 has level 0"));
+    EXPECT_TRUE(log.Contains("enemy slot 6 has level 0"));
+    EXPECT_TRUE(log.Contains("enemy slot 7 has level 81"));
     EXPECT_FALSE(Manager().GetLevelData(2, 4).has_value());
 
     const nlohmann::json json = data->ConvertToJson();

@@ -154,7 +154,14 @@ private:
             return;
         }
         const auto answerAt = Clock::now() + std::chrono::milliseconds(reply.delayMs);
-        while (!Over() && Clock::now() < answerAt) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        while (!Over() && Clock::now() < answerAt) {
+            // A client that hangs up while the answer waits ends the connection at once.
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, 5) > 0) {
+                char probe;
+                if (::recv(fd, &probe, 1, MSG_PEEK) <= 0) return;
+            }
+        }
         const std::string replyBody = reply.fillBytes > 0 ? std::string(reply.fillBytes, 'x') : reply.body;
         std::string out = "HTTP/1.1 " + std::to_string(reply.status) + " Scripted\r\nConnection: close\r\n";
         if (!reply.omitLength) out += "Content-Length: " + std::to_string(replyBody.size()) + "\r\n";

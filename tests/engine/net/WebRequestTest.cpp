@@ -226,7 +226,7 @@ TEST_F(WebRequestTest, SendingTwiceSendsOnce) {
 }
 
 TEST_F(WebRequestTest, DestroyingCancelsTheTransfer) {
-    LoopbackHttpServer server({ScriptedReply{200, "late", 150}, ScriptedReply{200, "second", 0}});
+    LoopbackHttpServer server({ScriptedReply{200, "late", 2000}, ScriptedReply{200, "second", 0}});
     auto request = WebRequest::Get(server.Url() + "/cancel");
     request->SetTimeoutSeconds(2);
     ASSERT_TRUE(request->Send());

@@ -240,7 +240,7 @@ TEST_F(BaseAPITest, ACallDroppedAfterSendingStillCallsBack) {
 }
 
 TEST_F(BaseAPITest, SceneObjectDestroyedMidFlightCallsNothing) {
-    LoopbackHttpServer server({ScriptedReply{200, R"({"code":0})", 200}});
+    LoopbackHttpServer server({ScriptedReply{200, R"({"code":0})", 2000}});
     Outcome outcome;
     std::weak_ptr<TestCall> weak;
     {

@@ -242,7 +242,7 @@ TEST_F(HttpClientTest, DestroyedMidFlightCallsNothing) {
         SCOPED_TRACE(row.name);
         errors = successes = 0;
         if (!object->IsAlive()) object = engine::SceneObject::Create("Web2");
-        LoopbackHttpServer server({ScriptedReply{200, "late", 200}});
+        LoopbackHttpServer server({ScriptedReply{200, "late", 2000}});
         HttpClient* client = Start(HttpClientBuilder(server.Url()));
         client->OnPost = [&] { ++errors; };
         Frames(2);
