@@ -17,6 +17,9 @@
 #include "meta/home/EnterHomeAction.h"
 #include "meta/home/HomeController.h"
 #include "meta/home/HomePage.h"
+#include "meta/home/RanhornEntry.h"
+#include "ui/tabs/TabBar.h"
+#include "engine/ui/Image.h"
 #include "meta/startup/Launcher.h"
 #include "platform/rateus/RateUsDialog.h"
 #include "tests/engine/TempFolder.h"
@@ -114,4 +117,47 @@ TEST_F(HomeArrivalTest, APendingPageIsConsumedOnceAndKeepsTheGuideAway) {
     ASSERT_TRUE(Arrive());
     EXPECT_EQ(EnterHomeAction::EnterHomePageIndex(), -1);
     EXPECT_FALSE(EnterHomeAction::IsOpenTavern());
+}
+
+// The hub's entries at total levels 1, 5 and 6: the lock shows exactly while locked, and a press answers
+// with the tip of its entry (none when the entry opens).
+TEST_F(HomeArrivalTest, HubEntriesLockAndAnswerByTheTotalLevel) {
+    struct Row {
+        int level;
+        RanhornEntryType type;
+        bool locked;
+        const char* tip;
+    };
+    const std::vector<Row> rows = {
+        {1, RanhornEntryType::CreationCircle, false, ""}, {1, RanhornEntryType::Tavern, true, "Unlock at level 6!"},
+        {1, RanhornEntryType::Guild, true, "Coming soon!"}, {1, RanhornEntryType::Altar, true, "Coming soon!"},
+        {5, RanhornEntryType::CreationCircle, false, ""}, {5, RanhornEntryType::Tavern, true, "Unlock at level 6!"},
+        {5, RanhornEntryType::Guild, true, "Coming soon!"}, {5, RanhornEntryType::Altar, true, "Coming soon!"},
+        {6, RanhornEntryType::CreationCircle, false, ""}, {6, RanhornEntryType::Tavern, false, ""},
+        {6, RanhornEntryType::Guild, true, "Coming soon!"}, {6, RanhornEntryType::Altar, true, "Coming soon!"},
+    };
+    engine::LogCapture quiet;
+    int arrivedAt = -1;
+    for (const Row& row : rows) {
+        SCOPED_TRACE("level " + std::to_string(row.level) + " entry " + std::to_string(int(row.type)));
+        AccountRecord::Instance().CurrentLevel = row.level;
+        if (arrivedAt != row.level) {  // the entries work out their locks on every arrival
+            Reg::IsWin = false;
+            ASSERT_TRUE(Arrive());
+            TabBar::GotoPage(int(TabPosition::Events));
+            Settle();
+            arrivedAt = row.level;
+        }
+        RanhornPage* page = engine::FindFirstObjectOfType<RanhornPage>();
+        ASSERT_NE(page, nullptr) << "the hub page is on screen";
+        RanhornEntry* entry = nullptr;
+        for (RanhornEntry* e : page->GetSceneObject()->GetComponentsInChildren<RanhornEntry>(true)) {
+            if (e->entryType == row.type) entry = e;
+        }
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->isUnlocked, !row.locked);
+        ASSERT_TRUE(entry->lockImg);
+        EXPECT_EQ(entry->lockImg->GetSceneObject()->ActiveSelf(), row.locked);
+        EXPECT_EQ(RanhornEntry::TipFor(row.type), row.tip);
+    }
 }

@@ -119,8 +119,9 @@ TEST_F(PlayScriptTest, ACoveredTapAndAnAmbiguousTextFailWithTheReason) {
     // The settings dialog covers the start button.
     Played covered = Play("expect \"Begin\" within 5s\ntap settingBtn\nwait 1s\ntap startBtn\n");
     EXPECT_EQ(covered.status, PlayScript::EXIT_STEP_FAILED);
-    EXPECT_NE(covered.err.find(":4: tap startBtn: Home/Canvas/HomePage/startBtn is covered by "), std::string::npos)
+    EXPECT_NE(covered.err.find("HomePage/startBtn is covered by "), std::string::npos)
         << covered.err;
+    EXPECT_NE(covered.err.find(":4: tap startBtn: "), std::string::npos) << covered.err;
     EXPECT_NE(covered.err.find("SettingDialog"), std::string::npos) << covered.err;
     EXPECT_EQ(StartPresses(), 0);
 
@@ -128,8 +129,8 @@ TEST_F(PlayScriptTest, ACoveredTapAndAnAmbiguousTextFailWithTheReason) {
     Played ambiguous = Play("expect \"Begin\" within 5s\ntap \"e\"\n", "ambiguous");
     EXPECT_EQ(ambiguous.status, PlayScript::EXIT_STEP_FAILED);
     EXPECT_NE(ambiguous.err.find(":2: tap \"e\": \"e\" is ambiguous:"), std::string::npos) << ambiguous.err;
-    EXPECT_NE(ambiguous.err.find("Home/Canvas/HomePage/startBtn"), std::string::npos) << ambiguous.err;
-    EXPECT_NE(ambiguous.err.find("Home/Canvas/HomePage/settingBtn"), std::string::npos) << ambiguous.err;
+    EXPECT_NE(ambiguous.err.find("/HomePage/startBtn"), std::string::npos) << ambiguous.err;
+    EXPECT_NE(ambiguous.err.find("/HomePage/settingBtn"), std::string::npos) << ambiguous.err;
 
     Played missing = Play("expect \"Nowhere\" within 5f\n");
     EXPECT_EQ(missing.status, PlayScript::EXIT_STEP_FAILED);
@@ -141,6 +142,10 @@ TEST_F(PlayScriptTest, ACoveredTapAndAnAmbiguousTextFailWithTheReason) {
 TEST_F(PlayScriptTest, TheFlowGoesFromStartUpThroughABattleBackHome) {
     const Played played = Play(
         "expect \"Begin\" within 5s\n"
+        "tap \"Heroes\"\n"
+        "wait 1s\n"
+        "tap \"Home\"\n"
+        "wait 1s\n"
         "tap \"Battle\"\n"
         "expect \"Coins +\" within 120s\n"
         "dump\n"

@@ -1212,6 +1212,17 @@ TEXTS = {
     "result_continue": {"en": "Continue", "es": "Continuar", "fr": "Continuer", "pt": "Continuar",
         "ru": "Продолжить", "de": "Weiter", "kr": "계속", "tw": "繼續", "zh": "继续", "jp": "続ける", "tr": "Devam",
         "vn": "Tiếp tục", "ar": "متابعة", "th": "ต่อไป"},
+    "tab_shop": {"en": "Shop", "es": "Tienda", "fr": "Boutique", "pt": "Loja", "ru": "Магазин", "de": "Shop", "kr": "상점", "tw": "商店", "zh": "商店", "jp": "ショップ", "tr": "Mağaza", "vn": "Cửa hàng", "ar": "المتجر", "th": "ร้านค้า"},
+    "tab_heroes": {"en": "Heroes", "es": "Héroes", "fr": "Héros", "pt": "Heróis", "ru": "Герои", "de": "Helden", "kr": "영웅", "tw": "英雄", "zh": "英雄", "jp": "ヒーロー", "tr": "Kahramanlar", "vn": "Anh hùng", "ar": "الأبطال", "th": "ฮีโร่"},
+    "tab_home": {"en": "Home", "es": "Inicio", "fr": "Accueil", "pt": "Início", "ru": "Домой", "de": "Start", "kr": "홈", "tw": "主頁", "zh": "主页", "jp": "ホーム", "tr": "Ana Sayfa", "vn": "Trang chủ", "ar": "الرئيسية", "th": "หน้าหลัก"},
+    "tab_events": {"en": "Events", "es": "Eventos", "fr": "Événements", "pt": "Eventos", "ru": "События", "de": "Events", "kr": "이벤트", "tw": "活動", "zh": "活动", "jp": "イベント", "tr": "Etkinlikler", "vn": "Sự kiện", "ar": "الأحداث", "th": "กิจกรรม"},
+    "tab_pvp": {"en": "PvP", "es": "JcJ", "fr": "JcJ", "pt": "JxJ", "ru": "PvP", "de": "PvP", "kr": "PvP", "tw": "PvP", "zh": "PvP", "jp": "PvP", "tr": "PvP", "vn": "PvP", "ar": "PvP", "th": "PvP"},
+    "hub_guild": {"en": "Guild", "es": "Gremio", "fr": "Guilde", "pt": "Guilda", "ru": "Гильдия", "de": "Gilde", "kr": "길드", "tw": "公會", "zh": "公会", "jp": "ギルド", "tr": "Lonca", "vn": "Bang hội", "ar": "النقابة", "th": "กิลด์"},
+    "hub_tavern": {"en": "Tavern", "es": "Taberna", "fr": "Taverne", "pt": "Taverna", "ru": "Таверна", "de": "Taverne", "kr": "선술집", "tw": "酒館", "zh": "酒馆", "jp": "酒場", "tr": "Taverna", "vn": "Quán rượu", "ar": "الحانة", "th": "โรงเตี๊ยม"},
+    "hub_altar": {"en": "Altar", "es": "Altar", "fr": "Autel", "pt": "Altar", "ru": "Алтарь", "de": "Altar", "kr": "제단", "tw": "祭壇", "zh": "祭坛", "jp": "祭壇", "tr": "Sunak", "vn": "Bệ thờ", "ar": "المذبح", "th": "แท่นบูชา"},
+    "hub_creation_circle": {"en": "Creation Circle", "es": "Círculo de creación", "fr": "Cercle de création", "pt": "Círculo da criação", "ru": "Круг творения", "de": "Schöpfungskreis", "kr": "창조의 원", "tw": "創造法陣", "zh": "创造法阵", "jp": "創造の円環", "tr": "Yaratılış Çemberi", "vn": "Vòng Sáng Tạo", "ar": "دائرة الخلق", "th": "วงเวทสร้างสรรค์"},
+    "hub_unlock_at": {"en": "Unlock at level {0}!", "es": "¡Se desbloquea en el nivel {0}!", "fr": "Débloqué au niveau {0} !", "pt": "Desbloqueia no nível {0}!", "ru": "Откроется на уровне {0}!", "de": "Freigeschaltet ab Level {0}!", "kr": "레벨 {0}에 해금!", "tw": "等級 {0} 解鎖！", "zh": "等级 {0} 解锁！", "jp": "レベル{0}で解放！", "tr": "{0}. seviyede açılır!", "vn": "Mở khóa ở cấp {0}!", "ar": "يُفتح عند المستوى {0}!", "th": "ปลดล็อกที่เลเวล {0}!"},
+    "hub_coming_soon": {"en": "Coming soon!", "es": "¡Próximamente!", "fr": "Bientôt disponible !", "pt": "Em breve!", "ru": "Скоро!", "de": "Demnächst!", "kr": "곧 출시!", "tw": "敬請期待！", "zh": "敬请期待！", "jp": "近日公開！", "tr": "Yakında!", "vn": "Sắp ra mắt!", "ar": "قريبًا!", "th": "เร็วๆ นี้!"},
 }
 
 
