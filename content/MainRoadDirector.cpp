@@ -90,6 +90,8 @@ engine::Routine MainRoadDirector::Drive() {
         Fail(SaveFailures::First());
         co_return;
     }
+    // The launcher loaded the one engine scene and home inside it; the battles are scene templates
+    // switched inside it too.
     phase = Phase::Playing;
     booted = true;
     for (int frame = 0; !AtHome() && frame < SCENE_FRAMES; ++frame) co_await FrameSteps::Next();
@@ -101,14 +103,28 @@ engine::Routine MainRoadDirector::Drive() {
     while (levels == 0 || played < levels) {
         const std::string tag = CurrentTag();
         if (RoadResultView* view = RoadResultView::Installed()) view->Clear();
-        // The start button of the home page, as the player presses it.
+        // The start button of the home page, as the player presses it: a battle scene afresh, built a
+        // child per frame unless it was preloaded.
         if (HomePage* page = HomePage::Current(); page != nullptr && page->startBtn) {
             page->startBtn->Press();
         } else {
             Fail("the home page has no start button");
             co_return;
         }
-        for (int frame = 0; SceneMag::CurrentName() != Scenes::Battle && frame < SCENE_FRAMES; ++frame) {
+        for (int frame = 0; SceneMag::CurrentName() != Scenes::Battle; ++frame) {
+            const SceneMag* scenes = SceneMag::CachedInstance();
+            if (scenes == nullptr) {
+                Fail("the scene switcher went away");
+                co_return;
+            }
+            if (scenes->loadingScene == nullptr) {
+                Fail("the battle scene could not be loaded (no template \"" + std::string(Scenes::Battle) + "\")");
+                co_return;
+            }
+            if (frame >= SCENE_FRAMES) {
+                Fail("the battle scene was not ready after " + std::to_string(SCENE_FRAMES) + " frames");
+                co_return;
+            }
             co_await FrameSteps::Next();
         }
         co_await FrameSteps::Next();
