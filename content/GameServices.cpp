@@ -14,6 +14,7 @@
 #include "content/BattleContent.h"
 #include "content/BattleSceneTemplate.h"
 #include "content/FirstRecruitGuide.h"
+#include "content/HeroSpriteAsset.h"
 #include "content/HomeScene.h"
 #include "content/LaunchScene.h"
 #include "content/RoadResultView.h"
@@ -70,7 +71,6 @@ const std::vector<std::string> kStandIns = {
     "data.ChapterConfig",           // the home layer's chapter service: the resource file's chapters
     "data.OfflineRewardsSetup",     // the home layer's offline earning rules: none
     "data.RecruitGuide",            // the home layer's recruit guide: FirstRecruitGuide
-    "foundation.HeroSpriteSource",  // the home subsystem's hero cards: none
     "ui.IdleCamera",                // the home screen's idle battle: no camera to slide
 };
 
@@ -148,7 +148,7 @@ void InstallEngineSeams() {}
 void InstallFoundationSeams() {
     Services::Install<ISpriteSource>(std::make_unique<ResourceSpriteSource>());
     Services::Install<IGameItemCatalog>(std::make_unique<DatabaseItemCatalog>());
-    InstallDefaultStandIn<IHeroSpriteSource>();
+    Services::Install<IHeroSpriteSource>(std::make_unique<HeroSpriteSource>());
 }
 
 void InstallDataSeams() {
@@ -216,6 +216,7 @@ bool GameServices::Boot(const BootOptions& options, std::string* error) {
     engine::TweenManager::AttachToEngine();
     BattleContent::Register();
     LaunchScene::Register();
+    HeroSpriteAsset::Register();
     HomeScene::Register();
     DialogTemplates::Register();
     UiContent::Register();

@@ -8,9 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Services.h"
 #include "foundation/Reg.h"
-#include "foundation/game/GameHelper.h"
+#include "meta/heroes/HeroSpriteManager.h"
 #include "ui/dialog/CommonMsgDialog.h"
 #include "ui/lang/LanguageManager.h"
 #include "ui/scene/SceneMag.h"
@@ -93,8 +92,13 @@ void Launcher::OnComplete() {
     LevelManager::Instance().LoadConfig();
     LevelManager::Instance().LoadLevelData();
     Step(STEP_LEVELS);
-    // The hero sprite registry answers through its seam; a missing asset is logged and start-up goes on.
-    if (engine::Services::Find<IHeroSpriteSource>() == nullptr) LOG_WARN("Launcher: no hero sprite registry");
+    // The hero sprite registry; a missing asset is logged and the start-up goes on (hero views then
+    // show their images without sprites).
+    if (HeroSpriteManager* sprites = HeroSpriteManager::Instance()) {
+        sprites->PreLoad();
+    } else {
+        LOG_ERROR("Launcher: the hero sprite registry ", HeroSpriteManager::AssetPath(), " is missing");
+    }
     Step(STEP_HERO_SPRITES);
     GoHome();
 }

@@ -15,6 +15,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/ui/Text.h"
+#include "engine/resources/SettingsAssets.h"
+#include "meta/heroes/HeroSpriteManager.h"
 #include "meta/home/HomePage.h"
 #include "meta/startup/Launcher.h"
 #include "tests/engine/TempFolder.h"
@@ -97,4 +99,20 @@ TEST(LaunchSceneTest, ADamagedDatabaseShowsItsMessageAndNeitherGoesHomeNorTouche
     EXPECT_EQ(dialog->msg->GetText(), Launcher::LastFailure());
     GameServices::Shutdown();
     EXPECT_EQ(engine::AtomicFile::Read(main2).bytes, bytes) << "the damaged file is left as it was";
+}
+
+// Without the hero sprite asset the start-up says so and still goes home.
+TEST(LaunchSceneTest, AMissingHeroSpriteAssetIsLoggedAndTheStartUpGoesOn) {
+    engine::testing::TempFolder folder("launch-no-sprites");
+    ASSERT_TRUE(GameServices::Boot(BootOptions{folder.Path()}));
+    engine::SettingsAssets::Unload(HeroSpriteManager::AssetPath());
+    engine::SettingsAssets::Register(HeroSpriteManager::AssetPath(), [] { return std::unique_ptr<engine::SettingsAsset>(); });
+    engine::Engine::SetFixedStep(true, STEP);
+    engine::LogCapture log;
+    LaunchScene::Load();
+    for (int i = 0; i < 600 && HomePage::Current() == nullptr; ++i) engine::Engine::Tick(STEP);
+    EXPECT_EQ(Launcher::LastOutcome(), Launcher::Outcome::Home);
+    EXPECT_NE(HomePage::Current(), nullptr);
+    EXPECT_TRUE(log.Contains("the hero sprite registry Asset/HeroSpriteManager is missing", engine::LogLevel::Error));
+    GameServices::Shutdown();
 }
