@@ -18,6 +18,7 @@
 #include "meta/home/HomeController.h"
 #include "meta/home/HomePage.h"
 #include "meta/home/RanhornEntry.h"
+#include "ui/dialog/SettingDialog.h"
 #include "ui/tabs/TabBar.h"
 #include "engine/ui/Image.h"
 #include "meta/startup/Launcher.h"
@@ -160,4 +161,25 @@ TEST_F(HomeArrivalTest, HubEntriesLockAndAnswerByTheTotalLevel) {
         EXPECT_EQ(entry->lockImg->GetSceneObject()->ActiveSelf(), row.locked);
         EXPECT_EQ(RanhornEntry::TipFor(row.type), row.tip);
     }
+}
+
+// One arrival preloads one battle scene, not two; the settings button opens the settings dialog and
+// does not leave home.
+TEST_F(HomeArrivalTest, AnArrivalPreloadsOneBattleAndSettingsOpenTheSettingsDialog) {
+    engine::LogCapture quiet;
+    Reg::IsWin = false;
+    ASSERT_TRUE(Arrive());
+    for (int i = 0; i < 30; ++i) engine::Engine::Tick(STEP);  // long enough for a preload to be built
+    int battles = 0;
+    for (engine::SceneObject* root : engine::SceneObject::Roots()) {
+        if (root->Name() == "Battle") ++battles;
+    }
+    EXPECT_EQ(battles, 1) << "one battle scene preloaded";
+    EXPECT_LE(SceneMag::Instance()->preLoadingScene.size(), 1u);
+
+    ASSERT_NE(HomePage::Current(), nullptr);
+    HomePage::Current()->OnSettingClick();
+    for (int i = 0; i < 30; ++i) engine::Engine::Tick(STEP);
+    EXPECT_NE(engine::FindFirstObjectOfType<SettingDialog>(), nullptr);
+    EXPECT_EQ(SceneMag::CurrentName(), Scenes::Home) << "no battle is loaded";
 }
