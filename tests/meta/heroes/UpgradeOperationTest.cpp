@@ -411,3 +411,46 @@ TEST_F(UpgradeOperationTest, TheBoardsUpgradeServiceFollowsTheSameRule) {
 }
 
 }  // namespace
+
+namespace {
+
+// Listeners run after the commit: another connection to the save file already reads the new values.
+TEST_F(UpgradeOperationTest, EventsAreSentOnceTheChangeIsCommitted) {
+    CostRows(1, 30);
+    SetCoins(1000);
+    auto a = Add(1, 5), b = Add(1, 3), c = Add(1, 3);
+    ASSERT_TRUE(a && b && c);
+    DbConnection reader;
+    ASSERT_TRUE(reader.Open(folder.File("fixture.db"), "fixture-key"));
+    auto readInt = [&reader](const std::string& sql) {
+        auto n = reader.QueryScalar(sql);
+        return n ? static_cast<int>(std::get<int64_t>(*n)) : -1;
+    };
+    std::vector<std::string> seen;
+    auto record = [&](AppEventType type) {
+        return std::make_pair(type, EventListener::FromFunction(
+                                        [&, type](AppEvent&) {
+                                            seen.push_back(std::to_string(static_cast<int>(type)) + ":" +
+                                                           std::to_string(readInt("SELECT Coins FROM AccountRecord")) + ":" +
+                                                           std::to_string(readInt("SELECT Star FROM HeroData WHERE Id=" + std::to_string(a->Id))));
+                                        },
+                                        &seen));
+    };
+    const auto listeners = {record(AppEventType::UPDATE_CURRENCY), record(AppEventType::Hero_Ascended)};
+    for (const auto& [type, listener] : listeners) Reg::EventDispatcher.AddEventListener(type, listener, 0);
+
+    ASSERT_TRUE(operation.UpgradeHero(*a, "detail_page"));
+    ASSERT_TRUE(operation.MergeHeroes({a, b, c}));
+    for (const auto& [type, listener] : listeners) Reg::EventDispatcher.RemoveEventListener(type, listener);
+
+    const int afterLevelUp = 1000 - FixtureCost(6);
+    const int refund = 2 * (FixtureCost(2) + FixtureCost(3));
+    const std::string currency = std::to_string(static_cast<int>(AppEventType::UPDATE_CURRENCY));
+    const std::string ascended = std::to_string(static_cast<int>(AppEventType::Hero_Ascended));
+    EXPECT_EQ(seen, (std::vector<std::string>{currency + ":" + std::to_string(afterLevelUp) + ":1",
+                                              currency + ":" + std::to_string(afterLevelUp + refund) + ":2",
+                                              ascended + ":" + std::to_string(afterLevelUp + refund) + ":2"}));
+    reader.Close();
+}
+
+}  // namespace
