@@ -261,8 +261,15 @@ bool Greenish(long c) {
 // a damaged game database exits 1 naming the file, for the road as for a script.
 TEST_F(IdleheroBinaryTest, PlayScriptsRunTheGameLikeAPlayerAndFailWithTheirLine) {
     const fs::path script = temp / "flow.play", home = temp / "home.png", result = temp / "result.png";
+    const fs::path hub = temp / "hub.png";
     std::ofstream(script) << "expect \"Begin\" within 5s\n"
                              "screenshot " << home.string() << "\n"
+                             "wait 1s\n"
+                             "tap \"Events\"\n"
+                             "wait 1s\n"
+                             "screenshot " << hub.string() << "\n"
+                             "tap \"Home\"\n"
+                             "wait 1s\n"
                              "tap \"Battle\"\n"
                              "expect \"Coins +\" within 120s\n"
                              "screenshot " << result.string() << "\n"
@@ -275,6 +282,12 @@ TEST_F(IdleheroBinaryTest, PlayScriptsRunTheGameLikeAPlayerAndFailWithTheirLine)
     EXPECT_EQ(PixelAt(home, 100, 1000), 0x3d5c4dL) << std::hex << PixelAt(home, 100, 1000);
     EXPECT_TRUE(Greenish(PixelAt(home, 400, 1440))) << std::hex << PixelAt(home, 400, 1440);
     EXPECT_FALSE(Greenish(PixelAt(home, 400, 1700))) << "below the button: the backdrop";
+    // The hub at level 1: the creation circle is open (its panel shows where the lock would be), the
+    // tavern beneath it carries its lock.
+    const long open = PixelAt(hub, 300, 490), locked = PixelAt(hub, 300, 990);
+    EXPECT_GT((open >> 16) & 0xff, 200) << std::hex << open;
+    EXPECT_LT((locked >> 16) & 0xff, 120) << std::hex << locked;
+    EXPECT_EQ(PixelAt(hub, 300, 1110), open) << "below the lock: the tavern's panel";
     // The result: the light panel over the battle, and Continue's green on it.
     EXPECT_TRUE(Greenish(PixelAt(result, 420, 1160))) << std::hex << PixelAt(result, 420, 1160);
     const long panel = PixelAt(result, 540, 950);

@@ -10,6 +10,7 @@
 #include "content/LaunchScene.h"
 #include "data/records/AccountRecord.h"
 #include "data/records/OfflineRewardsManager.h"
+#include "data/settings/CPlayerPrefs.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -114,5 +115,35 @@ TEST(LaunchSceneTest, AMissingHeroSpriteAssetIsLoggedAndTheStartUpGoesOn) {
     EXPECT_EQ(Launcher::LastOutcome(), Launcher::Outcome::Home);
     EXPECT_NE(HomePage::Current(), nullptr);
     EXPECT_TRUE(log.Contains("the hero sprite registry Asset/HeroSpriteManager is missing", engine::LogLevel::Error));
+    GameServices::Shutdown();
+}
+
+// Legacy preferences are taken over by the start-up's migration step, after the account is loaded and
+// before home shows: home sees the migrated level and coins.
+TEST(LaunchSceneTest, LegacyPreferencesAreMigratedBeforeHomeShows) {
+    engine::testing::TempFolder folder("launch-legacy");
+    ASSERT_TRUE(GameServices::Boot(BootOptions{folder.Path()}));
+    CPlayerPrefs::SetInt("current_max_level", 25);
+    CPlayerPrefs::SetInt("Coins", 5000);
+    ASSERT_TRUE(CPlayerPrefs::Save());
+    engine::Engine::SetFixedStep(true, STEP);
+    LaunchScene::Load();
+    int levelAtHome = 0, coinsAtHome = 0;
+    for (int i = 0; i < 600 && HomePage::Current() == nullptr; ++i) {
+        engine::Engine::Tick(STEP);
+        if (HomePage::Current() != nullptr) {
+            levelAtHome = AccountRecord::Instance().CurrentLevel;
+            coinsAtHome = AccountRecord::Instance().Coins;
+        }
+    }
+    ASSERT_NE(HomePage::Current(), nullptr);
+    EXPECT_EQ(levelAtHome, 25);
+    EXPECT_EQ(coinsAtHome, 5000);
+    EXPECT_EQ(AccountRecord::Instance().CurrentChapter, 2) << "the chapter follows the migrated level";
+    EXPECT_FALSE(CPlayerPrefs::HasKey("current_max_level"));
+    const std::vector<std::string> order = {Launcher::STEP_OFFLINE_REWARDS, Launcher::STEP_ACCOUNT,
+                                            Launcher::STEP_LEGACY_SAVES,    Launcher::STEP_LEVELS,
+                                            Launcher::STEP_HERO_SPRITES,    Launcher::STEP_HOME};
+    EXPECT_EQ(Launcher::LastSteps(), order);
     GameServices::Shutdown();
 }
