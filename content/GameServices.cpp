@@ -37,6 +37,7 @@
 #include "foundation/game/GameHelper.h"
 #include "foundation/game/SharedSprite.h"
 #include "foundation/util/ServerTimestampSource.h"
+#include "meta/heroes/HeroUpgradeService.h"
 #include "platform/analytics/BattleAnalytics.h"
 #include "platform/audio/SoundHelper.h"
 #include "platform/host/DesktopAdBridgeHost.h"
@@ -62,7 +63,6 @@ const std::vector<std::string> kStandIns = {
     "battle.AimingQuery",           // the aiming mode: never aiming
     "battle.BoardMerged",           // the battle HUD's hero list: nothing to reload
     "battle.FailureGuide",          // the meta game's failure tip: nothing recorded
-    "battle.HeroUpgrade",           // the meta game's upgrade rule: the slot's own level cap and costs
     "battle.Hud",                   // the battle HUD: no damage numbers
     "battle.ResultView",            // the result dialog: the main road's result view (RoadResultView)
     "data.ChapterConfig",           // the home layer's chapter service: the resource file's chapters
@@ -165,7 +165,7 @@ void InstallUiSeams() {
 void InstallBattleSeams() {
     Services::Install<IBattleResultView>(std::make_unique<RoadResultView>(), kStandIn);
     Services::Install<IHeroLookup>(std::make_unique<IHeroLookup>());  // its body reads the game database
-    InstallDefaultStandIn<IHeroUpgrade>();
+    Services::Install<IHeroUpgrade>(std::make_unique<HeroUpgradeService>());  // the one level-up rule
     InstallDefaultStandIn<IBoardMergeListener>();
     Services::Install<IDialogQuery>(std::make_unique<DialogStackQuery>());
     InstallDefaultStandIn<IAimingQuery>();
