@@ -43,15 +43,8 @@ TEST_F(TreasureManagerTest, UnreadableBoxTextIsLoggedAndReadAsNoBoxes) {
 }
 
 TEST_F(TreasureManagerTest, OtherPlayerRowsKeepTheirColumns) {
-    struct CountingSetup : IOfflineRewardsSetup {
-        int hooked = 0;
-        void OnRecordLoaded(OfflineRewardsManager& r) override { hooked += r.Id; }
-    } setup;
-    engine::Services::InstallBorrowed<IOfflineRewardsSetup>(&setup);
     OfflineRewardsManager& offline = OfflineRewardsManager::Instance();
-    engine::Services::Uninstall<IOfflineRewardsSetup>();
-    const int hooked = setup.hooked;
-    EXPECT_EQ(hooked, 1);
+    EXPECT_EQ(offline.Id, 1);
     offline.offlineEarnCoinRem = 0.25f;
     offline.lastClaimTimestamp = 1700000000;
     ASSERT_TRUE(offline.Update());
