@@ -27,7 +27,9 @@ float Fraction(float amount) { return amount > 0.f ? std::fmod(amount, 1.f) : 0.
 }  // namespace
 
 void OfflineRewardsManager::OnInit() {
-    rewardList = DatabaseHelper::Instance().List<OfflineRewards>();
+    // The rates of the static data; without its table (not imported yet) every chapter earns the default.
+    DbConnection* db = DatabaseHelper::Instance().Connection();
+    if (db && db->IsOpen() && db->TableExists(OfflineRewards::Describe().Name())) rewardList = db->List<OfflineRewards>();
     if (lastClaimTimestamp == 0) {
         // Stamped at the first known server time; until then nothing accrues.
         const int now = TimeUtil::GetServerTimestamp();

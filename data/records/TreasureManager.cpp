@@ -61,6 +61,7 @@ const TreasureRewardModel* TreasureManager::FindTreasure(int id) const {
 
 int TreasureManager::RemainingSeconds(const TreasureRewardModel& box, int now) {
     const int64_t length = std::max(box.ColdDownTime, 0);
+    if (box.RewardState == TreasureState::LOCKED) return 0;
     if (box.UnlockBeginTime <= 0) return static_cast<int>(length);
     const int64_t left = static_cast<int64_t>(box.UnlockBeginTime) + length - now;
     return static_cast<int>(std::clamp<int64_t>(left, 0, length));

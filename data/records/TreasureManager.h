@@ -47,7 +47,7 @@ public:
     const TreasureRewardModel* FindTreasure(int id) const;
 
     // Seconds left of the box's cool-down at server time `now`, within 0..ColdDownTime (the whole
-    // cool-down while it has not begun).
+    // cool-down while it has not begun, 0 once LOCKED).
     static int RemainingSeconds(const TreasureRewardModel& box, int now);
     // Whether the box can be claimed at server time `now`: LOCKED, or LOCKING with its cool-down over.
     static bool IsClaimable(const TreasureRewardModel& box, int now);
