@@ -69,7 +69,6 @@ const std::vector<std::string> kStandIns = {
     "battle.Hud",                   // the battle HUD: no damage numbers
     "battle.ResultView",            // the result dialog: the main road's result view (RoadResultView)
     "data.ChapterConfig",           // the home layer's chapter service: the resource file's chapters
-    "data.OfflineRewardsSetup",     // the home layer's offline earning rules: none
     "data.RecruitGuide",            // the home layer's recruit guide: FirstRecruitGuide
     "ui.IdleCamera",                // the home screen's idle battle: no camera to slide
 };
@@ -155,7 +154,6 @@ void InstallDataSeams() {
     Services::Install<IDatabaseServices>(std::make_unique<GameDatabaseServices>());
     Services::Install<ISaveWriteWatch>(std::make_unique<ISaveWriteWatch>());  // every write goes ahead
     Services::Install<IChapterConfig>(ChapterConfig::FromResource(), kStandIn);
-    InstallDefaultStandIn<IOfflineRewardsSetup>();
     Services::Install<IRecruitGuide>(std::make_unique<FirstRecruitGuide>(), kStandIn);
 }
 
