@@ -30,12 +30,11 @@
 #include "engine/render/WorldDrawing.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/ui/Canvas.h"
-#include "data/settings/CPlayerPrefs.h"
-#include "data/settings/KVStorage.h"
 #include "content/GameServices.h"
 #include "foundation/ostrel/StartupHook.h"
 #include "content/HeadlessRoad.h"
 #include "content/MainRoadDirector.h"
+#include "ui/scene/SettingsFlush.h"
 #include "platform/audio/AudioController.h"
 
 #include <SDL.h>
@@ -159,32 +158,12 @@ std::optional<std::string> ParseArguments(int argc, char** argv, Options& option
     return std::nullopt;
 }
 
-// Keeps the settings stores on disk when the game goes away: on quit, on losing focus and when sent to
-// the background (a phone may kill a backgrounded game without another word).
-class SettingsFlusher : public engine::Component {
-public:
-    void OnApplicationQuit() override { Flush("quit"); }
-    void OnApplicationFocus(bool focused) override {
-        if (!focused) Flush("focus loss");
-    }
-    void OnApplicationPause(bool paused) override {
-        if (paused) Flush("pause");
-    }
-
-private:
-    static void Flush(const char* why) {
-        const bool settings = KVStorage::Flush();
-        const bool prefs = CPlayerPrefs::Save();
-        if (!settings || !prefs) LOG_WARN("idlehero: settings not fully saved on ", why);
-    }
-};
-
 // The services kept across scenes, and the director playing the main road. Each battle's line goes to
 // stdout as it ends.
 MainRoadDirector* BuildGame() {
     engine::SceneObject* services = engine::SceneObject::Create("Services");
     services->SetDontDestroyOnLoad();
-    services->AddComponent<SettingsFlusher>();
+    services->AddComponent<SettingsFlusher>();  // both settings stores on disk on quit and focus loss
     Ostrel::StartupHook::Run();  // "Prefabs/Bootstrap": the event system that turns pointers into UI events
 
     MainRoadDirector* director = MainRoadDirector::Create(0);

@@ -6,6 +6,7 @@
 #include "battle/effects/EffectCacheAsset.h"
 #include "battle/effects/InjureTextEffect.h"
 #include "content/BuffEffectTemplates.h"
+#include "content/SkillEffectTemplates.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -91,6 +92,7 @@ std::vector<std::string> BattleContentEffects::Keys() {
     std::vector<std::string> keys{INJURE_TEXT};
     for (const Flash& flash : FLASHES) keys.emplace_back(flash.key);
     for (const std::string& key : BuffEffectTemplates::Keys()) keys.push_back(key);
+    for (const std::string& key : SkillEffectTemplates::Keys()) keys.push_back(key);
     return keys;
 }
 
@@ -100,6 +102,7 @@ void BattleContentEffects::Register() {
         asset->effectConfigs.push_back({INJURE_TEXT, engine::Ref<BaseEffect>(MakeDamageNumber())});
         for (const Flash& flash : FLASHES) asset->effectConfigs.push_back({flash.key, engine::Ref<BaseEffect>(MakeFlash(flash))});
         BuffEffectTemplates::Append(asset->effectConfigs);
+        SkillEffectTemplates::Append(asset->effectConfigs);
         return asset;
     });
 }

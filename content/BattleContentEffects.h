@@ -9,7 +9,7 @@
 //   "collect_hero_effect"        the burst of a newly obtained hero
 // followed by the buff effects of BuffEffectTemplates ("addHp", "sleep", "Dizziness", "frost_shield").
 // The templates sit, inactive, under one root kept across scene loads (made again after an engine
-// reset). The skill effects' keys come with the skill catalogue.
+// reset). Then the skill effects of SkillEffectTemplates.
 
 #include <string>
 #include <vector>

@@ -6,7 +6,6 @@
 #include "battle/slots/HeroPlaceholder.h"
 #include "content/BattleArena.h"
 #include "engine/core/LayerMask.h"
-#include "engine/core/ProcessState.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/physics/BoxCollider.h"
@@ -83,10 +82,6 @@ void BuildSlot(engine::SceneObject& group, BattleHeroCamp camp, int index) {
     ringSprite->SetSortingOrder(-50);
 }
 
-engine::Ref<engine::SceneObject>& CurrentRootRef() {
-    static engine::ProcessLocal<engine::Ref<engine::SceneObject>> root("content.BattleSceneTemplate.root");
-    return root.Get();
-}
 
 void BuildArena(engine::SceneObject& arena) {
     arena.SetLayer(engine::LayerMask::NameToLayer("Plane"));
@@ -153,19 +148,11 @@ glm::vec3 BattleSceneTemplate::SlotPosition(BattleHeroCamp camp, int slot) {
 
 // One part per top-level child, so that the scene switcher builds the scene a child per frame.
 void BattleSceneTemplate::Register() {
-    // Until the main road switches scenes through the scene switcher, the battle built last is the
-    // root that pooled effects and bullets without a parent go under.
-    const auto root = [](engine::SceneObject& battle) { CurrentRootRef() = engine::Ref<engine::SceneObject>(&battle); };
-    engine::TemplateRegistry::RegisterParts(PATH, root,
+    engine::TemplateRegistry::RegisterParts(PATH, nullptr,
                                             {{"Arena", BuildArena},
                                              {"GroundTiles", BuildGroundTiles},
                                              {POINTS, BuildPoints},
                                              {"CameraRig", BuildCameraRig},
                                              {"UICamera", BuildUiCamera},
                                              {"BattleManager", BuildManager}});
-}
-
-engine::Transform* BattleSceneTemplate::CurrentRoot() {
-    engine::SceneObject* object = CurrentRootRef().Get();
-    return object != nullptr ? &object->GetTransform() : nullptr;
 }

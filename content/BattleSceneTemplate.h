@@ -2,6 +2,7 @@
 // [SECTION] The battle scene template ("Scenes/Battle")
 //   Battle
 //     Arena        ground box on layer "Plane" (BattleArena: the navigation mesh)
+//     GroundTiles  the checkerboard of unit cells over the board
 //     Points       the slot root the conductor finds by name:
 //       role         own slots "0".."8" (HeroPlaceholder, touch box, unit container, floor marker,
 //                    merge highlight, level label, and the slot's ring lying on the field)
@@ -39,8 +40,6 @@ public:
     static constexpr float SLOT_RING_SIZE = SLOT_SPACING * 0.86f;
 
     static glm::vec3 SlotPosition(BattleHeroCamp camp, int slot);
+    // One part per top-level child, so the scene switcher builds the battle a child per frame.
     static void Register();
-    // The root of the battle scene built last, while it lives; null otherwise. The scene root that
-    // pooled effects and bullets go under (the composition root answers ISceneRootSource with it).
-    static engine::Transform* CurrentRoot();
 };

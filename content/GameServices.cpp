@@ -123,8 +123,8 @@ public:
 class BattleSceneRoot : public ISceneRootSource {
 public:
     engine::Transform* CurrentRoot() override {
-        if (engine::SceneObject* root = SceneMag::CurrentRoot()) return &root->GetTransform();
-        return BattleSceneTemplate::CurrentRoot();
+        engine::SceneObject* root = SceneMag::CurrentRoot();
+        return root != nullptr ? &root->GetTransform() : nullptr;
     }
 };
 

@@ -15,6 +15,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "ui/scene/SceneMag.h"
 
 namespace {
 
@@ -92,13 +93,32 @@ engine::Routine MainRoadDirector::Drive() {
         Fail(SaveFailures::First());
         co_return;
     }
+    // The one engine scene; the battles are scene templates switched inside it.
+    SceneMag::Instance()->LoadCorvaMainScene();
     phase = Phase::Playing;
     booted = true;
 
     while (levels == 0 || played < levels) {
         const std::string tag = CurrentTag();
         if (RoadResultView* view = RoadResultView::Installed()) view->Clear();
-        engine::Engine::LoadScene("Battle");
+        // A fresh battle scene each time (the one on screen is reloaded), built a child per frame.
+        SceneMag::Instance()->LoadScene(Scenes::Battle);
+        for (int frame = 0; SceneMag::CurrentName() != Scenes::Battle; ++frame) {
+            const SceneMag* scenes = SceneMag::CachedInstance();
+            if (scenes == nullptr) {
+                Fail("the scene switcher went away");
+                co_return;
+            }
+            if (scenes->loadingScene == nullptr) {
+                Fail("the battle scene could not be loaded (no template \"" + std::string(Scenes::Battle) + "\")");
+                co_return;
+            }
+            if (frame >= SCENE_FRAMES) {
+                Fail("the battle scene was not ready after " + std::to_string(SCENE_FRAMES) + " frames");
+                co_return;
+            }
+            co_await FrameSteps::Next();
+        }
         co_await FrameSteps::Next();
         BattleManager* manager = BattleManager::CachedInstance();
         if (manager == nullptr) {

@@ -4,13 +4,15 @@
 // kept across scene loads, beside the game database component. At the end of every frame (after
 // rendering, as if between two frames) it takes one step:
 //   boot      waits for the database start-up (one step per frame); then loads the account and the level
-//   battle    loads the scene "Battle", lets it run one frame, adds the automatic skill release, starts
+//   battle    switches to the scene template "Scenes/Battle" (SceneMag, inside the engine scene "Main"),
+//             waits until it is on screen, lets it run one frame, adds the automatic skill release, starts
 //             the fight with auto-skill on (when the player has a hero on the board) and waits for the
 //             result view; then reports the battle's line and goes on with the next battle (the next
 //             level after a win, the same one after a loss)
 // It stops after `levels` battles (0: never), or fails (FailureMessage) when the database cannot be
-// opened, the battle scene has no conductor, no road result view is installed (RoadResultView, the
-// composition root's stand-in for the result dialog) or a battle shows no result in time.
+// opened, the battle scene cannot be loaded or has no conductor, no road result view is installed
+// (RoadResultView, the composition root's stand-in for the result dialog) or a battle shows no result
+// in time.
 //
 // Each battle is reported as one line,
 //   battle <chapter>-<level> <win|loss> <seconds>s coins=+<n>
@@ -34,6 +36,8 @@ public:
     static constexpr float RESULT_GRACE_SECONDS = 10.f;
     // Frames the database start-up may take.
     static constexpr int DATABASE_FRAMES = 60 * 60;
+    // Frames the battle scene may take to be built and shown.
+    static constexpr int SCENE_FRAMES = 10 * 60;
 
     enum class Phase { Booting, Playing, Finished, Failed };
 

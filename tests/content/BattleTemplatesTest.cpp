@@ -17,6 +17,7 @@
 #include "battle/slots/HeroPlaceholder.h"
 #include "content/BattleContent.h"
 #include "content/BattleSceneTemplate.h"
+#include "ui/scene/SceneMag.h"
 #include "content/GameServices.h"
 #include "content/HeroTemplates.h"
 #include "content/UnitAnimatorFactory.h"
@@ -244,7 +245,11 @@ TEST_F(BattleContentTest, TheBattleSceneHoldsBothBoardsTheGroundAndTheConductor)
 
 TEST_F(BattleContentTest, TheBattleSceneHoldsLooseEffectsAndASkillPointShakesItsCamera) {
     engine::LogCapture quiet;  // no game database here: the conductor finds no line-up
-    engine::SceneObject* scene = engine::SceneObject::Instantiate(BattleSceneTemplate::PATH);
+    // Through the scene switcher, whose scene on screen is the root loose effects go under.
+    engine::Engine::SetFixedStep(true);
+    SceneMag::Instance()->LoadScene(Scenes::Battle);
+    for (int i = 0; i < 20 && SceneMag::CurrentRoot() == nullptr; ++i) engine::Engine::Tick(1.f / 60.f);
+    engine::SceneObject* scene = SceneMag::CurrentRoot();
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(SceneRoot::Current(), &scene->GetTransform());
 

@@ -8,6 +8,7 @@
 
 #include "battle/camera/GameCamera.h"
 #include "battle/combat/AttackInfo.h"
+#include "battle/effects/GameEffectManager.h"
 #include "battle/effects/SceneRoot.h"
 #include "battle/manager/BattleManager.h"
 #include "battle/services/HeroStatusBar.h"
@@ -161,6 +162,34 @@ TEST_F(BattleView, AHitDrawsItsDamageNumberOverTheUnit) {
     unit->Injured(AttackInfo{}, DamageResult{true, 40.f});
     engine::Engine::Tick(0.f);
     EXPECT_GT(Count(Draw(), *at, half, red), redBefore + 50) << "a critical hit's red number";
+}
+
+// A sun rain shown on the enemy board draws its placeholder at the aimed point while it rains, and
+// nothing moves on the own board.
+TEST_F(BattleView, ASunRainShowsItsPlaceholderAtTheAimedPointMidRain) {
+    const glm::vec3 aimed = BattleSceneTemplate::SlotPosition(BattleHeroCamp::Enemy, 4);
+    const glm::vec3 elsewhere = BattleSceneTemplate::SlotPosition(BattleHeroCamp::Self, 4);
+    auto at = PixelOf(aimed);
+    auto away = PixelOf(elsewhere);
+    ASSERT_TRUE(at.has_value());
+    ASSERT_TRUE(away.has_value());
+    const Frame before = Draw();
+    ASSERT_NE(GameEffectManager::Instance().ShowEffect("sun_rain", aimed), nullptr);
+    for (int i = 0; i < 60; ++i) engine::Engine::Tick(0.f);  // 1 s into its 3.4 s of waves
+    const Frame mid = Draw();
+    ASSERT_EQ(mid.width, before.width);
+    const auto changed = [&](glm::ivec2 centre) {
+        int n = 0;
+        for (int y = std::max(0, centre.y - 30); y < std::min(mid.height, centre.y + 30); ++y) {
+            for (int x = std::max(0, centre.x - 30); x < std::min(mid.width, centre.x + 30); ++x) {
+                const glm::ivec3 d = glm::abs(mid.At(x, y) - before.At(x, y));
+                n += d.r + d.g + d.b > 40;
+            }
+        }
+        return n;
+    };
+    EXPECT_GT(changed(*at), 400) << "the rain's picture over the aimed slot";
+    EXPECT_EQ(changed(*away), 0) << "nothing drawn over the own board";
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "content/GameServices.h"
 #include "content/RoadResultView.h"
 #include "data/records/AccountRecord.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/SceneObject.h"
@@ -36,6 +37,7 @@
 #include "foundation/timer/ScoreUpdater.h"
 #include "foundation/game/SharedAssetLoader.h"
 #include "foundation/platform/AndroidAPI.h"
+#include "ui/scene/SceneMag.h"
 
 namespace fs = std::filesystem;
 
@@ -94,11 +96,17 @@ TEST_F(GameServicesTest, TheChecksSeeASeamLeftUnsetAndAStandInTheListDoesNotName
 TEST_F(GameServicesTest, TheSeamsAnswerWithTheGamesImplementations) {
     EXPECT_NE(RoadResultView::Installed(), nullptr) << "the main road's result view stands in for the dialog";
     EXPECT_NE(dynamic_cast<AndroidAPI*>(&Reg::PlatformAPI()), nullptr);
-    // The scene root is the battle scene while it lives.
+    // The scene root is the scene on screen of the scene switcher, while it lives.
     engine::LogCapture quiet;  // no game database opened here
-    engine::SceneObject* scene = engine::SceneObject::Instantiate(BattleSceneTemplate::PATH);
+    EXPECT_EQ(SceneRoot::Current(), nullptr);
+    engine::Engine::SetFixedStep(true);
+    SceneMag::Instance()->LoadScene(Scenes::Battle);
+    for (int i = 0; i < 20 && SceneMag::CurrentRoot() == nullptr; ++i) engine::Engine::Tick(1.f / 60.f);
+    engine::SceneObject* scene = SceneMag::CurrentRoot();
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(SceneRoot::Current(), &scene->GetTransform());
+    engine::SceneObject::Destroy(scene);
+    EXPECT_EQ(SceneRoot::Current(), nullptr) << "a gone scene holds nothing";
 }
 
 TEST(GameServicesBootTest, AFolderThatCannotBeUsedInstallsNothing) {

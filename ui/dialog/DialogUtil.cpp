@@ -3,14 +3,14 @@
 #include "engine/core/TemplateRef.h"
 #include "engine/resources/AsyncLoad.h"
 #include "foundation/Reg.h"
-#include "ui/UiScreen.h"
+#include "foundation/util/ScreenHelper.h"
 
 Dialog<>* DialogUtil::CreateDialog(std::string_view dialogName) {
     if (dialogName.empty()) return nullptr;
     const engine::TemplateRef<Dialog<>> dialogTemplate(std::string(FOLDER) + std::string(dialogName));
     if (!dialogTemplate.Exists()) return nullptr;
     Dialog<>* dialog = dialogTemplate.Instantiate();
-    if (dialog != nullptr) UiScreen::HighlyAdapted(*dialog);
+    if (dialog != nullptr) ScreenHelper::HighlyAdapted(dialog);
     return dialog;
 }
 

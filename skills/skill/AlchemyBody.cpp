@@ -1,0 +1,20 @@
+#include "skills/skill/AlchemyBody.h"
+
+#include <memory>
+#include "battle/services/HandleBuffHelper.h"
+#include "engine/core/SceneObject.h"
+#include "skills/buffs/Buffs.h"
+
+namespace HeroSkill {
+
+void AlchemyBody::Do(const ReleaseSkillParameter* /*parameter*/) {
+    HeroBase* caster = heroBase.Get();
+    if (!skill || caster == nullptr) return;
+    HandleBuffHelper::AddBuff(caster, std::make_shared<Buff::Derived::DeBuffReduce>(static_cast<float>(skill->DeBuffReduce), DurationType::Permanent, 0.f));
+    if (engine::ParticleSystem* particles = effect.Get() ; particles != nullptr && !caster->IsIdleHero()) {
+        particles->GetSceneObject()->SetActive(true);
+        particles->Play(true);
+    }
+}
+
+}  // namespace HeroSkill

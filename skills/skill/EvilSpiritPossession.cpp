@@ -1,0 +1,20 @@
+#include "skills/skill/EvilSpiritPossession.h"
+
+#include <memory>
+#include "battle/services/HandleBuffHelper.h"
+#include "engine/core/SceneObject.h"
+#include "skills/buffs/Buffs.h"
+
+namespace HeroSkill::Demon {
+
+void EvilSpiritPossession::Do(const ReleaseSkillParameter* /*parameter*/) {
+    HeroBase* caster = heroBase.Get();
+    if (!skill || caster == nullptr) return;
+    HandleBuffHelper::AddBuff(caster, std::make_shared<Buff::Basic::DamageReduceBuff>(static_cast<float>(skill->DamageReduce), DurationType::Permanent, 0.f));
+    if (engine::ParticleSystem* particles = skillEffect.Get()) {
+        particles->GetSceneObject()->SetActive(true);
+        particles->Play(true);
+    }
+}
+
+}  // namespace HeroSkill::Demon
