@@ -101,7 +101,9 @@ SceneObject* UiQuery::CoverAt(const SceneObject& object, glm::vec2 point) {
     const std::vector<RaycastResult> hits = EventSystem::RaycastAll(point);
     if (hits.empty()) return nullptr;  // nothing takes the press: nothing covers either
     SceneObject* front = hits.front().object.Get();
-    if (front == nullptr || Inside(front, object)) return nullptr;
+    // The object itself, a part of it, or (for a label that takes no presses) the ancestor that
+    // takes them under it: the press lands where it was aimed.
+    if (front == nullptr || Inside(front, object) || Inside(&object, *front)) return nullptr;
     return front;
 }
 

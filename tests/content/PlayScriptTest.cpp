@@ -132,6 +132,11 @@ TEST_F(PlayScriptTest, ACoveredTapAndAnAmbiguousTextFailWithTheReason) {
     EXPECT_NE(ambiguous.err.find("/HomePage/startBtn"), std::string::npos) << ambiguous.err;
     EXPECT_NE(ambiguous.err.find("/HomePage/settingBtn"), std::string::npos) << ambiguous.err;
 
+    // A label that takes no presses is not covered by the page under it.
+    Played label = Play("expect \"Begin\" within 5s\ntap \"Begin\"\nwait 10f\n", "label");
+    EXPECT_EQ(label.status, 0) << label.err;
+    EXPECT_EQ(StartPresses("label"), 0);
+
     Played missing = Play("expect \"Nowhere\" within 5f\n");
     EXPECT_EQ(missing.status, PlayScript::EXIT_STEP_FAILED);
     EXPECT_NE(missing.err.find(":1: expect \"Nowhere\" within 5f: no visible text contains \"Nowhere\""),
