@@ -1,14 +1,18 @@
 // idlehero: boots the engine and plays the game's main road (MainRoadDirector), in an SDL2 window when
 // a display is there and headless otherwise.
 //
-//   idlehero [--headless] [--levels K] [--frames N] [--seed N] [--data DIR] [--screenshot FILE] [--help]
+//   idlehero [--headless] [--levels K] [--frames N] [--seed N] [--data DIR] [--screenshot FILE]
+//            [--play FILE] [--help]
 //
 // Headless without a frame count or screenshot (or with --levels) plays K battles of the main road
 // (default 1) and prints one line per battle and a summary. Otherwise the road is played frame by frame,
 // in the window until it is closed or for the frames counted, printing each battle's line as it ends.
 //
+// --play FILE plays the script headless (content/PlayScript), step by step as a player would.
+//
 // Exit codes: 0 after a clean run, 1 when the run could not start (data folder, game database), a battle
-// never ended or the screenshot could not be written, 2 for bad arguments.
+// never ended or the screenshot could not be written, 2 for bad arguments and for a play script with a
+// bad line or a failed step.
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -33,6 +37,7 @@
 #include "content/GameServices.h"
 #include "foundation/ostrel/StartupHook.h"
 #include "content/HeadlessRoad.h"
+#include "content/PlayScript.h"
 #include "content/MainRoadDirector.h"
 #include "ui/scene/SettingsFlush.h"
 #include "platform/audio/AudioController.h"
@@ -67,6 +72,8 @@ const char* const USAGE =
     "  --seed N           seed the random streams (a whole number, 0 or more)\n"
     "  --data DIR         save folder (default $XDG_DATA_HOME/idlehero or ~/.local/share/idlehero)\n"
     "  --screenshot FILE  after the last frame, write what the game shows to FILE as PNG\n"
+    "  --play FILE        play the script FILE headless (tap, hold, drag, wait, expect, screenshot,\n"
+    "                     dump; one step a line); a bad line or failed step exits 2\n"
     "  --help             show this text\n";
 
 struct Options {
@@ -78,6 +85,7 @@ struct Options {
     std::optional<std::string> dataDir;
     std::optional<std::string> screenshot;
     std::optional<int> levels;
+    std::optional<std::string> play;
 };
 
 // Decimal digits only, no sign, no spaces, within the limit.
@@ -146,6 +154,11 @@ std::optional<std::string> ParseArguments(int argc, char** argv, Options& option
             if (auto error = value(text)) return error;
             if (text.empty()) return std::string("--data needs a folder");
             options.dataDir = std::string(text);
+        } else if (name == "--play") {
+            std::string_view text;
+            if (auto error = value(text)) return error;
+            if (text.empty()) return std::string("--play needs a script file");
+            options.play = std::string(text);
         } else if (name == "--screenshot") {
             std::string_view text;
             if (auto error = value(text)) return error;
@@ -225,6 +238,20 @@ int main(int argc, char** argv) {
 
     if (options.seed) engine::Random::SeedAll(*options.seed);
 
+    if (options.play) {
+        if (options.levels || options.framesGiven || options.screenshot) {
+            std::fprintf(stderr, "idlehero: --play cannot be combined with --levels, --frames or --screenshot\n%s", USAGE);
+            return EXIT_BAD_ARGUMENTS;
+        }
+        PlayOptions playOptions;
+        playOptions.file = *options.play;
+        playOptions.dataDir = engine::DataFolder::Path();
+        playOptions.seed = options.seed.value_or(0);
+        const int status = PlayScript::Run(playOptions, std::cout, std::cerr);
+        SDL_Quit();
+        return status;
+    }
+
     // The main road played by itself: K battles, one line each, then a summary.
     const bool road = options.levels.has_value() ||
                       (options.headless && !options.framesGiven && !options.screenshot.has_value());
@@ -301,7 +328,8 @@ int main(int argc, char** argv) {
             if (wait > 0.0) SDL_Delay(static_cast<uint32_t>(wait * 1000.0));
         }
         if (engine::Input::QuitRequested()) break;
-        if (director && director->GetPhase() == MainRoadDirector::Phase::Failed) break;
+        // A start-up that failed keeps its message on screen in a window until it is closed.
+        if (director && director->GetPhase() == MainRoadDirector::Phase::Failed && (!windowed || director->Booted())) break;
     }
     bool roadFailed = false;
     if (!director) {

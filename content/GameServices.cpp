@@ -14,6 +14,9 @@
 #include "content/BattleContent.h"
 #include "content/BattleSceneTemplate.h"
 #include "content/FirstRecruitGuide.h"
+#include "content/HeroSpriteAsset.h"
+#include "content/HomeScene.h"
+#include "content/LaunchScene.h"
 #include "content/RoadResultView.h"
 #include "content/dialogs/DialogTemplates.h"
 #include "content/platform/PlatformObjects.h"
@@ -37,6 +40,7 @@
 #include "foundation/game/GameHelper.h"
 #include "foundation/game/SharedSprite.h"
 #include "foundation/util/ServerTimestampSource.h"
+#include "meta/heroes/HeroUpgradeService.h"
 #include "platform/analytics/BattleAnalytics.h"
 #include "platform/audio/SoundHelper.h"
 #include "platform/host/DesktopAdBridgeHost.h"
@@ -62,13 +66,10 @@ const std::vector<std::string> kStandIns = {
     "battle.AimingQuery",           // the aiming mode: never aiming
     "battle.BoardMerged",           // the battle HUD's hero list: nothing to reload
     "battle.FailureGuide",          // the meta game's failure tip: nothing recorded
-    "battle.HeroUpgrade",           // the meta game's upgrade rule: the slot's own level cap and costs
     "battle.Hud",                   // the battle HUD: no damage numbers
     "battle.ResultView",            // the result dialog: the main road's result view (RoadResultView)
     "data.ChapterConfig",           // the home layer's chapter service: the resource file's chapters
-    "data.OfflineRewardsSetup",     // the home layer's offline earning rules: none
     "data.RecruitGuide",            // the home layer's recruit guide: FirstRecruitGuide
-    "foundation.HeroSpriteSource",  // the home subsystem's hero cards: none
     "ui.IdleCamera",                // the home screen's idle battle: no camera to slide
 };
 
@@ -146,14 +147,13 @@ void InstallEngineSeams() {}
 void InstallFoundationSeams() {
     Services::Install<ISpriteSource>(std::make_unique<ResourceSpriteSource>());
     Services::Install<IGameItemCatalog>(std::make_unique<DatabaseItemCatalog>());
-    InstallDefaultStandIn<IHeroSpriteSource>();
+    Services::Install<IHeroSpriteSource>(std::make_unique<HeroSpriteSource>());
 }
 
 void InstallDataSeams() {
     Services::Install<IDatabaseServices>(std::make_unique<GameDatabaseServices>());
     Services::Install<ISaveWriteWatch>(std::make_unique<ISaveWriteWatch>());  // every write goes ahead
     Services::Install<IChapterConfig>(ChapterConfig::FromResource(), kStandIn);
-    InstallDefaultStandIn<IOfflineRewardsSetup>();
     Services::Install<IRecruitGuide>(std::make_unique<FirstRecruitGuide>(), kStandIn);
 }
 
@@ -165,7 +165,7 @@ void InstallUiSeams() {
 void InstallBattleSeams() {
     Services::Install<IBattleResultView>(std::make_unique<RoadResultView>(), kStandIn);
     Services::Install<IHeroLookup>(std::make_unique<IHeroLookup>());  // its body reads the game database
-    InstallDefaultStandIn<IHeroUpgrade>();
+    Services::Install<IHeroUpgrade>(std::make_unique<HeroUpgradeService>());  // the one level-up rule
     InstallDefaultStandIn<IBoardMergeListener>();
     Services::Install<IDialogQuery>(std::make_unique<DialogStackQuery>());
     InstallDefaultStandIn<IAimingQuery>();
@@ -213,6 +213,9 @@ bool GameServices::Boot(const BootOptions& options, std::string* error) {
     CPlayerPrefs::Open();
     engine::TweenManager::AttachToEngine();
     BattleContent::Register();
+    LaunchScene::Register();
+    HeroSpriteAsset::Register();
+    HomeScene::Register();
     DialogTemplates::Register();
     UiContent::Register();
 

@@ -6,8 +6,8 @@
 #include "battle/manager/BattleManager.h"
 #include "battle/unit/HeroBase.h"
 #include "content/AutoSkillDriver.h"
+#include "content/LaunchScene.h"
 #include "content/RoadResultView.h"
-#include "data/db/Database.h"
 #include "data/db/SaveWrites.h"
 #include "data/records/AccountRecord.h"
 #include "engine/core/Engine.h"
@@ -15,6 +15,9 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "meta/home/HomePage.h"
+#include "meta/startup/Launcher.h"
 #include "ui/scene/SceneMag.h"
 
 namespace {
@@ -45,13 +48,15 @@ std::string MainRoadDirector::CurrentTag() {
 // [SECTION] Life
 
 MainRoadDirector* MainRoadDirector::Create(int levels) {
+    LaunchScene::Load();
     engine::SceneObject* object = engine::SceneObject::Create("MainRoad");
     object->SetDontDestroyOnLoad();
-    object->AddComponent<Database>();
     MainRoadDirector* director = object->AddComponent<MainRoadDirector>();
     director->levels = levels;
     return director;
 }
+
+bool MainRoadDirector::AtHome() { return SceneMag::CurrentName() == Scenes::Home && HomePage::Current() != nullptr; }
 
 void MainRoadDirector::Start() { StartRoutine(Drive(), "main road"); }
 
@@ -62,47 +67,50 @@ void MainRoadDirector::Fail(std::string message) {
 }
 
 engine::Routine MainRoadDirector::Drive() {
-    // Boot: the database start-up runs one step per frame on its component beside this one. Only
-    // handles are kept across the waits; each is resolved again after one.
-    const engine::Ref<Database> database(GetComponent<Database>());
-    if (!database) {
-        Fail("the main road has no database component");
-        co_return;
-    }
+    // Boot: the launch scene's launcher runs the start-up (the database, then the records); the road
+    // waits for it to end at home. Nothing is kept across the waits but values.
     if (RoadResultView::Installed() == nullptr) {
         Fail("the main road has no result view installed");
         co_return;
     }
     co_await engine::WaitEndOfFrame{};
-    for (int frame = 1; database && !database->IsLoaded() && !database->HasFailed() && frame < DATABASE_FRAMES;
-         ++frame) {
+    for (int frame = 1; Launcher::LastOutcome() == Launcher::Outcome::Running && frame < DATABASE_FRAMES; ++frame) {
         co_await FrameSteps::Next();
     }
-    if (!database) {
-        Fail("the game database component went away");
-        co_return;
-    }
-    if (!database->IsLoaded()) {
+    if (Launcher::LastOutcome() == Launcher::Outcome::Failed) {
         Fail("the game database could not be opened" +
-             (database->FailureMessage().empty() ? std::string() : ": " + database->FailureMessage()));
+             (Launcher::LastFailure().empty() ? std::string() : ": " + Launcher::LastFailure()));
         co_return;
     }
-    AccountRecord::Instance().Init();
-    LevelManager::Instance().Init();
+    if (Launcher::LastOutcome() != Launcher::Outcome::Home) {
+        Fail("the start-up did not finish");
+        co_return;
+    }
     if (SaveFailures::Any()) {  // the first hero or the guide's marker was not saved
         Fail(SaveFailures::First());
         co_return;
     }
-    // The one engine scene; the battles are scene templates switched inside it.
-    SceneMag::Instance()->LoadCorvaMainScene();
+    // The launcher loaded the one engine scene and home inside it; the battles are scene templates
+    // switched inside it too.
     phase = Phase::Playing;
     booted = true;
+    for (int frame = 0; !AtHome() && frame < SCENE_FRAMES; ++frame) co_await FrameSteps::Next();
+    if (!AtHome()) {
+        Fail("the home scene did not show");
+        co_return;
+    }
 
     while (levels == 0 || played < levels) {
         const std::string tag = CurrentTag();
         if (RoadResultView* view = RoadResultView::Installed()) view->Clear();
-        // A fresh battle scene each time (the one on screen is reloaded), built a child per frame.
-        SceneMag::Instance()->LoadScene(Scenes::Battle);
+        // The start button of the home page, as the player presses it: a battle scene afresh, built a
+        // child per frame unless it was preloaded.
+        if (HomePage* page = HomePage::Current(); page != nullptr && page->startBtn) {
+            page->startBtn->Press();
+        } else {
+            Fail("the home page has no start button");
+            co_return;
+        }
         for (int frame = 0; SceneMag::CurrentName() != Scenes::Battle; ++frame) {
             const SceneMag* scenes = SceneMag::CachedInstance();
             if (scenes == nullptr) {
@@ -125,13 +133,7 @@ engine::Routine MainRoadDirector::Drive() {
             Fail("the battle scene has no conductor");
             co_return;
         }
-        manager->GetSceneObject()->AddComponent<AutoSkillDriver>();
-        bool hasHero = false;
-        for (const engine::Ref<HeroBase>& ref : manager->heroes) {
-            if (ref.Get() != nullptr && ref.Get()->IsHero()) hasHero = true;
-        }
-        manager->autoSkill = hasHero;
-        manager->DoBattleStart();
+        RoadResultView::StartFight(*manager);
         const double startTime = engine::Time::ScaledTime();
         const double startClock = engine::Time::UnscaledTime();
         const double limit = manager->battleTime_Sec + BattleManager::RESULT_DELAY_SECONDS + RESULT_GRACE_SECONDS;
@@ -164,6 +166,19 @@ engine::Routine MainRoadDirector::Drive() {
         line.coins = outcome->coins;
         line.seconds = endTime - startTime + engine::Time::UnscaledDeltaTime();
         if (onBattle) onBattle(line);
+        // Continue: back home, as the result view's button does.
+        if (RoadResultView* view = RoadResultView::Installed()) {
+            if (engine::Button* button = view->ContinueButton()) {
+                button->Press();
+            } else {
+                view->Continue();
+            }
+        }
+        for (int frame = 0; !AtHome() && frame < SCENE_FRAMES; ++frame) co_await FrameSteps::Next();
+        if (!AtHome()) {
+            Fail("the home scene did not show after battle " + tag);
+            co_return;
+        }
     }
     phase = Phase::Finished;
 }

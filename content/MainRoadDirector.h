@@ -3,12 +3,14 @@
 // Plays the main road frame by frame, the same way in a window and headless: a component on an object
 // kept across scene loads, beside the game database component. At the end of every frame (after
 // rendering, as if between two frames) it takes one step:
-//   boot      waits for the database start-up (one step per frame); then loads the account and the level
-//   battle    switches to the scene template "Scenes/Battle" (SceneMag, inside the engine scene "Main"),
-//             waits until it is on screen, lets it run one frame, adds the automatic skill release, starts
+//   boot      waits for the launch scene's start-up (Launcher) to end at home; it fails with the
+//             launcher's message when the database cannot be opened
+//   battle    presses the home page's start button, which switches to the scene template
+//             "Scenes/Battle" (SceneMag, inside the engine scene "Main"), waits until it is on screen,
+//             lets it run one frame, adds the automatic skill release, starts
 //             the fight with auto-skill on (when the player has a hero on the board) and waits for the
 //             result view; then reports the battle's line and goes on with the next battle (the next
-//             level after a win, the same one after a loss)
+//             level after a win, the same one after a loss) after pressing Continue, back at home
 // It stops after `levels` battles (0: never), or fails (FailureMessage) when the database cannot be
 // opened, the battle scene cannot be loaded or has no conductor, no road result view is installed
 // (RoadResultView, the composition root's stand-in for the result dialog) or a battle shows no result
@@ -36,7 +38,7 @@ public:
     static constexpr float RESULT_GRACE_SECONDS = 10.f;
     // Frames the database start-up may take.
     static constexpr int DATABASE_FRAMES = 60 * 60;
-    // Frames the battle scene may take to be built and shown.
+    // Frames a scene (the battle, home) may take to be built and shown.
     static constexpr int SCENE_FRAMES = 10 * 60;
 
     enum class Phase { Booting, Playing, Finished, Failed };
@@ -49,7 +51,8 @@ public:
         std::string Text() const;
     };
 
-    // The object "MainRoad" (kept across scene loads) with the database and a director playing
+    // Loads the launch scene (the start-up), then makes the object "MainRoad" (kept across scene loads)
+    // with a director playing
     // `levels` battles (0: until stopped).
     static MainRoadDirector* Create(int levels);
 
@@ -71,6 +74,7 @@ public:
     void Start() override;
 
 private:
+    static bool AtHome();
     engine::Routine Drive();
     void Fail(std::string message);
 

@@ -7,6 +7,8 @@
 //   BM_FullBoardFrameWithBuffs   the full board with buffs at work on every unit: three permanent buffs
 //                                (attack, defence ratio, damage reduction), a shield, a timed haste renewed
 //                                whenever it ends, and a heal over time
+//   BM_FullBoardFrameWithSkills  the full board with buffs, and each side's first unit casting an area skill
+//                                every 3 s in turn: a sun rain, a wave and a poison field
 //   BM_EarlyBattleFrame          a typical early battle: 2 own heroes against 3 enemies
 //   BM_NearestOpponentBaseline   the yardstick: 162 units each find the nearest of 162 opponents
 //
@@ -46,6 +48,9 @@
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "skills/buffs/Buffs.h"
+#include "skills/skill/AlchemyPoison.h"
+#include "skills/skill/BigWaveMoment.h"
+#include "skills/skill/SunRain.h"
 
 namespace {
 
@@ -187,7 +192,51 @@ private:
     std::vector<std::pair<engine::Ref<HeroBase>, std::shared_ptr<BuffBase>>> hastes;
 };
 
-void PlayFrames(benchmark::State& state, bool defaultAvoidance, BuffLoad* buffs = nullptr) {
+// Each side's first living unit casts an area skill every CAST_FRAMES frames, in turn a sun rain on its
+// enemy, a wave along its facing and a poison field on its enemy, with the shipped rows' values.
+class SkillLoad {
+public:
+    static constexpr int CAST_FRAMES = 180;
+
+    void Start() { frame = 0; }
+    void Step(BattleManager& manager) {
+        if (frame++ % CAST_FRAMES != 0) return;
+        const int kind = (frame / CAST_FRAMES) % 3;
+        for (HeroList* side : {&manager.heroes, &manager.enemies}) {
+            for (const auto& ref : *side) {
+                HeroBase* caster = ref.Get();
+                if (caster == nullptr || caster->DeathReports() > 0) continue;
+                Cast(caster, kind);
+                break;
+            }
+        }
+    }
+
+private:
+    static void Cast(HeroBase* caster, int kind) {
+        Skill row;
+        row.SkillNum = 1;
+        row.Lv = 1;
+        if (kind == 0) {
+            row.Range = 8.f;
+            row.Damage = 50.f;
+            HeroSkill::Apollo::SunRain(caster, &row).Do(nullptr);
+        } else if (kind == 1) {
+            row.Range = 6.f;
+            row.Radius = 6.f;
+            row.Damage = 8.f;
+            HeroSkill::Poseidon::BigWaveMoment(caster, &row).Do(nullptr);
+        } else {
+            row.Range = 6.f;
+            row.Duration = 5.f;
+            row.Damage = 45.f;
+            HeroSkill::AlchemyPoison(caster, &row).Do(nullptr);
+        }
+    }
+    int frame = 0;
+};
+
+void PlayFrames(benchmark::State& state, bool defaultAvoidance, BuffLoad* buffs = nullptr, SkillLoad* skills = nullptr) {
     Game& game = Get();
     BattleManager* manager = game.Load(defaultAvoidance);
     if (manager == nullptr) {
@@ -195,6 +244,7 @@ void PlayFrames(benchmark::State& state, bool defaultAvoidance, BuffLoad* buffs 
         return;
     }
     if (buffs != nullptr) buffs->Give(*manager);
+    if (skills != nullptr) skills->Start();
     std::size_t units = manager->heroes.size() + manager->enemies.size();
     int frame = 0;
     for (auto _ : state) {
@@ -203,10 +253,14 @@ void PlayFrames(benchmark::State& state, bool defaultAvoidance, BuffLoad* buffs 
             Fingerprint(state, *BattleManager::CachedInstance());
             BattleManager* next = game.Load(defaultAvoidance);
             if (buffs != nullptr && next != nullptr) buffs->Give(*next);
+            if (skills != nullptr) skills->Start();
             frame = 0;
             state.ResumeTiming();
         }
         if (buffs != nullptr) buffs->Renew();
+        if (skills != nullptr) {
+            if (BattleManager* now = BattleManager::CachedInstance()) skills->Step(*now);
+        }
         engine::Engine::Tick(STEP);
         ++frame;
     }
@@ -238,6 +292,14 @@ void BM_FullBoardFrameWithBuffs(benchmark::State& state) {
     PlayFrames(state, false, &buffs);
 }
 BENCHMARK(BM_FullBoardFrameWithBuffs)->Unit(benchmark::kMicrosecond)->Iterations(2 * FRAMES_PER_BATTLE);
+
+void BM_FullBoardFrameWithSkills(benchmark::State& state) {
+    FullBoard();
+    BuffLoad buffs;
+    SkillLoad skills;
+    PlayFrames(state, false, &buffs, &skills);
+}
+BENCHMARK(BM_FullBoardFrameWithSkills)->Unit(benchmark::kMicrosecond)->Iterations(2 * FRAMES_PER_BATTLE);
 
 void BM_EarlyBattleFrame(benchmark::State& state) {
     Get().Arrange({{34, 3}, {9, 1}}, {{25, 2}, {23, 2}, {25, 3}});

@@ -97,6 +97,32 @@ void HeroStore::AddHeroes(const std::vector<Hero>& heroes) {
     SendNewCard();
 }
 
+bool HeroStore::InsertHeroes(const std::vector<Hero>& heroes, std::vector<HeroData>& inserted) {
+    inserted.clear();
+    for (const Hero& hero : heroes) {
+        HeroData record(hero.Id, 1, hero.Quality, 1);
+        if (!DatabaseHelper::Instance().InsertItem(record)) {
+            LOG_ERROR("hero ", hero.Id, " not added: the database refused it");
+            inserted.clear();
+            return false;
+        }
+        inserted.push_back(std::move(record));
+    }
+    return true;
+}
+
+std::vector<std::shared_ptr<HeroData>> HeroStore::AdoptHeroes(std::vector<HeroData> inserted) {
+    std::vector<std::shared_ptr<HeroData>> adopted;
+    for (HeroData& record : inserted) {
+        auto added = std::make_shared<HeroData>(std::move(record));
+        collectedHeroes.push_back(added);
+        GameCounter::Instance().RecordHeroProgress(*added);
+        adopted.push_back(std::move(added));
+    }
+    if (!adopted.empty()) SendNewCard();
+    return adopted;
+}
+
 bool HeroStore::UpgradeHero(HeroData& heroData) {
     ++heroData.Lv;
     return DatabaseHelper::Instance().UpdateItem(heroData);

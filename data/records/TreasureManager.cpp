@@ -1,6 +1,13 @@
 #include "data/records/TreasureManager.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
+
+#include "data/db/Transaction.h"
+#include "data/records/AccountRecord.h"
+#include "data/records/BagStore.h"
+#include "foundation/util/TimeUtil.h"
 
 void to_json(nlohmann::json& j, const TreasureRewardModel& m) {
     j = nlohmann::json{{"id", m.id},
@@ -28,14 +35,87 @@ void TreasureManager::OnInit() {
     try {
         TreasureList = nlohmann::json::parse(treasureListText).get<std::vector<TreasureRewardModel>>();
     } catch (const nlohmann::json::exception& e) {
-        LOG_ERROR("the treasure boxes of the save could not be read (", e.what(), "); starting without boxes");
+        LOG_ERROR("the treasure boxes of the save could not be read (", e.what(),
+                  "); starting without boxes, the stored text is kept aside");
         TreasureList.clear();
+        // Kept aside before anything can overwrite the list (one row: one statement).
+        if (!treasureListAside.empty()) treasureListAside += "\n";
+        treasureListAside += treasureListText;
+        treasureListText = "[]";
+        if (!Update()) LOG_ERROR("the unreadable treasure boxes could not be set aside now; they stay in memory and go with the next write");
+
     }
 }
 
 void TreasureManager::BeforeWrite() {
     nlohmann::json list = TreasureList;
     treasureListText = list.dump();
+}
+
+const TreasureRewardModel* TreasureManager::FindTreasure(int id) const {
+    for (const TreasureRewardModel& box : TreasureList) {
+        if (box.id == id) return &box;
+    }
+    return nullptr;
+}
+
+int TreasureManager::RemainingSeconds(const TreasureRewardModel& box, int now) {
+    const int64_t length = std::max(box.ColdDownTime, 0);
+    if (box.RewardState == TreasureState::LOCKED) return 0;
+    if (box.UnlockBeginTime <= 0) return static_cast<int>(length);
+    const int64_t left = static_cast<int64_t>(box.UnlockBeginTime) + length - now;
+    return static_cast<int>(std::clamp<int64_t>(left, 0, length));
+}
+
+bool TreasureManager::IsClaimable(const TreasureRewardModel& box, int now) {
+    if (box.RewardState == TreasureState::LOCKED) return true;
+    return box.RewardState == TreasureState::LOCKING && box.UnlockBeginTime > 0 && now > 0 && RemainingSeconds(box, now) == 0;
+}
+
+bool TreasureManager::ReduceTime(const TreasureRewardModel& box, int redColdTime) {
+    auto held = std::find_if(TreasureList.begin(), TreasureList.end(), [&](const TreasureRewardModel& b) { return b.id == box.id; });
+    if (held == TreasureList.end() || redColdTime <= 0) return false;
+    const int now = TimeUtil::GetServerTimestamp();
+    if (now <= 0) {
+        LOG_WARN("time card not used: no server time");
+        return false;
+    }
+    if (held->RewardState != TreasureState::LOCKING || held->UnlockBeginTime <= 0 || RemainingSeconds(*held, now) == 0) return false;
+    BagStore& bag = AccountRecord::Instance().GetBagStore();
+    const auto cards = bag.GetBagItem(StoreItemKeys::TimeCard);
+    if (!cards || cards->Count < 1) return false;
+    DbConnection* db = DatabaseHelper::Instance().Connection();
+    if (!db || !db->IsOpen()) return false;
+
+    const int startBefore = held->UnlockBeginTime;
+    const int64_t earliest = static_cast<int64_t>(now) - std::max(held->ColdDownTime, 0);
+    held->UnlockBeginTime = static_cast<int>(std::max<int64_t>(static_cast<int64_t>(startBefore) - redColdTime, earliest));
+    Transaction tx(*db);
+    const bool ok = tx.Active() && bag.ReduceItem(StoreItemKeys::TimeCard, 1) && Update() && tx.Commit();
+    if (!ok) {
+        if (tx.Active()) tx.Rollback();
+        held->UnlockBeginTime = startBefore;
+        LOG_ERROR("time card not used: the database refused a write (", db->LastError(), ")");
+        return false;
+    }
+    return true;
+}
+
+void TreasureManager::TryResetAdsCache() {
+    commonBoxAdRewardCount = 0;
+    superBoxAdRewardCount = 0;
+}
+
+bool TreasureManager::RemoveTreasure(int id) {
+    auto held = std::find_if(TreasureList.begin(), TreasureList.end(), [&](const TreasureRewardModel& b) { return b.id == id; });
+    if (held == TreasureList.end()) return false;
+    const std::vector<TreasureRewardModel> before = TreasureList;
+    TreasureList.erase(held);
+    if (!Update()) {
+        TreasureList = before;
+        return false;
+    }
+    return true;
 }
 
 const TreasureRewardModel* TreasureManager::GetFirstTreasure(TreasureType type) const {
@@ -54,6 +134,7 @@ int TreasureManager::GetTreasureCount(TreasureType type) const {
 const TableDescriptor<TreasureManager>& TreasureManager::Describe() {
     static const TableDescriptor<TreasureManager> table = TableDescriptor<TreasureManager>("TreasureManager")
                                                               .Key("Id", &TreasureManager::Id, KeyKind::Assigned)
-                                                              .Column("TreasureList", &TreasureManager::treasureListText);
+                                                              .Column("TreasureList", &TreasureManager::treasureListText)
+                                                              .Column("TreasureListAside", &TreasureManager::treasureListAside);
     return table;
 }

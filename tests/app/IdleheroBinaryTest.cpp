@@ -234,3 +234,80 @@ TEST_F(IdleheroBinaryTest, AnUnusableDataFolderIsAnErrorNotASilentRun) {
 }
 
 }  // namespace
+
+// The colour of one pixel of a PNG as 0xRRGGBB; -1 when it cannot be read.
+long PixelAt(const fs::path& file, int x, int y) {
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    if (loaded == nullptr) return -1;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (rgba == nullptr || x < 0 || y < 0 || x >= rgba->w || y >= rgba->h) {
+        if (rgba != nullptr) SDL_FreeSurface(rgba);
+        return -1;
+    }
+    const auto* p = static_cast<const unsigned char*>(rgba->pixels) + y * rgba->pitch + x * 4;
+    const long colour = (long(p[0]) << 16) | (long(p[1]) << 8) | long(p[2]);
+    SDL_FreeSurface(rgba);
+    return colour;
+}
+
+bool Greenish(long c) {
+    const long r = (c >> 16) & 0xff, g = (c >> 8) & 0xff, b = c & 0xff;
+    return c >= 0 && g > r + 40 && g > b + 40;
+}
+
+// A play script run by the program: start-up, home, a battle, its result, Continue, home; screenshots
+// of home and of the result checked by their pixels. A bad line exits 2 naming the file and line, and
+// a damaged game database exits 1 naming the file, for the road as for a script.
+TEST_F(IdleheroBinaryTest, PlayScriptsRunTheGameLikeAPlayerAndFailWithTheirLine) {
+    const fs::path script = temp / "flow.play", home = temp / "home.png", result = temp / "result.png";
+    const fs::path hub = temp / "hub.png";
+    std::ofstream(script) << "expect \"Begin\" within 5s\n"
+                             "screenshot " << home.string() << "\n"
+                             "wait 1s\n"
+                             "tap \"Events\"\n"
+                             "wait 1s\n"
+                             "screenshot " << hub.string() << "\n"
+                             "tap \"Home\"\n"
+                             "wait 1s\n"
+                             "tap \"Battle\"\n"
+                             "expect \"Coins +\" within 120s\n"
+                             "screenshot " << result.string() << "\n"
+                             "tap \"Continue\"\n"
+                             "expect \"Begin\" within 5s\n";
+    const fs::path data = temp / "play";
+    RunResult run = Run("--headless --play " + Quote(script.string()) + " --seed 7 --data " + Quote(data.string()));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    // Home: the plain backdrop, and the start button's green low in the middle.
+    EXPECT_EQ(PixelAt(home, 100, 1000), 0x3d5c4dL) << std::hex << PixelAt(home, 100, 1000);
+    EXPECT_TRUE(Greenish(PixelAt(home, 400, 1440))) << std::hex << PixelAt(home, 400, 1440);
+    EXPECT_FALSE(Greenish(PixelAt(home, 400, 1700))) << "below the button: the backdrop";
+    // The hub at level 1: the creation circle is open (its panel shows where the lock would be), the
+    // tavern beneath it carries its lock.
+    const long open = PixelAt(hub, 300, 490), locked = PixelAt(hub, 300, 990);
+    EXPECT_GT((open >> 16) & 0xff, 200) << std::hex << open;
+    EXPECT_LT((locked >> 16) & 0xff, 120) << std::hex << locked;
+    EXPECT_EQ(PixelAt(hub, 300, 1110), open) << "below the lock: the tavern's panel";
+    // The result: the light panel over the battle, and Continue's green on it.
+    EXPECT_TRUE(Greenish(PixelAt(result, 420, 1160))) << std::hex << PixelAt(result, 420, 1160);
+    const long panel = PixelAt(result, 540, 950);
+    EXPECT_GT((panel >> 16) & 0xff, 200) << std::hex << panel;
+
+    std::ofstream(temp / "bad.play") << "expect \"Begin\"\n\nwait forever\n";
+    RunResult bad = Run("--headless --play " + Quote((temp / "bad.play").string()) + " --data " + Quote(data.string()));
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_NE(bad.err.find("bad.play:3: wait forever: \"forever\" is not a duration"), std::string::npos) << bad.err;
+
+    // Damage the save: the start-up stops with the database's message, and the file stays as it is.
+    const fs::path main2 = data / "main2";
+    fs::resize_file(main2, 4096);
+    const std::string bytes = Slurp(main2);
+    RunResult damaged = Run("--headless --levels 1 --data " + Quote(data.string()));
+    EXPECT_EQ(damaged.exitCode, 1);
+    EXPECT_NE(damaged.err.find("main2"), std::string::npos) << damaged.err;
+    EXPECT_EQ(damaged.out.find("battle "), std::string::npos) << "no battle is played";
+    RunResult damagedPlay = Run("--headless --play " + Quote(script.string()) + " --data " + Quote(data.string()));
+    EXPECT_EQ(damagedPlay.exitCode, 1);
+    EXPECT_NE(damagedPlay.err.find("main2"), std::string::npos) << damagedPlay.err;
+    EXPECT_EQ(Slurp(main2), bytes);
+}

@@ -45,6 +45,7 @@ TEST(HeadlessAnalyticsTest, TheLevelTagsOfThreeBattlesFollowTheProgress) {
         const int chapter = std::stoi(m[1]);
         const int level = std::stoi(m[2]);
         ASSERT_EQ(chapter, 1);
+        expected.emplace_back("home", Tag(chapter, level));  // the home page's start button, labelled by level
         expected.emplace_back("level_enter", Tag(chapter, level));
         if (m[3] == "win") {
             expected.emplace_back("level_finish", Tag(chapter, level + 1));
@@ -60,9 +61,14 @@ TEST(HeadlessAnalyticsTest, TheLevelTagsOfThreeBattlesFollowTheProgress) {
     for (std::string line; std::getline(file, line);) {
         const nlohmann::json event = nlohmann::json::parse(line);
         EXPECT_EQ(event["operation"], "ReportEvent");
-        EXPECT_EQ(event["label"], "");
         const std::string category = event["category"];
-        if (category.rfind("level_", 0) == 0) reported.emplace_back(category, event["action"]);
+        if (category == "home") {
+            EXPECT_EQ(event["action"], "battle");
+            reported.emplace_back(category, event["label"]);
+        } else if (category.rfind("level_", 0) == 0) {
+            EXPECT_EQ(event["label"], "");
+            reported.emplace_back(category, event["action"]);
+        }
     }
     EXPECT_EQ(reported, expected);
 }

@@ -123,7 +123,8 @@ TEST(MainRoadDirectorTest, AFolderThatCannotBeMadeIsRefused) {
 }
 
 // What the road needs of the boot and of its own object fails it with a message, not a crash: the
-// result view is gone before it starts, or the database component goes while it waits for it.
+// result view is gone before it starts, or the launch scene's database component goes while the start-up
+// waits for it.
 TEST(MainRoadDirectorTest, AMissingResultViewOrAVanishedDatabaseFailsTheRoad) {
     struct Case {
         const char* name;
@@ -147,7 +148,10 @@ TEST(MainRoadDirectorTest, AMissingResultViewOrAVanishedDatabaseFailsTheRoad) {
         engine::Engine::Tick(0.f);  // the director starts and waits for the database
         if (c.dropDatabase) {
             ASSERT_TRUE(director);
-            Database* database = director->GetComponent<Database>();
+            Database* database = nullptr;  // the launch scene's
+            for (engine::SceneObject* root : engine::SceneObject::Roots()) {
+                if (database == nullptr) database = root->GetComponentInChildren<Database>(true);
+            }
             ASSERT_NE(database, nullptr);
             engine::SceneObject::Destroy(database);
         }

@@ -1,5 +1,5 @@
 // The main road switches its battles through the scene switcher: each battle is a fresh "Scenes/Battle"
-// inside the engine scene "Main", and a battle scene that cannot be loaded ends the road with a reason.
+// inside the engine scene "Main", with home between them, and a battle scene that cannot be loaded ends the road with a reason.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -38,17 +38,24 @@ protected:
 TEST_F(RoadSceneSwitchTest, EachBattleIsAFreshSceneOfTheSwitcherInsideTheMainEngineScene) {
     const engine::Ref<MainRoadDirector> director(MainRoadDirector::Create(2));
     std::vector<engine::Ref<engine::SceneObject>> roots;
-    Run(director, [&roots] {
+    std::vector<std::string> names;
+    Run(director, [&roots, &names] {
         engine::SceneObject* root = SceneMag::CurrentRoot();
-        if (root != nullptr && (roots.empty() || roots.back().Get() != root)) roots.emplace_back(root);
+        if (root != nullptr && (roots.empty() || roots.back().Get() != root)) {
+            roots.emplace_back(root);
+            names.push_back(SceneMag::CurrentName());
+        }
     });
     ASSERT_TRUE(director);
     EXPECT_EQ(director->GetPhase(), MainRoadDirector::Phase::Finished) << director->FailureMessage();
     EXPECT_EQ(director->Played(), 2);
     EXPECT_EQ(engine::Engine::ActiveSceneName(), Scenes::MAIN);
-    EXPECT_EQ(SceneMag::CurrentName(), Scenes::Battle);
-    ASSERT_EQ(roots.size(), 2u) << "one scene per battle";
-    EXPECT_FALSE(roots[0]) << "the first battle's scene is gone";
+    // Home between the battles (Continue goes home), each scene a fresh one.
+    const std::vector<std::string> expected = {Scenes::Home, Scenes::Battle, Scenes::Home, Scenes::Battle, Scenes::Home};
+    EXPECT_EQ(names, expected);
+    ASSERT_EQ(roots.size(), expected.size()) << "one scene per battle and per arrival home";
+    EXPECT_FALSE(roots[1]) << "the first battle's scene is gone";
+    EXPECT_FALSE(roots[0]) << "the first home scene is gone";
 }
 
 TEST_F(RoadSceneSwitchTest, ABattleSceneThatCannotBeLoadedEndsTheRoadWithItsReason) {

@@ -1,5 +1,7 @@
 // The catalogue's edge cases, each a table: random picks, heals at full HP, the level-free buffs of
 // whole sides and the circle and rectangle skills' boundaries.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "skills/buffs/Buffs.h"
@@ -8,6 +10,9 @@
 #include "skills/skill/ElementalShield.h"
 #include "skills/skill/FallingMeteor.h"
 #include "skills/skill/FrostShield.h"
+#include "skills/skill/GiftForEveryOne.h"
+#include "skills/skill/Heal.h"
+#include "skills/skill/HealthRegen.h"
 #include "skills/skill/KingKongNotBad.h"
 #include "skills/skill/LaserCutting.h"
 #include "skills/skill/Havoc.h"
@@ -230,6 +235,46 @@ TEST_F(SkillCatalogueTest, KingKongNotBadReducesDamageForGoodAndTheLaserFacesThe
     HeroSkill::Machinist::LaserCutting(caster, &row).Do(&aim);
     Seconds(0.2f);
     EXPECT_FLOAT_EQ(aside->HP(), before - 100.f);
+}
+
+}  // namespace
+
+namespace {
+
+class SideBuffSkillsTest : public effecttest::EffectScene {};
+
+TEST_F(SideBuffSkillsTest, HealsBuffTheCastersOwnSideOnly) {
+    struct Case {
+        const char* name;
+        std::function<void(HeroBase*, const Skill*)> cast;
+        bool lasting;  // the buff outlives 3 s
+    };
+    const Case cases[] = {
+        {"Heal", [](HeroBase* c, const Skill* r) { HeroSkill::TreeMan::Heal(c, r, nullptr).Do(nullptr); }, true},
+        {"HealthRegen", [](HeroBase* c, const Skill* r) { HeroSkill::TreeMan::HealthRegen(c, r, nullptr).Do(nullptr); }, false},
+        {"GiftForEveryOne", [](HeroBase* c, const Skill* r) { HeroSkill::SantaGiant::GiftForEveryOne(c, r, nullptr).Do(nullptr); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Skill row = Row(0.f);
+        row.BuffHp = 20;
+        row.BuffDuration = 2.f;
+        HeroBase* caster = MakeCaster("caster", {0.f, 0.f, 0.f}, Stats(), BattleHeroCamp::Enemy, {row});
+        HeroBase* ally = MakeUnit("ally", {2.f, 0.f, 0.f}, Stats(), BattleHeroCamp::Enemy);
+        HeroBase* other = MakeUnit("other", {0.f, 0.f, 8.f}, Stats(), BattleHeroCamp::Self);
+        c.cast(caster, &row);
+        const auto hpBuffs = [](HeroBase* unit) {
+            int n = 0;
+            for (const auto& buff : unit->buffs) n += dynamic_cast<Buff::Derived::HpBuff*>(buff.get()) != nullptr;
+            return n;
+        };
+        EXPECT_EQ(hpBuffs(caster), 1);
+        EXPECT_EQ(hpBuffs(ally), 1);
+        EXPECT_EQ(hpBuffs(other), 0);
+        Seconds(3.f);
+        EXPECT_EQ(hpBuffs(ally), c.lasting ? 1 : 0);
+        Clear();
+    }
 }
 
 }  // namespace
