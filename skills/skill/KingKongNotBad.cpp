@@ -4,6 +4,7 @@
 #include "battle/services/HandleBuffHelper.h"
 #include "engine/core/SceneObject.h"
 #include "skills/buffs/Buffs.h"
+#include "skills/skill/SkillParticles.h"
 
 namespace HeroSkill::WuKong {
 
@@ -11,10 +12,7 @@ void KingKongNotBad::Do(const ReleaseSkillParameter* /*parameter*/) {
     HeroBase* caster = heroBase.Get();
     if (!skill || caster == nullptr) return;
     HandleBuffHelper::AddBuff(caster, std::make_shared<Buff::Basic::DamageReduceBuff>(static_cast<float>(skill->DamageReduce), DurationType::Permanent, 0.f));
-    if (engine::ParticleSystem* particles = skillEffect.Get()) {
-        particles->GetSceneObject()->SetActive(true);
-        particles->Play(true);
-    }
+    ShowAndPlay(skillEffect.Get());
 }
 
 }  // namespace HeroSkill::WuKong

@@ -4,6 +4,7 @@
 
 #include "battle/combat/CombatRangeJudge.h"
 #include "engine/core/SceneObject.h"
+#include "skills/skill/SkillParticles.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavWorld.h"
@@ -26,10 +27,7 @@ void SetMoving(HeroBase* caster, bool on) {
 void WildBullCrash::Do(const ReleaseSkillParameter* /*parameter*/) {
     HeroBase* caster = heroBase.Get();
     if (!skill || caster == nullptr) return;
-    if (engine::ParticleSystem* particles = skillEffect.Get()) {
-        particles->GetSceneObject()->SetActive(true);
-        particles->Play(true);
-    }
+    ShowAndPlay(skillEffect.Get());
     SetMoving(caster, false);
     auto cast = std::make_shared<WildBullCrash>(*this);
     auto* updater = caster->GetSceneObject()->AddComponent<UpdaterEntity>();
