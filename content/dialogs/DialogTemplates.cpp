@@ -10,11 +10,11 @@
 namespace {
 
 // Every dialog of the game, with the size of its frame (reference pixels of a 1080 x 1920 screen).
-struct DialogSpec {
+struct DialogEntry {
     const char* name;
     glm::vec2 frame;
 };
-const DialogSpec kDialogs[] = {
+const DialogEntry kDialogs[] = {
     {"BagDialog", {980, 1400}},          {"BattleConfigGuideDialog", {900, 700}}, {"CardDialog", {900, 1100}},
     {"ChapterListDialog", {980, 1500}},  {"ChapterRewardDialog", {900, 900}},     {"ChapterUnlockGuideDialog", {900, 700}},
     {"CommonGuideDialog", {900, 700}},   {"CommonMsgDialog", {860, 620}},         {"ConfirmDialog", {860, 560}},
@@ -35,9 +35,9 @@ bool IsMessageDialog(const std::string& name) {
 
 // The frame and title of a dialog whose feature has not given it its class and content yet. Its root
 // carries the base dialog, so it opens, stacks and closes like the rest.
-void BuildFrameOnly(engine::SceneObject& root, const DialogSpec& spec) {
+void BuildFrameOnly(engine::SceneObject& root, const DialogEntry& entry) {
     auto* dialog = root.AddComponent<Dialog<>>();
-    UiBuilder frame = DialogLayout::Frame(root, *dialog, spec.frame, DialogTemplates::TitleKey(spec.name));
+    UiBuilder frame = DialogLayout::Frame(root, *dialog, entry.frame, DialogTemplates::TitleKey(entry.name));
     DialogLayout::CloseCross(frame, *dialog);
 }
 
@@ -46,7 +46,7 @@ void BuildFrameOnly(engine::SceneObject& root, const DialogSpec& spec) {
 const std::vector<std::string>& DialogTemplates::Names() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> out;
-        for (const DialogSpec& spec : kDialogs) out.emplace_back(spec.name);
+        for (const DialogEntry& entry : kDialogs) out.emplace_back(entry.name);
         std::sort(out.begin(), out.end());
         return out;
     }();
@@ -67,10 +67,10 @@ std::string DialogTemplates::TitleKey(const std::string& name) {
 }
 
 void DialogTemplates::Register() {
-    for (const DialogSpec& spec : kDialogs) {
-        if (IsMessageDialog(spec.name)) continue;
-        engine::TemplateRegistry::Register(std::string(DialogUtil::FOLDER) + spec.name,
-                                           [spec](engine::SceneObject& root) { BuildFrameOnly(root, spec); });
+    for (const DialogEntry& entry : kDialogs) {
+        if (IsMessageDialog(entry.name)) continue;
+        engine::TemplateRegistry::Register(std::string(DialogUtil::FOLDER) + entry.name,
+                                           [entry](engine::SceneObject& root) { BuildFrameOnly(root, entry); });
     }
     RegisterMessageDialogs();
 }
