@@ -51,18 +51,23 @@ TEST(DatabaseKillTest, KilledWhileWritingAlwaysReopensToACommittedState) {
                 item.Name = std::string(200, static_cast<char>('a' + item.Count % 26));
                 counter.boardPosition = item.Count;
                 if (!db.Insert(item) || !db.Update(counter) || !tx.Commit()) ::_exit(5);
+                if (i == 0 && ::write(ready[1], "c", 1) != 1) ::_exit(6);  // the first commit is in
             }
             ::_exit(0);
         }
-        // Opening takes the key derivation's time; the kill lands at a random moment after it.
+        // Opening takes the key derivation's time; the kill lands at a random moment after it. On odd
+        // rounds it also waits for the first commit, so progress is certain however slow the machine.
         ::close(ready[1]);
         char signal = 0;
         ASSERT_EQ(::read(ready[0], &signal, 1), 1) << "the child could not open the database";
-        ::close(ready[0]);
+        if (round % 2 == 1) {
+            ASSERT_EQ(::read(ready[0], &signal, 1), 1) << "the child ended before its first commit";
+        }
         ::usleep(static_cast<useconds_t>(std::uniform_int_distribution<int>(0, 40000)(rng)));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ::close(ready[0]);  // kept open until now so the child's writes never meet a closed pipe
         ASSERT_TRUE(WIFSIGNALED(status)) << "child ended by itself with " << WEXITSTATUS(status);
         ++kills;
 

@@ -140,15 +140,20 @@ TEST_F(SecretBoxStoreTest, DeleteFileStartsOverEvenAfterAFailure) {
 }
 
 // A child process saves in a loop and is killed at random moments; every reopen must decrypt to one
-// complete state (the values written together by one Save), never a torn or unreadable file.
+// complete state (the values written together by one Save), never a torn or unreadable file. On odd rounds
+// the kill waits until the child has finished one save, so progress is certain however slow the machine;
+// even rounds may kill it before its first save ends.
 TEST_F(SecretBoxStoreTest, KilledWhileSavingAlwaysLeavesACompleteFile) {
     std::mt19937 rng(12345);
     long lastCounter = 0;
     int kills = 0;
     for (int round = 0; round < 30; ++round) {
+        int savedPipe[2];
+        ASSERT_EQ(::pipe(savedPipe), 0);
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            ::close(savedPipe[0]);
             SecretBoxStore store(path);
             if (!store.Load()) ::_exit(3);
             const nlohmann::json* start = store.Find("counter");
@@ -159,13 +164,24 @@ TEST_F(SecretBoxStoreTest, KilledWhileSavingAlwaysLeavesACompleteFile) {
                 store.Set("payload", std::string(1000 + static_cast<std::size_t>(counter % 3000), static_cast<char>('a' + counter % 26)));
                 store.Set("check", counter * 7);
                 if (!store.Save()) ::_exit(4);
+                if (i == 0) {
+                    const char saved = 's';
+                    if (::write(savedPipe[1], &saved, 1) != 1) ::_exit(5);
+                    ::close(savedPipe[1]);
+                }
             }
             ::_exit(0);
+        }
+        ::close(savedPipe[1]);
+        if (round % 2 == 1) {
+            char saved = 0;
+            ASSERT_EQ(::read(savedPipe[0], &saved, 1), 1) << "the child ended before its first save";
         }
         ::usleep(static_cast<useconds_t>(std::uniform_int_distribution<int>(500, 15000)(rng)));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ::close(savedPipe[0]);  // kept open until now so the child's one write never meets a closed pipe
         ASSERT_TRUE(WIFSIGNALED(status)) << "child ended by itself with " << WEXITSTATUS(status);
         ++kills;
 
