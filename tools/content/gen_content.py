@@ -1226,10 +1226,36 @@ TEXTS = {
 }
 
 
+# Each screen keeps its own texts in tools/content/texts/<screen>.json (key -> {language: text}); a key may be
+# defined once only.
+TEXT_FOLDER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "texts")
+
+
+def all_texts():
+    texts = dict(TEXTS)
+    if os.path.isdir(TEXT_FOLDER):
+        for name in sorted(os.listdir(TEXT_FOLDER)):
+            if not name.endswith(".json"):
+                continue
+            with open(os.path.join(TEXT_FOLDER, name), encoding="utf-8") as f:
+                extra = json.load(f)
+            for key, by_language in extra.items():
+                if key in texts:
+                    sys.exit("text key %s of %s is defined twice" % (key, name))
+                if "en" not in by_language:
+                    sys.exit("text key %s of %s has no English text" % (key, name))
+                unknown = set(by_language) - set(LANGUAGE_CODES)
+                if unknown:
+                    sys.exit("text key %s of %s names unknown languages %s" % (key, name, sorted(unknown)))
+                texts[key] = by_language
+    return texts
+
+
 def write_languages():
+    texts_by_key = all_texts()
     for code in LANGUAGE_CODES:
-        doc = {key: texts.get(code, texts["en"]) for key, texts in TEXTS.items()}
-        write("Languages/%s.json" % code, json.dumps(doc, ensure_ascii=False, indent=2) + "\n")
+        doc = {key: texts.get(code, texts["en"]) for key, texts in texts_by_key.items()}
+        write("Languages/%s.json" % code, json.dumps(doc, ensure_ascii=False, indent=2, sort_keys=True) + "\n")
 
 
 def main():
