@@ -6,18 +6,22 @@
 #include <optional>
 #include <system_error>
 
+#include "battle/aim/ManualOperationCenter.h"
 #include "battle/camera/GameCamera.h"
 #include "battle/manager/IBattleResultView.h"
+#include "battle/result/GameEndDialog.h"
+#include "battle/result/ResultSeams.h"
 #include "battle/services/BattleSeams.h"
 #include "battle/services/IBattleAnalytics.h"
 #include "battle/services/IBuffService.h"
 #include "content/BattleContent.h"
 #include "content/BattleSceneTemplate.h"
+#include "content/battle/BattleSkillSeams.h"
 #include "content/FirstRecruitGuide.h"
 #include "content/HeroSpriteAsset.h"
 #include "content/HomeScene.h"
 #include "content/LaunchScene.h"
-#include "content/RoadResultView.h"
+#include "content/result/BattleResultContent.h"
 #include "content/dialogs/DialogTemplates.h"
 #include "content/platform/PlatformObjects.h"
 #include "content/ui/UiContent.h"
@@ -63,11 +67,10 @@ constexpr Services::Kind kStandIn = Services::Kind::StandIn;
 // [SECTION] Stand-ins
 // Seams whose real implementation is not built yet, by seam name. Keep sorted.
 const std::vector<std::string> kStandIns = {
-    "battle.AimingQuery",           // the aiming mode: never aiming
     "battle.BoardMerged",           // the battle HUD's hero list: nothing to reload
+    "battle.FailureAdvice",         // the meta game's advice after a loss: none offered
     "battle.FailureGuide",          // the meta game's failure tip: nothing recorded
     "battle.Hud",                   // the battle HUD: no damage numbers
-    "battle.ResultView",            // the result dialog: the main road's result view (RoadResultView)
     "data.ChapterConfig",           // the home layer's chapter service: the resource file's chapters
     "data.RecruitGuide",            // the home layer's recruit guide: FirstRecruitGuide
     "ui.IdleCamera",                // the home screen's idle battle: no camera to slide
@@ -163,12 +166,15 @@ void InstallUiSeams() {
 }
 
 void InstallBattleSeams() {
-    Services::Install<IBattleResultView>(std::make_unique<RoadResultView>(), kStandIn);
+    Services::Install<IBattleResultView>(std::make_unique<GameEndResultView>());
+    InstallDefaultStandIn<IFailureAdvice>();
     Services::Install<IHeroLookup>(std::make_unique<IHeroLookup>());  // its body reads the game database
     Services::Install<IHeroUpgrade>(std::make_unique<HeroUpgradeService>());  // the one level-up rule
     InstallDefaultStandIn<IBoardMergeListener>();
     Services::Install<IDialogQuery>(std::make_unique<DialogStackQuery>());
-    InstallDefaultStandIn<IAimingQuery>();
+    Services::Install<IAimingQuery>(std::make_unique<AimingModeQuery>());
+    Services::Install<IGroupSkillCaster>(std::make_unique<GroupSkillCaster>());
+    Services::Install<ISkillIconSource>(std::make_unique<HeroSkillIconSource>());
     Services::Install<ISceneRootSource>(std::make_unique<BattleSceneRoot>());
     InstallDefaultStandIn<IFailureGuideRecorder>();
     InstallDefaultStandIn<IBattleHud>();
@@ -217,6 +223,7 @@ bool GameServices::Boot(const BootOptions& options, std::string* error) {
     HeroSpriteAsset::Register();
     HomeScene::Register();
     DialogTemplates::Register();
+    BattleResultContent::Register();
     UiContent::Register();
 
     InstallEngineSeams();

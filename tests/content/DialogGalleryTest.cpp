@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/result/GameEndDialog.h"
 #include "content/GameServices.h"
 #include "content/dialogs/DialogTemplates.h"
 #include "engine/core/Engine.h"
@@ -92,6 +93,9 @@ protected:
             return CommonMsgDialog::ShowDialog(LocalizedText::Text("not_enough_goods_title"),
                                                LocalizedText::Text("network_error"), LocalizedText::Text("common_ok"),
                                                nullptr, nullptr);
+        }
+        if (name == GameEndDialog::NAME) {
+            return GameEndDialog::ShowDialog(true, {RewardContext(StoreItemKeys::Coins, 120, StoreType::Currency)});
         }
         return DialogUtil::ShowDialog(name);
     }
