@@ -1,0 +1,21 @@
+#pragma once
+// [SECTION] Developer key shortcuts
+// TestLogic checks, on the frame each key goes down:
+//   H  100000 hero experience to the account (announced as a currency change)
+//   W  the current level won at once
+//   T  the board dialog for own slot 8 (TestBattleDialog)
+//   D  the chest dialog, with no close callback
+// A component on an object of a developer build (IDLEHERO_DEV_TOOLS) calls it every frame; nothing in
+// the game calls it otherwise. The quest shortcuts (A: advance the main quest, L: list the campaign
+// quests) wait for the quest manager.
+
+#include "engine/core/Component.h"
+
+class DevShortcuts : public engine::Cloneable<DevShortcuts, engine::Component> {
+public:
+    static constexpr int HERO_EXP = 100000;
+    static constexpr int TEST_SLOT = 8;
+
+    static void TestLogic();
+    void Update() override { TestLogic(); }
+};
