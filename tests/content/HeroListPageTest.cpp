@@ -115,11 +115,7 @@ protected:
         Frames(40);
     }
     static HeroStore& Store() { return AccountRecord::Instance().GetHeroStore(); }
-    static HeroCardCell* CardAt(HeroCardList& list, int index) {
-        if (index < 0 || index >= int(list.CellContainers().size())) return nullptr;
-        HeroCardContainer* slot = list.CellContainers()[std::size_t(index)].Get();
-        return slot != nullptr ? slot->Element() : nullptr;
-    }
+    static HeroCardCell* CardAt(HeroCardList& list, int index) { return list.GetItem(index); }
     static std::vector<int> RecordIds(const HeroCardList& list) {
         std::vector<int> ids;
         for (const auto& model : list.GetDataList()) ids.push_back(model->Id);

@@ -7,6 +7,13 @@ void HeroCardList::Setup(ItemClick onItemClick_, ElementInitCallback elementInit
     elementInitCallback = std::move(elementInitCallback_);
 }
 
+HeroCardCell* HeroCardList::GetItem(int index) const {
+    const auto& slots = CellContainers();
+    if (index < 0 || index >= int(slots.size()) || index >= Size()) return nullptr;
+    HeroCardContainer* slot = slots[std::size_t(index)].Get();
+    return slot != nullptr ? slot->Element() : nullptr;
+}
+
 float HeroCardList::CellHeight() {
     const engine::GridLayoutGroup* grid = layout.Get();
     return cellHeight + (grid != nullptr ? grid->Spacing().y : 0.f);

@@ -32,6 +32,9 @@ public:
     ElementInitCallback elementInitCallback;
 
     void Setup(ItemClick onItemClick, ElementInitCallback elementInitCallback);
+    // The card showing the index-th model; null while that row has no card (far from the view) or for
+    // an index past the models. Valid for this frame only.
+    HeroCardCell* GetItem(int index) const;
 
     // [SECTION] ListLeader hooks
     void GetModels() override {}

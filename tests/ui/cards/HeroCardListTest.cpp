@@ -135,10 +135,7 @@ protected:
         }
         return list;
     }
-    static TestCard* CardOf(HeroCardList& list, int index) {
-        HeroCardContainer* slot = list.CellContainers()[std::size_t(index)].Get();
-        return slot != nullptr ? dynamic_cast<TestCard*>(slot->Element()) : nullptr;
-    }
+    static TestCard* CardOf(HeroCardList& list, int index) { return dynamic_cast<TestCard*>(list.GetItem(index)); }
     void Tap(engine::SceneObject& object) {
         engine::Canvas::ForceUpdateCanvases();
         const auto corners = engine::RectTransform::Of(&object)->WorldCorners();
@@ -179,6 +176,8 @@ TEST_F(HeroCardListTest, CardsAreMadeForTheRowsInViewHandedOnAsTheyScrollAndRepo
     ASSERT_NE(CardOf(*list, 0), nullptr);
     EXPECT_EQ(CardOf(*list, 0)->heroData, models[0]) << "the record itself, not a copy";
     EXPECT_EQ(CardOf(*list, 39), nullptr) << "no card for a row far below the view";
+    EXPECT_EQ(list->GetItem(40), nullptr);
+    EXPECT_EQ(list->GetItem(-1), nullptr);
 
     // The click action is wired on binding, and reads onItemClick when pressed: set after the load.
     std::vector<int> clicked;
