@@ -8,11 +8,13 @@
 
 #include "battle/unit/AscensionRules.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "meta/heroes/MergeCardCell.h"
 #include "meta/heroes/MergeCardItem.h"
 #include "meta/heroes/MergeCardSuccessDialog.h"
 #include "meta/home/HomeController.h"
+#include "meta/home/RanhornEntry.h"
 #include "tests/content/HeroDialogsTestBase.h"
 
 namespace {
@@ -154,6 +156,33 @@ TEST_F(MergeCardDialogTest, MergeWithoutThreeCardsAsksForHeroesAndASecondOpenDoe
     int merges = 0;
     for (Dialog<>* open : Dialog<>::OpenDialogs()) merges += dynamic_cast<MergeCardDialog*>(open) != nullptr;
     EXPECT_EQ(merges, 1);
+}
+
+
+// The home page's merge button and the hub's creation circle both open the merge dialog, by taps.
+TEST_F(MergeCardDialogTest, TheHomeMergeButtonAndTheCreationCircleOpenTheMergeDialog) {
+    HomePage* home = HomePage::Current();
+    ASSERT_NE(home, nullptr);
+    engine::SceneObject* mergeButton = Find(*home->GetSceneObject(), "mergeBtn");
+    ASSERT_NE(mergeButton, nullptr);
+    Tap(*mergeButton);
+    Frames(40);
+    MergeCardDialog* fromHome = engine::FindFirstObjectOfType<MergeCardDialog>();
+    ASSERT_NE(fromHome, nullptr);
+    fromHome->Close(false);
+    Frames(5);
+    ASSERT_EQ(engine::FindFirstObjectOfType<MergeCardDialog>(), nullptr);
+
+    const std::vector<engine::UiQuery::TextHit> tabs = engine::UiQuery::VisibleTexts("Events");
+    ASSERT_FALSE(tabs.empty());
+    Tap(*tabs.front().object);
+    Frames(90);
+    RanhornPage* hub = engine::FindFirstObjectOfType<RanhornPage>();
+    ASSERT_NE(hub, nullptr);
+    ASSERT_TRUE(hub->creationCircleEntry);
+    Tap(*hub->creationCircleEntry->GetSceneObject());
+    Frames(40);
+    EXPECT_NE(engine::FindFirstObjectOfType<MergeCardDialog>(), nullptr) << "the creation circle is open from level 1";
 }
 
 }  // namespace
