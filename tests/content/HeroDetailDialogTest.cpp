@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "data/db/DbConnection.h"
+#include "engine/core/Log.h"
+#include "meta/heroes/UpgradeCostBar.h"
+#include "meta/heroes/UpgradeCostItem.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SdlFonts.h"
 #include "engine/render/SdlRenderer.h"
@@ -71,6 +74,10 @@ TEST_F(HeroDetailDialogTest, OneTapLevelsUpOnceChargingTheCostAndShortOfCoinsNot
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->lvText->GetText(), "1");
     EXPECT_EQ(dialog->btnBg->Sprite(), dialog->btnSprite[0]) << "affordable look";
+    ASSERT_EQ(dialog->upgradeCostBar->costItems.size(), 1u);
+    EXPECT_EQ(dialog->upgradeCostBar->costItems[0]->costTxt->GetText(), "<color=white>70</color> /70");
+    EXPECT_EQ(dialog->upgradeCostBar->costItems[0]->costIcon->Sprite(), "Sprites/SharedSprites/Coins")
+        << "the coin icon through the composition root's sprite source";
     const float atkBefore = dialog->battleHero->Atk;
     {
         EventCounter currency(AppEventType::UPDATE_CURRENCY);
@@ -206,6 +213,25 @@ TEST_F(HeroDetailDialogTest, RevealModeHidesTheControlsAndClosingPutsTheHeroOnTh
                                      [&](const auto& info) { return info->Id == hero->Id; });
     ASSERT_NE(placed, Store().fightHeroInfos.end());
     EXPECT_EQ((*placed)->boardPosition, expected);
+}
+
+// Without a cost row for the next level the bar hides and a tap changes nothing.
+TEST_F(HeroDetailDialogTest, WithoutACostRowTheBarHidesAndTheLevelUpIsRefused) {
+    std::shared_ptr<HeroData> hero = AddHero(STARTING_HERO, 2);
+    ASSERT_TRUE(hero);
+    ASSERT_TRUE(DatabaseHelper::Instance().Connection()->Execute("DELETE FROM UpgradeHeroCost WHERE Id=3"));
+    DatabaseHelper::Instance().ClearStaticCaches();
+    SetCoins(100000);
+    engine::Ref<HeroDetailDialog> dialog(Open(hero));
+    ASSERT_TRUE(dialog);
+    EXPECT_FALSE(dialog->upgradeCostBar->GetSceneObject()->ActiveSelf());
+    EXPECT_EQ(dialog->btnBg->Sprite(), dialog->btnSprite[1]);
+    engine::LogCapture logged;
+    TapUpgrade(*dialog);
+    EXPECT_EQ(hero->Lv, 2);
+    EXPECT_EQ(StoredLv(hero->Id), 2);
+    EXPECT_EQ(AccountRecord::Instance().Coins, 100000);
+    EXPECT_TRUE(logged.Contains("no upgrade cost for level 3"));
 }
 
 // The picture: the model's head is drawn where the frame is, over it; hiding the model shows the frame.
