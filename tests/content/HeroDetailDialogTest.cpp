@@ -9,6 +9,7 @@
 
 #include "data/db/DbConnection.h"
 #include "engine/core/Log.h"
+#include "meta/heroes/HeroEquipmentItem.h"
 #include "meta/heroes/UpgradeCostBar.h"
 #include "meta/heroes/UpgradeCostItem.h"
 #include "engine/render/DrawList.h"
@@ -213,6 +214,47 @@ TEST_F(HeroDetailDialogTest, RevealModeHidesTheControlsAndClosingPutsTheHeroOnTh
                                      [&](const auto& info) { return info->Id == hero->Id; });
     ASSERT_NE(placed, Store().fightHeroInfos.end());
     EXPECT_EQ((*placed)->boardPosition, expected);
+}
+
+// Equip takes the best free item of the hero's attribute per slot, never another hero's; remove-all
+// frees them; the shown stats follow both.
+TEST_F(HeroDetailDialogTest, EquipAndRemoveAllChangeTheSlotsAndTheShownStats) {
+    std::shared_ptr<HeroData> hero = AddHero(STARTING_HERO, 1);
+    std::shared_ptr<HeroData> other = AddHero(STARTING_HERO, 1);
+    ASSERT_TRUE(hero && other);
+    ASSERT_EQ(hero->Hero->AttributeType, AttributeType(1));
+    const auto item = [](int equipmentId, int wearer) {
+        EquipmentData data;
+        data.EquipmentId = equipmentId;
+        data.HeroDataId = wearer;
+        EXPECT_TRUE(DatabaseHelper::Instance().InsertItem(data));
+        return data.Id;
+    };
+    const int othersAxe = item(1, other->Id);  // "Crude Axe": a weapon of attribute 1
+    item(2, 0);                                // "Crude Staff": attribute 2, not for this hero
+    const int freeAxe = item(1, 0);
+    engine::Ref<HeroDetailDialog> dialog(Open(hero));
+    ASSERT_TRUE(dialog);
+    const std::string atkBare = dialog->atkText->GetText();
+    EXPECT_FALSE(dialog->heroEquipmentItemWp->equipmentData.has_value());
+    EXPECT_TRUE(dialog->heroEquipmentItemWp->addBtn->ActiveSelf());
+
+    Tap(*Find(*dialog->GetSceneObject(), "equipBtn"));
+    ASSERT_TRUE(dialog->heroEquipmentItemWp->equipmentData.has_value());
+    EXPECT_EQ(dialog->heroEquipmentItemWp->equipmentData->Id, freeAxe);
+    EXPECT_EQ(dialog->heroEquipmentItemWp->nameTxt->GetText(), "Crude Axe");
+    EXPECT_FALSE(dialog->heroEquipmentItemWp->addBtn->ActiveSelf());
+    EXPECT_FALSE(dialog->heroEquipmentItemArm->equipmentData.has_value()) << "no armour of its attribute";
+    EXPECT_EQ(StoredInt("SELECT HeroDataId FROM EquipmentData WHERE Id=" + std::to_string(othersAxe)), other->Id);
+    EXPECT_EQ(StoredInt("SELECT HeroDataId FROM EquipmentData WHERE EquipmentId=2"), 0);
+    EXPECT_EQ(StoredInt("SELECT HeroDataId FROM EquipmentData WHERE Id=" + std::to_string(freeAxe)), hero->Id);
+    EXPECT_GT(std::stoi(dialog->atkText->GetText()), std::stoi(atkBare)) << "the shown attack counts the axe";
+
+    Tap(*Find(*dialog->GetSceneObject(), "removeBtn"));
+    EXPECT_FALSE(dialog->heroEquipmentItemWp->equipmentData.has_value());
+    EXPECT_EQ(StoredInt("SELECT HeroDataId FROM EquipmentData WHERE Id=" + std::to_string(freeAxe)), 0);
+    EXPECT_EQ(StoredInt("SELECT HeroDataId FROM EquipmentData WHERE Id=" + std::to_string(othersAxe)), other->Id);
+    EXPECT_EQ(dialog->atkText->GetText(), atkBare);
 }
 
 // Without a cost row for the next level the bar hides and a tap changes nothing.
