@@ -9,6 +9,9 @@
 #include "engine/resources/SettingsAssets.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Outline.h"
 #include "foundation/assets/ObjectsAssetLoader.h"
 #include "foundation/ostrel/SimpleObjectPool.h"
@@ -201,7 +204,15 @@ void BuildMerge(engine::SceneObject& root) {
         node.Out(item->heroImg);
         dialog->materialList[i] = engine::Ref<MergeCardItem>(item);
     }
-    frame.Child("heroCardList").Pos(0, -120).Size(900, 860).Grid({180, 220}, {24, 24}, 4).Out(dialog->heroCardList);
+    // The cards scroll inside a masked view; the grid grows with them.
+    UiBuilder view = frame.Child("heroCardView").Pos(0, -120).Size(900, 860).Image({}, {0.f, 0.f, 0.f, 0.08f});
+    view.Object().AddComponent<engine::Mask>();
+    auto* scroll = view.Object().AddComponent<engine::ScrollRect>();
+    scroll->SetHorizontal(false);
+    UiBuilder grid = view.Child("heroCardList").Anchors({0.f, 1.f}, {1.f, 1.f}).Pivot({0.5f, 1.f}).Pos(0, 0).Size(0, 860)
+                         .Grid({180, 220}, {24, 24}, 4).Out(dialog->heroCardList);
+    grid.Object().AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+    scroll->SetContent(&grid.Rect());
     DialogLayout::CaptionButton(frame, "mergeButton", UiBuilder::BUTTON_GREEN, "merge_card_merge", Call(dialog, &MergeCardDialog::OnMergeClick))
         .Bottom(40).Size(340, 110).Out(dialog->mergeButton);
 }

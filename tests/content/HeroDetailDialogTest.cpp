@@ -9,6 +9,7 @@
 
 #include "data/db/DbConnection.h"
 #include "engine/core/Log.h"
+#include "meta/heroes/HeroDetailTips.h"
 #include "meta/heroes/HeroEquipmentItem.h"
 #include "meta/heroes/UpgradeCostBar.h"
 #include "meta/heroes/UpgradeCostItem.h"
@@ -177,6 +178,14 @@ TEST_F(HeroDetailDialogTest, StepsWrapOverTheCollectionAndASecondOpenDoesNothing
     Tap(*dialog->leftBtn);
     EXPECT_EQ(dialog->heroData, collected[last - 1]);
     EXPECT_EQ(dialog->heroContainer->ChildCount(), 1) << "one model, the stepped-to hero's";
+
+    // The soldier flag explains itself.
+    Tap(*dialog->soliderFlag->GetSceneObject());
+    Frames(3);
+    EXPECT_TRUE(dialog->heroDetailTips->GetSceneObject()->ActiveSelf());
+    EXPECT_EQ(dialog->heroDetailTips->tipContextTxt->GetText(),
+              "This hero excels at leading " + dialog->soliderNameText->GetText());
+    EXPECT_FALSE(dialog->soliderNameText->GetText().empty());
 }
 
 TEST_F(HeroDetailDialogTest, RevealModeHidesTheControlsAndClosingPutsTheHeroOnTheFirstFreePosition) {
