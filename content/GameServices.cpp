@@ -19,6 +19,7 @@
 #include "content/LaunchScene.h"
 #include "content/RoadResultView.h"
 #include "content/dialogs/DialogTemplates.h"
+#include "content/heroes/HeroDialogTemplates.h"
 #include "content/platform/PlatformObjects.h"
 #include "content/ui/UiContent.h"
 #include "data/db/Database.h"
@@ -217,6 +218,7 @@ bool GameServices::Boot(const BootOptions& options, std::string* error) {
     HeroSpriteAsset::Register();
     HomeScene::Register();
     DialogTemplates::Register();
+    HeroDialogTemplates::Register();
     UiContent::Register();
 
     InstallEngineSeams();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/home/HeroListPageTemplate.h"
+#include "content/heroes/HeroHomeParts.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/ui/Button.h"
@@ -64,6 +65,7 @@ void BuildHomePage(engine::SceneObject& root) {
             if (pageRef) pageRef->OnSettingClick();
         })
         .Children([](UiBuilder& b) { b.Child("label").Stretch().Label("setting_title", 22, engine::TextAnchor::MiddleCenter, UiBuilder::LIGHT); });
+    HeroHomeParts::AddToHomePage(pageNode);
 }
 
 void BuildEventsPage(engine::SceneObject& root) {

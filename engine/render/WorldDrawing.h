@@ -9,16 +9,23 @@
 // SortingGroup above a renderer sorts it as one unit), then far to near. Colours are multiplied by the
 // scene's ambient sky colour.
 
+#include <functional>
+
 #include "engine/render/DrawList.h"
 
 namespace engine {
 
 class Camera;
 
+class Renderer;
+
 class WorldDrawing {
 public:
-    static void Collect(DrawList& out);                      // every camera
-    static void CollectCamera(const Camera& camera, DrawList& out);
+    // True for a renderer another pass draws (the canvases' hero models): left out here.
+    using DrawnElsewhere = std::function<bool(const Renderer&)>;
+
+    static void Collect(DrawList& out, const DrawnElsewhere& drawnElsewhere = {});  // every camera
+    static void CollectCamera(const Camera& camera, DrawList& out, const DrawnElsewhere& drawnElsewhere = {});
 };
 
 }  // namespace engine

@@ -183,6 +183,21 @@ def heads(w, count):
         w.add("Sprites/Heads/" + name, "Heads/%s.png" % name, c)
 
 
+# The soldiers' heads (soldier ids 101 to 106): the flag of the soldiers a hero leads, shown in the hero
+# detail dialog. A helmet-grey plate with a crest, the id written under the face.
+def soldier_heads(w, first=101, last=106):
+    for i in range(first, last + 1):
+        name = "%03d" % i
+        c = Canvas(128, 128)
+        c.round_rect(0, 0, 128, 128, 14, DARK)
+        c.round_rect(4, 4, 124, 124, 11, hsv(0.58 + (i - first) * 0.07, 0.25, 0.7))
+        c.circle(64, 56, 26, (255, 224, 190, 255))  # face
+        c.rect(36, 22, 92, 36, hsv((i - first) * 0.16, 0.8, 0.9))  # crest
+        c.rect(30, 88, 98, 124, hsv((i - first) * 0.16, 0.6, 0.55))  # shoulders
+        c.text(name, 64, 108, 3, WHITE)
+        w.add("Sprites/Heads/" + name, "Heads/%s.png" % name, c)
+
+
 def skills(w, count):
     c = Canvas(64, 64)
     c.round_rect(0, 0, 64, 64, 8, DARK)
@@ -411,6 +426,7 @@ def main():
         parser.error("--heroes takes 1 to 999")
     w = Writer(args.out)
     heads(w, args.heroes)
+    soldier_heads(w)
     skills(w, args.heroes)
     qualities(w)
     factions(w)
