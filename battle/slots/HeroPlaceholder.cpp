@@ -39,7 +39,7 @@ bool HeroPlaceholder::DefaultUpgradeHero(HeroData& heroData, const std::string& 
     AccountRecord& account = AccountRecord::Instance();
     // The price of the level reached.
     const std::optional<UpgradeHeroCost> cost = DatabaseHelper::Instance().GetUpgradeCost(heroData.Lv + 1);
-    if (cost && (account.Coins < cost->Coins || account.HeroExp < cost->HeroExp)) {
+    if (cost && account.Coins < cost->Coins) {
         LOG_INFO("HeroPlaceholder: Insufficient Coins for hero record ", heroData.Id, " (", additional, ")");
         return false;
     }
