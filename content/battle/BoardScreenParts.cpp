@@ -10,6 +10,8 @@
 #include "battle/selection/BattleHeroSelectionItem.h"
 #include "battle/selection/FactionFilterButton.h"
 #include "engine/core/SceneObject.h"
+#include "foundation/Reg.h"
+#include "foundation/events/AppEvent.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ColliderPressSource.h"
 #include "engine/ui/LayoutElement.h"
@@ -18,6 +20,22 @@
 #include "ui/buttons/LongPressButton.h"
 
 namespace {
+
+// The formation screen leaves when the battle starts: the hero list and the pop-up would cover the
+// field and take presses meant for the fight.
+class FormationHudHider : public engine::Component {
+public:
+    void Start() override {
+        Reg::EventDispatcher.AddEventListener(AppEventType::START_BATTLE, EventListener::Bind(this, &FormationHudHider::Hide), 0);
+    }
+    void OnDestroy() override {
+        Reg::EventDispatcher.RemoveEventListener(AppEventType::START_BATTLE, EventListener::Bind(this, &FormationHudHider::Hide));
+    }
+    void Hide(AppEvent& /*e*/) {
+        if (HeroOperationEntry* entry = GetComponent<HeroOperationEntry>()) entry->HideView();
+        for (int i = 0; i < GetSceneObject()->ChildCount(); ++i) GetSceneObject()->GetChild(i)->SetActive(false);
+    }
+};
 
 constexpr float LIST_HEIGHT = 560.f;
 constexpr glm::vec2 CARD{180.f, 200.f};
@@ -126,4 +144,5 @@ void BoardScreenParts::Build(engine::SceneObject& part) {
     });
     entry->rectTransform->GetSceneObject()->SetActive(false);
     director->operationEntry = engine::Ref<HeroOperationEntry>(entry);
+    hud->AddComponent<FormationHudHider>();
 }
