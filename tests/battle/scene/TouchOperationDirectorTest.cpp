@@ -233,3 +233,21 @@ TEST_F(TouchOperationDirectorTest, ThePopUpClosesOnATapOutsideAndWhenItsUnitIsGo
     EXPECT_FALSE(entry->PanelShown());
     EXPECT_EQ(equal->Lv, 2);
 }
+
+TEST_F(TouchOperationDirectorTest, APressOnASlotsColliderLightsItsEqualHeroesUntilTheRelease) {
+    Own(34, 2, 0);
+    Own(34, 2, 1);
+    Own(34, 3, 2);
+    ASSERT_NE(LoadFormation(), nullptr);
+    for (int p = 0; p < 3; ++p) {
+        Slot(p)->GetSceneObject()->AddComponent<engine::BoxCollider>()->SetSize(glm::vec3(11.f, 1.f, 11.f));
+    }
+    engine::Engine::Tick(STEP);
+    Press(ScreenOfSlot(0));
+    EXPECT_TRUE(Slot(0)->dragObject);
+    EXPECT_TRUE(Slot(1)->upgradeFx->ActiveSelf()) << "the equal hero shows it can merge";
+    EXPECT_FALSE(Slot(2)->upgradeFx->ActiveSelf()) << "another level does not";
+    Release(ScreenOfSlot(0));
+    EXPECT_FALSE(Slot(1)->upgradeFx->ActiveSelf());
+    EXPECT_FALSE(Slot(0)->dragObject);
+}
