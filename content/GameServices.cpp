@@ -16,6 +16,7 @@
 #include "content/BattleContent.h"
 #include "content/BattleSceneTemplate.h"
 #include "content/FirstRecruitGuide.h"
+#include "content/battle/BoardScreenParts.h"
 #include "content/HeroSpriteAsset.h"
 #include "content/HomeScene.h"
 #include "content/LaunchScene.h"
@@ -248,6 +249,7 @@ bool GameServices::Boot(const BootOptions& options, std::string* error) {
     HeroSpriteAsset::Register();
     HomeScene::Register();
     DialogTemplates::Register();
+    BoardScreenParts::RegisterDialogs();
     UiContent::Register();
 
     InstallEngineSeams();

@@ -6,6 +6,7 @@
 #include "battle/camera/GameCamera.h"
 #include "battle/entries/HeroOperationEntry.h"
 #include "battle/manager/BattleManager.h"
+#include "battle/selection/BattleConfigGuideDialog.h"
 #include "battle/services/BattleSeams.h"
 #include "battle/slots/HeroPlaceholder.h"
 #include "battle/unit/HeroBase.h"
@@ -35,8 +36,14 @@ void TouchOperationDirector::OnUpdate() {
 }
 
 bool TouchOperationDirector::PressBlocked() {
-    if (engine::EventSystem::IsPointerOverGameObject()) return true;
-    return engine::Services::Get<IDialogQuery>().IsDialogShowing();
+    // The drag guide lies over the board to show a drag: its presses are the board's.
+    for (const engine::RaycastResult& hit : engine::EventSystem::RaycastAll(glm::vec2(engine::Input::MousePosition()))) {
+        if (!BattleConfigGuideDialog::IsUnderGuide(hit.object.Get())) return true;
+    }
+    for (Dialog<>* dialog : Dialog<>::OpenDialogs()) {
+        if (dialog->isShowing && dynamic_cast<BattleConfigGuideDialog*>(dialog) == nullptr) return true;
+    }
+    return false;
 }
 
 void TouchOperationDirector::TryCreateDragObject() {
@@ -97,7 +104,7 @@ void TouchOperationDirector::TryExchangePosition() {
     HeroPlaceholder* source = sourcePlaceHolder.Get();
     HeroPlaceholder* target = targetPlaceholder.Get();
     if (source == nullptr || target == nullptr) return;
-    if (Dialog<>::CheckDialogShowing(GUIDE_DIALOG)) Dialog<>::CloseDialog(GUIDE_DIALOG);
+    if (Dialog<>::CheckDialogShowing(BattleConfigGuideDialog::NAME)) Dialog<>::CloseDialog(BattleConfigGuideDialog::NAME);
 
     engine::Transform* sourceContainer = source->heroContainer.Get();
     engine::Transform* targetContainer = target->heroContainer.Get();

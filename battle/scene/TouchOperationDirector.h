@@ -24,7 +24,6 @@ class TouchOperationDirector : public engine::Component {
 public:
     static constexpr float DRAG_TARGET_DISTANCE = 6.7175145f;  // world units, slot centre to ground point
     static constexpr float MOVE_PIXELS = 10.f;
-    static constexpr const char* GUIDE_DIALOG = "BattleConfigGuideDialog";
 
     // [SECTION] Template settings
     glm::vec3 dragOffset{4.f, 4.f, 0.f};  // only x and z are applied

@@ -4,12 +4,14 @@
 
 #include "battle/entries/HeroOperationEntry.h"
 #include "battle/scene/GameController.h"
+#include "battle/selection/BattleConfigGuideDialog.h"
 #include "battle/scene/TouchOperationDirector.h"
 #include "battle/selection/BattleHeroCardList.h"
 #include "battle/selection/BattleHeroSelection.h"
 #include "battle/selection/BattleHeroSelectionItem.h"
 #include "battle/selection/FactionFilterButton.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/TemplateRegistry.h"
 #include "foundation/Reg.h"
 #include "foundation/events/AppEvent.h"
 #include "engine/ui/Canvas.h"
@@ -18,6 +20,7 @@
 #include "ui/UiBuilder.h"
 #include "ui/anim/FadeAndScanAnimation.h"
 #include "ui/buttons/LongPressButton.h"
+#include "ui/dialog/DialogUtil.h"
 
 namespace {
 
@@ -145,4 +148,17 @@ void BoardScreenParts::Build(engine::SceneObject& part) {
     entry->rectTransform->GetSceneObject()->SetActive(false);
     director->operationEntry = engine::Ref<HeroOperationEntry>(entry);
     hud->AddComponent<FormationHudHider>();
+}
+
+void BoardScreenParts::RegisterDialogs() {
+    engine::TemplateRegistry::Register(std::string(DialogUtil::FOLDER) + BattleConfigGuideDialog::NAME, [](engine::SceneObject& root) {
+        auto* dialog = root.AddComponent<BattleConfigGuideDialog>();
+        UiBuilder ui = UiBuilder::CanvasRoot(root);
+        // No dim: the background only takes the press that lets the board have the drag.
+        ui.Child("background").Stretch().Dim(0.f).Out(dialog->background);
+        ui.Child("frameImage").Stretch().Out(dialog->frameImage).Children([&](UiBuilder& frame) {
+            frame.Child("hint").Top(260).Size(900, 90).Label("board_drag_hint", 44, engine::TextAnchor::MiddleCenter, UiBuilder::LIGHT);
+            frame.Child("hand").Size(96, 144).Image("Sprites/UI/guide_hand").Out(dialog->hand);
+        });
+    });
 }

@@ -13,4 +13,6 @@ public:
     static constexpr const char* PART = "BoardScreen";
     static constexpr int SORTING_ORDER = 5;  // under dialogs and the result view
     static void Build(engine::SceneObject& part);
+    // "Dialogs/BattleConfigGuideDialog", the drag guide over the board (after the frame-only dialogs).
+    static void RegisterDialogs();
 };

@@ -371,6 +371,17 @@ def toolkit(w):
     w.add("Sprites/UI/countdown_pointer", "UI/countdown_pointer.png", pointer, pivot=(0.5, 0.125))
 
 
+def board(w):
+    # The drag guide's hand over the formation board: a pointing finger above a round palm, its tip at
+    # the top (the pivot), so that the tip lies on the point it moves to.
+    hand = Canvas(64, 96)
+    hand.round_rect(22, 0, 42, 60, 10, DARK)
+    hand.round_rect(25, 3, 39, 58, 7, (255, 226, 196, 255))
+    hand.circle(32, 66, 26, DARK)
+    hand.circle(32, 66, 23, (255, 226, 196, 255))
+    w.add("Sprites/UI/guide_hand", "UI/guide_hand.png", hand, pivot=(0.5, 1.0))
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     default_out = os.path.normpath(os.path.join(here, "..", "..", "res", "Sprites"))
@@ -389,6 +400,7 @@ def main():
     stars(w)
     ui(w)
     toolkit(w)
+    board(w)
     w.finish()
     print("wrote %d sprites and manifest.json to %s" % (len(w.manifest), args.out))
 
