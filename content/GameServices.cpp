@@ -8,12 +8,15 @@
 
 #include "battle/camera/GameCamera.h"
 #include "battle/manager/IBattleResultView.h"
+#include "battle/scene/BoardSeams.h"
+#include "battle/selection/BattleHeroSelection.h"
 #include "battle/services/BattleSeams.h"
 #include "battle/services/IBattleAnalytics.h"
 #include "battle/services/IBuffService.h"
 #include "content/BattleContent.h"
 #include "content/BattleSceneTemplate.h"
 #include "content/FirstRecruitGuide.h"
+#include "content/battle/BoardScreenParts.h"
 #include "content/HeroSpriteAsset.h"
 #include "content/HomeScene.h"
 #include "content/LaunchScene.h"
@@ -65,9 +68,12 @@ constexpr Services::Kind kStandIn = Services::Kind::StandIn;
 // Seams whose real implementation is not built yet, by seam name. Keep sorted.
 const std::vector<std::string> kStandIns = {
     "battle.AimingQuery",           // the aiming mode: never aiming
-    "battle.BoardMerged",           // the battle HUD's hero list: nothing to reload
+    "battle.AscensionScreen",       // the meta game's card merge screen: nothing opens
+    "battle.BoardGuides",           // the meta game's first-time board guides: none shown
     "battle.FailureGuide",          // the meta game's failure tip: nothing recorded
+    "battle.FormationHud",          // the battle HUD: only its hero selection list reloads
     "battle.Hud",                   // the battle HUD: no damage numbers
+    "battle.Recruit",               // the tavern from the battle screen: no draw, nothing opens
     "battle.ResultView",            // the result dialog: the main road's result view (RoadResultView)
     "data.ChapterConfig",           // the home layer's chapter service: the resource file's chapters
     "data.RecruitGuide",            // the home layer's recruit guide: FirstRecruitGuide
@@ -130,6 +136,28 @@ public:
     }
 };
 
+// The formation screen's hero selection list on the scene shown now, or null.
+BattleHeroSelection* ShownHeroSelection() {
+    engine::SceneObject* root = SceneMag::CurrentRoot();
+    return root != nullptr ? root->GetComponentInChildren<BattleHeroSelection>() : nullptr;
+}
+
+// The battle HUD as far as it is built: the formation screen's hero list.
+class FormationHudList final : public IFormationHud {
+public:
+    void ReloadBattleHeroSelection() override {
+        if (BattleHeroSelection* list = ShownHeroSelection()) list->Reload();
+    }
+};
+
+// After a merge on the board the hero list shows the new state.
+class BoardMergeListReload final : public IBoardMergeListener {
+public:
+    void OnMerged() override {
+        if (BattleHeroSelection* list = ShownHeroSelection()) list->Reload();
+    }
+};
+
 // The data layer's own services for the database start-up.
 class GameDatabaseServices : public IDatabaseServices {
 public:
@@ -167,7 +195,11 @@ void InstallBattleSeams() {
     Services::Install<IBattleResultView>(std::make_unique<RoadResultView>(), kStandIn);
     Services::Install<IHeroLookup>(std::make_unique<IHeroLookup>());  // its body reads the game database
     Services::Install<IHeroUpgrade>(std::make_unique<HeroUpgradeService>());  // the one level-up rule
-    InstallDefaultStandIn<IBoardMergeListener>();
+    Services::Install<IBoardMergeListener>(std::make_unique<BoardMergeListReload>());
+    Services::Install<IFormationHud>(std::make_unique<FormationHudList>(), kStandIn);
+    InstallDefaultStandIn<IAscensionScreen>();
+    InstallDefaultStandIn<IBattleRecruit>();
+    InstallDefaultStandIn<IBoardGuides>();
     Services::Install<IDialogQuery>(std::make_unique<DialogStackQuery>());
     InstallDefaultStandIn<IAimingQuery>();
     Services::Install<ISceneRootSource>(std::make_unique<BattleSceneRoot>());
@@ -219,6 +251,7 @@ bool GameServices::Boot(const BootOptions& options, std::string* error) {
     HomeScene::Register();
     DialogTemplates::Register();
     HeroDialogTemplates::Register();
+    BoardScreenParts::RegisterDialogs();
     UiContent::Register();
 
     InstallEngineSeams();

@@ -413,6 +413,15 @@ def hero_cards(w):
         c.circle(64, 64, 58, color)
         c.text(label, 64, 64, label_scale(label, 112, 128, 3), WHITE)
         w.add("Sprites/Hub/" + name, "Hub/%s.png" % name, c)
+def board(w):
+    # The drag guide's hand over the formation board: a pointing finger above a round palm, its tip at
+    # the top (the pivot), so that the tip lies on the point it moves to.
+    hand = Canvas(64, 96)
+    hand.round_rect(22, 0, 42, 60, 10, DARK)
+    hand.round_rect(25, 3, 39, 58, 7, (255, 226, 196, 255))
+    hand.circle(32, 66, 26, DARK)
+    hand.circle(32, 66, 23, (255, 226, 196, 255))
+    w.add("Sprites/UI/guide_hand", "UI/guide_hand.png", hand, pivot=(0.5, 1.0))
 
 
 def main():
@@ -435,6 +444,7 @@ def main():
     ui(w)
     toolkit(w)
     hero_cards(w)
+    board(w)
     w.finish()
     print("wrote %d sprites and manifest.json to %s" % (len(w.manifest), args.out))
 
