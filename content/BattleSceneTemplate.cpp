@@ -5,6 +5,7 @@
 #include "battle/manager/BattleManager.h"
 #include "battle/slots/HeroPlaceholder.h"
 #include "content/BattleArena.h"
+#include "content/battle/BattleSkillParts.h"
 #include "content/battle/BoardScreenParts.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/SceneObject.h"
@@ -155,6 +156,7 @@ void BattleSceneTemplate::Register() {
                                              {POINTS, BuildPoints},
                                              {"CameraRig", BuildCameraRig},
                                              {"UICamera", BuildUiCamera},
+                                             {BattleSkillParts::PART, BattleSkillParts::Build},
                                              {"BattleManager", BuildManager},
                                              {BoardScreenParts::PART, BoardScreenParts::Build}});
 }

@@ -9,10 +9,19 @@
 #include <string>
 #include <vector>
 
+#include "battle/result/GameEndDialog.h"
+#include "battle/unit/BattleHero.h"
 #include "content/GameServices.h"
 #include "content/dialogs/DialogTemplates.h"
+#include "data/DatabaseHelper.h"
+#include "data/db/DataService.h"
+#include "data/db/DatabaseServices.h"
+#include "data/db/DatabaseStartup.h"
+#include "data/records/AccountRecord.h"
+#include "data/records/HeroStore.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Services.h"
 #include "engine/core/SystemLocale.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/render/DrawList.h"
@@ -24,22 +33,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "tests/engine/TempFolder.h"
-#include "ui/dialog/CommonMsgDialog.h"
-#include "ui/dialog/ConfirmDialog.h"
-#include "battle/unit/BattleHero.h"
-#include "data/db/DataService.h"
-#include "data/db/DatabaseServices.h"
-#include "data/db/DatabaseStartup.h"
-#include "engine/core/Services.h"
-#include "data/DatabaseHelper.h"
-#include "data/records/AccountRecord.h"
-#include "data/records/HeroStore.h"
 #include "meta/heroes/HeroDetailDialog.h"
 #include "meta/heroes/MergeCardSuccessDialog.h"
+#include "tests/engine/TempFolder.h"
+#include "ui/UiBuilder.h"
+#include "ui/dialog/CommonMsgDialog.h"
+#include "ui/dialog/ConfirmDialog.h"
 #include "ui/dialog/DialogUtil.h"
 #include "ui/dialog/TipsDialog.h"
-#include "ui/UiBuilder.h"
 #include "ui/lang/LanguageManager.h"
 #include "ui/lang/LocalizedText.h"
 
@@ -112,6 +113,10 @@ protected:
             auto ascended = std::make_shared<HeroData>(*hero);
             ++ascended->Star;
             return MergeCardSuccessDialog::ShowDialog(BattleHero(hero), BattleHero(ascended), nullptr);
+        }
+        if (name == GameEndDialog::NAME) {
+            return GameEndDialog::ShowDialog(true, {RewardContext(StoreItemKeys::Coins, 120, StoreType::Currency)});
+>>>>>>> result
         }
         return DialogUtil::ShowDialog(name);
     }
