@@ -1297,10 +1297,13 @@ def main():
         campaign[name] = [(t, rows[i]) for i, (t, _) in enumerate(campaign[name])]
         write_csv("CSV/Imports/%s.csv" % name, REWARD_COLUMNS + ["QuestType", "Target"], rows,
                   note=GENERATED + " Ids continue the previous campaign file (one table, filled in turn).")
-    # Roster and unit kinds
+    # Roster and unit kinds. Ranged: the unit's common attack fires a bullet (a long reach, and not one of
+    # the per-hero classes that strike directly whatever their reach).
+    direct_strikers = {"AlchemistHero", "ClockManHero", "PoseidonHero", "TreeManHero", "WinterLordHero"}
     write_csv("CSV/HeroRoster.csv", ["HeroId", "Name", "UnitClass", "AnimKind", "BodyKind", "Ranged", "SoldierId"],
               [{"HeroId": h[0], "Name": h[1], "UnitClass": h[3], "AnimKind": h[4], "BodyKind": h[5],
-                "Ranged": 1 if STATS[h[0]]["AtkRange"] > 5 else 0, "SoldierId": h[11]} for h in HEROES])
+                "Ranged": 1 if STATS[h[0]]["AtkRange"] > 5 and h[3] not in direct_strikers else 0,
+                "SoldierId": h[11]} for h in HEROES])
     write_csv("CSV/UnitKinds.csv", UNIT_KIND_COLUMNS, [dict(zip(UNIT_KIND_COLUMNS, k)) for k in UNIT_KINDS])
     skeletal = {h[0] for h in HEROES if h[4].startswith("Skeletal")}
     assert skeletal == set(SKELETONS), "every skeletal hero has a skeleton and only they"
