@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "battle/anim/AnimHeroAnim.h"
+#include "content/HeroClipEvents.h"
 #include "content/UnitAnimatorFactory.h"
 #include "content/HeroSkeletonTable.h"
 #include "content/UnitBillboard.h"
@@ -200,7 +201,7 @@ void BuildUnit(engine::SceneObject& root, const RosterEntry& entry, const UnitKi
     if (skeletal) {
         BuildSkeletalModel(*model, entry, skeleton);
     } else {
-        model->AddComponent<engine::Animator>(UnitAnimatorFactory::For(kind));
+        model->AddComponent<engine::Animator>(UnitAnimatorFactory::For(kind, entry.heroId, HeroClipEvents::Game().Find(entry.heroId)));
         model->AddComponent<AnimHeroAnim>();
     }
 
