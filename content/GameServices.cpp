@@ -20,6 +20,7 @@
 #include "content/RoadResultView.h"
 #include "content/dialogs/DialogTemplates.h"
 #include "content/platform/PlatformObjects.h"
+#include "content/tavern/TavernTemplates.h"
 #include "content/ui/UiContent.h"
 #include "data/db/Database.h"
 #include "data/db/DatabaseServices.h"
@@ -217,6 +218,7 @@ bool GameServices::Boot(const BootOptions& options, std::string* error) {
     HeroSpriteAsset::Register();
     HomeScene::Register();
     DialogTemplates::Register();
+    TavernTemplates::Register();
     UiContent::Register();
 
     InstallEngineSeams();

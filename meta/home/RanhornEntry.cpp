@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "meta/tavern/TavernDialog.h"
 #include "ui/dialog/TipsDialog.h"
 #include "ui/lang/LanguageManager.h"
 
@@ -43,7 +44,10 @@ void RanhornEntry::OnEnterEntry() {
         TipsDialog::ShowDialog(tip);
         return;
     }
-    // The tavern and the merge dialog come with their screens.
-    LOG_INFO("RanhornEntry: ", entryType == RanhornEntryType::Tavern ? "the tavern" : "the merge dialog",
-             " is not there yet");
+    if (entryType == RanhornEntryType::Tavern) {
+        TavernDialog::ShowDialog(nullptr);
+        return;
+    }
+    // The merge dialog comes with its screen.
+    LOG_INFO("RanhornEntry: the merge dialog is not there yet");
 }
