@@ -36,6 +36,20 @@ TavernDialog* TavernDialog::ShowDialog(std::function<void()> onCloseCallback) {
     return dialog;
 }
 
+void TavernDialog::Awake() {
+    const engine::Ref<TavernDialog> self(this);
+    recruitListener_ = EventListener::FromFunction(
+        [self](AppEvent&) {
+            if (self) self->RefreshMainCardPanel();
+        },
+        this);
+    Reg::EventDispatcher.AddEventListener(AppEventType::RecruitHero, recruitListener_, 0);
+}
+
+void TavernDialog::OnDestroy() {
+    Reg::EventDispatcher.RemoveEventListener(AppEventType::RecruitHero, recruitListener_);
+}
+
 TavernCardPool* TavernDialog::CurrentPool() const { return TavernDraws::Pool(cardPool); }
 
 void TavernDialog::Show() {
@@ -97,9 +111,12 @@ void TavernDialog::CommonDrawCard() {
 void TavernDialog::ConnectDrawCard(bool isAgainOpen) {
     // The open-again button holds a handle to this dialog: once it is gone, it does nothing.
     const engine::Ref<TavernDialog> self(this);
-    TavernDraws::ConnectDrawCard(cardPool, isAgainOpen, [self] {
-        if (self) self->ConnectDrawCard(true);
-    });
+    TavernDraws::ConnectDrawCard(
+        cardPool, isAgainOpen,
+        [self] {
+            if (self) self->ConnectDrawCard(true);
+        },
+        this);
     RefreshMainCardPanel();
 }
 

@@ -11,6 +11,7 @@
 
 #include "engine/core/Ref.h"
 #include "data/records/DrawCardAnalytic.h"
+#include "foundation/events/EventDispatcher.h"
 #include "foundation/game/GameEnums.h"
 #include "ui/dialog/Dialog.h"
 
@@ -67,7 +68,12 @@ public:
 
     TavernCardPool* CurrentPool() const;
 
+    // Every draw (also one confirmed later, or made elsewhere) refreshes the panel.
+    void Awake() override;
+    void OnDestroy() override;
+
 private:
+    EventListener recruitListener_;
     void RefreshMainCardPanel();
     void SwitchBy(int step);
     bool closeCallbackRun_ = false;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "foundation/timer/Timer.h"
 #include "meta/home/EnterHomeAction.h"
 #include "meta/home/TabPosition.h"
 #include "meta/tavern/CardDialog.h"
@@ -39,7 +40,8 @@ bool TavernDraws::CommonDrawCard(CardPoolType type, std::function<void()> onComp
     return true;
 }
 
-void TavernDraws::ConnectDrawCard(CardPoolType type, bool isAgainOpen, std::function<void()> openAgainAction) {
+void TavernDraws::ConnectDrawCard(CardPoolType type, bool isAgainOpen, std::function<void()> openAgainAction,
+                                  engine::Component* owner) {
     TavernCardPool* pool = Pool(type);
     if (pool == nullptr) return;
     const DrawCheck check = pool->CheckConnectDraw(isAgainOpen);
@@ -62,8 +64,13 @@ void TavernDraws::ConnectDrawCard(CardPoolType type, bool isAgainOpen, std::func
         draw();
         return;
     }
+    const engine::Ref<engine::Component> asker(owner);
     CommonMsgDialog::ShowDialog(LocalizedText::Text("tavern_confirm_title"), ConfirmText(*pool, check.price),
-                                LocalizedText::Text("common_ok"), draw, nullptr);
+                                LocalizedText::Text("common_ok"),
+                                [asker, draw] {
+                                    if (engine::Component* screen = asker.Get()) Timer::ScheduleFrames(1, draw, screen);
+                                },
+                                nullptr);
 }
 
 void TavernDraws::ShowRefusal(CardPoolType type, DrawRefusal refusal) {

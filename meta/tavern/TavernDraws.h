@@ -12,6 +12,7 @@
 #include <string>
 
 #include "data/records/DrawCardAnalytic.h"
+#include "engine/core/Component.h"
 #include "foundation/game/GameEnums.h"
 #include "meta/tavern/TavernCardPool.h"
 
@@ -24,8 +25,11 @@ public:
     // refusal's message. True when a hero was drawn.
     static bool CommonDrawCard(CardPoolType type, std::function<void()> onComplete);
     // A paid ten-draw: the confirmation when asked, then TenCardDialog (its open-again button runs
-    // openAgainAction), or the refusal's message.
-    static void ConnectDrawCard(CardPoolType type, bool isAgainOpen, std::function<void()> openAgainAction);
+    // openAgainAction), or the refusal's message. A confirmed draw runs on the next frame of `owner`
+    // (the screen that asked), once the question has left the dialog stack: a dialog opened while it
+    // is still there would close with it.
+    static void ConnectDrawCard(CardPoolType type, bool isAgainOpen, std::function<void()> openAgainAction,
+                                engine::Component* owner);
 
     // The refusal's message: missing scrolls or currency (its button opens the shop), or a toast when
     // the draw could not be stored.
