@@ -18,7 +18,18 @@
 
 namespace {
 
-std::string CurrencyKeyPart(CurrencyType type) { return type == CurrencyType::Gems ? "gems" : "coins"; }
+// The texts that name the pool's currency, by key.
+struct CurrencyTexts {
+    const char* confirm;
+    const char* title;
+    const char* message;
+    const char* button;
+};
+const CurrencyTexts& TextsOf(CurrencyType type) {
+    static const CurrencyTexts gems{"tavern_confirm_gems", "tavern_no_gems_title", "tavern_no_gems_msg", "tavern_no_gems_button"};
+    static const CurrencyTexts coins{"tavern_confirm_coins", "tavern_no_coins_title", "tavern_no_coins_msg", "tavern_no_coins_button"};
+    return type == CurrencyType::Gems ? gems : coins;
+}
 
 }  // namespace
 
@@ -82,9 +93,9 @@ void TavernDraws::ShowRefusal(CardPoolType type, DrawRefusal refusal) {
                                         LocalizedText::Text("common_ok"), nullptr, nullptr);
             return;
         case DrawRefusal::NotEnoughCurrency: {
-            const std::string part = CurrencyKeyPart(pool != nullptr ? pool->currencyType() : CurrencyType::Coins);
-            CommonMsgDialog::ShowDialog(LocalizedText::Text("tavern_no_" + part + "_title"), LocalizedText::Text("tavern_no_" + part + "_msg"),
-                                        LocalizedText::Text("tavern_no_" + part + "_button"), [] { OpenShop(); }, nullptr);
+            const CurrencyTexts& texts = TextsOf(pool != nullptr ? pool->currencyType() : CurrencyType::Coins);
+            CommonMsgDialog::ShowDialog(LocalizedText::Text(texts.title), LocalizedText::Text(texts.message),
+                                        LocalizedText::Text(texts.button), [] { OpenShop(); }, nullptr);
             return;
         }
         case DrawRefusal::NoHero:
@@ -109,7 +120,7 @@ std::string TavernDraws::ProducesTitle(const TavernCardPool& pool) {
 }
 
 std::string TavernDraws::ConfirmText(const TavernCardPool& pool, int price) {
-    return LocalizedText::Format("tavern_confirm_" + CurrencyKeyPart(pool.currencyType()), {std::to_string(price)});
+    return LocalizedText::Format(TextsOf(pool.currencyType()).confirm, {std::to_string(price)});
 }
 
 std::string TavernDraws::RecruitCaption(int drawTimes) {
@@ -122,5 +133,8 @@ std::string TavernDraws::ScrollName(int scrollId) {
 }
 
 std::string TavernDraws::QualityName(HeroQuality quality) {
-    return LocalizedText::Text("tavern_quality_" + std::to_string(static_cast<int>(quality)));
+    static const char* const keys[] = {"tavern_quality_1", "tavern_quality_2", "tavern_quality_3", "tavern_quality_4",
+                                       "tavern_quality_5"};
+    const int index = static_cast<int>(quality) - 1;
+    return LocalizedText::Text(index >= 0 && index < 5 ? keys[index] : keys[0]);
 }
