@@ -28,6 +28,7 @@
 #include "content/dialogs/DialogTemplates.h"
 #include "content/heroes/HeroDialogTemplates.h"
 #include "content/platform/PlatformObjects.h"
+#include "content/tavern/TavernTemplates.h"
 #include "content/ui/UiContent.h"
 #include "data/db/Database.h"
 #include "data/db/DatabaseServices.h"
@@ -259,6 +260,7 @@ bool GameServices::Boot(const BootOptions& options, std::string* error) {
     HeroDialogTemplates::Register();
     BoardScreenParts::RegisterDialogs();
     BattleResultContent::Register();
+    TavernTemplates::Register();
     UiContent::Register();
 
     InstallEngineSeams();

@@ -413,6 +413,8 @@ def hero_cards(w):
         c.circle(64, 64, 58, color)
         c.text(label, 64, 64, label_scale(label, 112, 128, 3), WHITE)
         w.add("Sprites/Hub/" + name, "Hub/%s.png" % name, c)
+
+
 def board(w):
     # The drag guide's hand over the formation board: a pointing finger above a round palm, its tip at
     # the top (the pivot), so that the tip lies on the point it moves to.
@@ -422,6 +424,65 @@ def board(w):
     hand.circle(32, 66, 26, DARK)
     hand.circle(32, 66, 23, (255, 226, 196, 255))
     w.add("Sprites/UI/guide_hand", "UI/guide_hand.png", hand, pivot=(0.5, 1.0))
+
+
+def tavern(w):
+    # The tavern: the card back, the two pool tiles and the lit tile's frame, the sale mark, the light
+    # and glow behind a revealed card, and the glow and sparkle of the ten-draw cards by tier (0 Common,
+    # 1 Rare and Elite, 2 Legend and Mythic).
+    back = Canvas(128, 160)
+    back.round_rect(0, 0, 128, 160, 12, (60, 30, 20, 255))
+    back.round_rect(6, 6, 122, 154, 9, (150, 60, 40, 255))
+    back.diamond(64, 80, 40, (230, 180, 70, 255))
+    back.diamond(64, 80, 30, (150, 60, 40, 255))
+    back.text("?", 64, 80, 4, (230, 180, 70, 255))
+    w.add("Sprites/Tavern/card_back", "Tavern/card_back.png", back, border=(16, 16, 16, 16))
+    for name, color, mark in [("pool_common", (150, 110, 60, 255), "C"), ("pool_super", (90, 70, 170, 255), "S")]:
+        tile = Canvas(128, 96)
+        tile.round_rect(0, 0, 128, 96, 14, DARK)
+        tile.round_rect(4, 4, 124, 92, 11, color)
+        tile.circle(64, 40, 22, (255, 255, 255, 70))
+        tile.text(mark, 64, 40, 4, WHITE)
+        w.add("Sprites/Tavern/" + name, "Tavern/%s.png" % name, tile, border=(20, 20, 20, 20))
+    lit = Canvas(96, 96)
+    lit.round_rect(0, 0, 96, 96, 18, (255, 220, 80, 255))
+    lit.round_rect(8, 8, 88, 88, 12, (0, 0, 0, 0))
+    for y in range(8, 88):
+        for x in range(8, 88):
+            lit.px[y][x] = (0, 0, 0, 0)
+    w.add("Sprites/Tavern/tile_selected", "Tavern/tile_selected.png", lit, border=(24, 24, 24, 24))
+    sale = Canvas(64, 32)
+    sale.round_rect(0, 0, 64, 32, 8, (220, 40, 40, 255))
+    w.add("Sprites/Tavern/sale", "Tavern/sale.png", sale, border=(10, 10, 10, 10))
+    light = Canvas(128, 128)
+    for y in range(128):
+        for x in range(128):
+            d = (((x + 0.5 - 64) / 64) ** 2 + ((y + 0.5 - 64) / 64) ** 2) ** 0.5
+            if d < 1:
+                light.put(x, y, (255, 230, 150, int(150 * (1 - d))))
+    w.add("Sprites/Tavern/card_light", "Tavern/card_light.png", light)
+    fx = Canvas(96, 96)
+    fx.round_rect(0, 0, 96, 96, 18, (255, 240, 160, 200))
+    for y in range(6, 90):
+        for x in range(6, 90):
+            fx.px[y][x] = (0, 0, 0, 0)
+    w.add("Sprites/Tavern/card_fx", "Tavern/card_fx.png", fx, border=(24, 24, 24, 24))
+    for tier, color in enumerate([(200, 200, 200), (90, 160, 255), (255, 190, 40)]):
+        glow = Canvas(96, 96)
+        for y in range(96):
+            for x in range(96):
+                edge = min(x + 0.5, y + 0.5, 96 - x - 0.5, 96 - y - 0.5) / 24.0
+                if edge < 1:
+                    glow.put(x, y, color + (int(200 * edge),))
+        w.add("Sprites/Tavern/glow_%d" % tier, "Tavern/glow_%d.png" % tier, glow, border=(24, 24, 24, 24))
+        sparkle = Canvas(96, 96)
+        sparkle.round_rect(0, 0, 96, 96, 16, color + (230,))
+        for y in range(5, 91):
+            for x in range(5, 91):
+                sparkle.px[y][x] = (0, 0, 0, 0)
+        for cx, cy in [(12, 12), (84, 12), (12, 84), (84, 84)]:
+            sparkle.diamond(cx, cy, 9, (255, 255, 255, 255))
+        w.add("Sprites/Tavern/sparkle_%d" % tier, "Tavern/sparkle_%d.png" % tier, sparkle, border=(24, 24, 24, 24))
 
 
 def main():
@@ -445,6 +506,7 @@ def main():
     toolkit(w)
     hero_cards(w)
     board(w)
+    tavern(w)
     w.finish()
     print("wrote %d sprites and manifest.json to %s" % (len(w.manifest), args.out))
 
