@@ -19,6 +19,8 @@
 #include "content/LaunchScene.h"
 #include "content/RoadResultView.h"
 #include "content/dialogs/DialogTemplates.h"
+#include "content/dialogs/HeroBoxDialogTemplate.h"
+#include "content/dialogs/OfflineRewardDialogTemplate.h"
 #include "content/platform/PlatformObjects.h"
 #include "content/ui/UiContent.h"
 #include "data/db/Database.h"
@@ -217,6 +219,8 @@ bool GameServices::Boot(const BootOptions& options, std::string* error) {
     HeroSpriteAsset::Register();
     HomeScene::Register();
     DialogTemplates::Register();
+    HeroBoxDialogTemplate::Register();
+    OfflineRewardDialogTemplate::Register();
     UiContent::Register();
 
     InstallEngineSeams();

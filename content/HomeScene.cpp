@@ -1,5 +1,7 @@
 #include "content/HomeScene.h"
 
+#include "content/home/BoxesHomeParts.h"
+
 #include <string>
 
 #include "engine/core/SceneObject.h"
@@ -63,6 +65,7 @@ void BuildHomePage(engine::SceneObject& root) {
             if (pageRef) pageRef->OnSettingClick();
         })
         .Children([](UiBuilder& b) { b.Child("label").Stretch().Label("setting_title", 22, engine::TextAnchor::MiddleCenter, UiBuilder::LIGHT); });
+    BoxesHomeParts::Build(root);
 }
 
 void BuildEventsPage(engine::SceneObject& root) {
@@ -95,6 +98,7 @@ void BuildEventsPage(engine::SceneObject& root) {
         entryNode.Child("lockImg").Top(40).Size(140, 160).Image({}, LOCK_COLOUR).Out(lock);
         if (lock) lock->SetRaycastTarget(false);
         entry->lockImg = lock;
+        if (look.type == RanhornEntryType::Tavern) BoxesHomeParts::AddRecruitDot(entryNode.Object());
     }
 }
 
