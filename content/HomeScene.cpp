@@ -1,5 +1,7 @@
 #include "content/HomeScene.h"
 
+#include "content/home/BoxesHomeParts.h"
+
 #include <string>
 
 #include "content/home/HeroListPageTemplate.h"
@@ -66,6 +68,7 @@ void BuildHomePage(engine::SceneObject& root) {
         })
         .Children([](UiBuilder& b) { b.Child("label").Stretch().Label("setting_title", 22, engine::TextAnchor::MiddleCenter, UiBuilder::LIGHT); });
     HeroHomeParts::AddToHomePage(pageNode);
+    BoxesHomeParts::Build(root);
 }
 
 void BuildEventsPage(engine::SceneObject& root) {
@@ -100,6 +103,7 @@ void BuildEventsPage(engine::SceneObject& root) {
         entryNode.Child("lockImg").Top(40).Size(140, 160).Image(HeroListPageTemplate::LOCK, LOCK_COLOUR).Out(lock);
         if (lock) lock->SetRaycastTarget(false);
         entry->lockImg = lock;
+        if (look.type == RanhornEntryType::Tavern) BoxesHomeParts::AddRecruitDot(entryNode.Object());
     }
 }
 

@@ -483,6 +483,45 @@ def tavern(w):
         for cx, cy in [(12, 12), (84, 12), (12, 84), (84, 84)]:
             sparkle.diamond(cx, cy, 9, (255, 255, 255, 255))
         w.add("Sprites/Tavern/sparkle_%d" % tier, "Tavern/sparkle_%d.png" % tier, sparkle, border=(24, 24, 24, 24))
+def boxes(w):
+    # Treasure boxes: the two kinds' chests (hero box gold, army box green), the box buttons' two
+    # backgrounds (counting down, ready to claim), the waiting mark, and the idle chest with its coin pile.
+    for name, body, band in [("hero_box", (225, 170, 40, 255), (150, 60, 30, 255)),
+                             ("army_box", (90, 150, 70, 255), (60, 70, 40, 255))]:
+        c = Canvas(128, 112)
+        c.round_rect(4, 30, 124, 108, 10, DARK)
+        c.round_rect(8, 34, 120, 104, 8, body)
+        c.round_rect(4, 6, 124, 46, 14, DARK)
+        c.round_rect(8, 10, 120, 42, 11, body)
+        c.rect(56, 6, 72, 108, band)
+        c.round_rect(52, 40, 76, 66, 5, (250, 235, 150, 255))
+        w.add("Sprites/Boxes/" + name, "Boxes/%s.png" % name, c)
+    for name, fill in [("tip_locking", (60, 70, 95, 255)), ("tip_can_pick", (250, 200, 50, 255))]:
+        c = Canvas(96, 96)
+        c.round_rect(0, 0, 96, 96, 22, DARK)
+        c.round_rect(4, 4, 92, 92, 19, fill)
+        c.round_rect(10, 8, 86, 30, 10, (255, 255, 255, 60))
+        w.add("Sprites/Boxes/" + name, "Boxes/%s.png" % name, c, border=(24, 24, 24, 24))
+    ring = Canvas(48, 48)
+    for y in range(48):
+        for x in range(48):
+            d = ((x + 0.5 - 24) ** 2 + (y + 0.5 - 24) ** 2) ** 0.5
+            if 15 < d < 22:
+                a = 255 if x >= 24 or y < 24 else 90
+                ring.put(x, y, (240, 240, 240, a))
+    w.add("Sprites/Boxes/loading", "Boxes/loading.png", ring)
+    chest = Canvas(160, 120)
+    chest.round_rect(6, 40, 154, 116, 12, DARK)
+    chest.round_rect(10, 44, 150, 112, 10, (150, 95, 45, 255))
+    chest.round_rect(6, 8, 154, 56, 16, DARK)
+    chest.round_rect(10, 12, 150, 52, 13, (175, 115, 55, 255))
+    chest.rect(72, 8, 88, 116, (230, 190, 60, 255))
+    w.add("Sprites/Boxes/idle_chest", "Boxes/idle_chest.png", chest)
+    pile = Canvas(96, 48)
+    for i, (x, y) in enumerate([(24, 32), (48, 32), (72, 32), (36, 20), (60, 20), (48, 10)]):
+        pile.circle(x, y, 12.5, DARK)
+        pile.circle(x, y, 10.5, (245, 200, 50, 255))
+    w.add("Sprites/Boxes/coin_pile", "Boxes/coin_pile.png", pile)
 
 
 def main():
@@ -507,6 +546,7 @@ def main():
     hero_cards(w)
     board(w)
     tavern(w)
+    boxes(w)
     w.finish()
     print("wrote %d sprites and manifest.json to %s" % (len(w.manifest), args.out))
 
