@@ -1,5 +1,7 @@
 #include "content/GameServices.h"
 
+#include "content/quest/QuestContent.h"
+
 #include <filesystem>
 #include <chrono>
 #include <memory>
@@ -217,6 +219,7 @@ bool GameServices::Boot(const BootOptions& options, std::string* error) {
     HeroSpriteAsset::Register();
     HomeScene::Register();
     DialogTemplates::Register();
+    QuestContent::Register();
     UiContent::Register();
 
     InstallEngineSeams();

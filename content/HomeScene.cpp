@@ -1,5 +1,7 @@
 #include "content/HomeScene.h"
 
+#include "content/home/QuestHomeParts.h"
+
 #include <string>
 
 #include "engine/core/SceneObject.h"
@@ -63,6 +65,7 @@ void BuildHomePage(engine::SceneObject& root) {
             if (pageRef) pageRef->OnSettingClick();
         })
         .Children([](UiBuilder& b) { b.Child("label").Stretch().Label("setting_title", 22, engine::TextAnchor::MiddleCenter, UiBuilder::LIGHT); });
+    QuestHomeParts::Build(pageNode);
 }
 
 void BuildEventsPage(engine::SceneObject& root) {
