@@ -2,10 +2,14 @@
 
 #include "content/dialogs/DialogLayout.h"
 #include "engine/core/TemplateRegistry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "meta/quest/QuestCell.h"
 #include "meta/quest/QuestDialog.h"
 #include "meta/quest/QuestRewardItem.h"
+#include "meta/theme/ThemeDisplayModel.h"
+#include "meta/theme/ThemeInfo.h"
 #include "ui/UiBuilder.h"
 
 namespace {
@@ -61,9 +65,28 @@ void BuildDialog(engine::SceneObject& root) {
     frame.Child("quests").Top(140).Size(CELL_WIDTH, 1220).VerticalLayout(16).Out(dialog->questContainer);
 }
 
+void BuildScenery(engine::SceneObject& root, SceneThemeType type) {
+    root.GetTransform().SetPosition(glm::vec3(0.f, -0.01f, 0.f));
+    auto* ground = root.AddComponent<engine::SpriteRenderer>();
+    ground->SetSprite("Themes/" + std::string(SceneThemeTypeName(type)));
+    ground->SetSize(glm::vec2(QuestContent::THEME_SIZE_X, QuestContent::THEME_SIZE_Z));
+    ground->SetFlatOnGround(true);
+    ground->SetSortingOrder(-200);
+}
+
 }  // namespace
 
+void QuestContent::BuildBattleTheme(engine::SceneObject& part) {
+    part.SetActive(false);  // the flag is read in Awake
+    part.AddComponent<ThemeDisplayModel>()->refreshWhenThemeChanged = true;
+    part.SetActive(true);
+}
+
 void QuestContent::Register() {
+    for (SceneThemeType type : {SceneThemeType::GrassArena, SceneThemeType::SnowArena}) {
+        engine::TemplateRegistry::Register(std::string(ThemeDisplayModel::FOLDER) + std::string(SceneThemeTypeName(type)),
+                                           [type](engine::SceneObject& root) { BuildScenery(root, type); });
+    }
     engine::TemplateRegistry::Register(REWARD_ROW, BuildRewardRow);
     engine::TemplateRegistry::Register(CELL, BuildCell);
     engine::TemplateRegistry::Register("Dialogs/QuestDialog", BuildDialog);

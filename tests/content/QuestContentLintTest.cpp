@@ -8,6 +8,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "content/quest/QuestContent.h"
+#include "engine/core/ProcessState.h"
+#include "engine/core/TemplateRegistry.h"
+#include "engine/render/SpriteManifest.h"
+#include "engine/resources/Resources.h"
+#include "meta/theme/ThemeDisplayModel.h"
+#include "meta/theme/ThemeDisplayUI.h"
 #include "tests/engine/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -64,6 +71,27 @@ TEST(QuestContentLint, EachPlantedFaultIsReported) {
         lint.CheckThemes();
         EXPECT_NE(Joined(lint.Problems()).find(fault.expected), std::string::npos) << Joined(lint.Problems());
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Every theme type the shipped list names has its scenery template and its picture.
+TEST(QuestContentLint, EveryShippedThemeTypeHasItsSceneryAndPicture) {
+    engine::ProcessState::ResetAll();
+    engine::Resources::SetRoot(RES);
+    engine::SpriteManifest::Reload();
+    QuestContent::Register();
+    QuestContentLint lint(RES);
+    lint.CheckThemes();
+    ASSERT_FALSE(lint.ThemeTypes().empty());
+    for (const std::string& type : lint.ThemeTypes()) {
+        SCOPED_TRACE(type);
+        EXPECT_TRUE(engine::TemplateRegistry::Has(std::string(ThemeDisplayModel::FOLDER) + type));
+        EXPECT_TRUE(engine::SpriteManifest::Find(std::string(ThemeDisplayUI::FOLDER) + type).has_value());
+    }
+    engine::ProcessState::ResetAll();
 }
 
 }  // namespace
