@@ -1,5 +1,7 @@
 #include "content/GameServices.h"
 
+#include "content/quest/QuestContent.h"
+
 #include <filesystem>
 #include <chrono>
 #include <memory>
@@ -265,6 +267,7 @@ bool GameServices::Boot(const BootOptions& options, std::string* error) {
     TavernTemplates::Register();
     HeroBoxDialogTemplate::Register();
     OfflineRewardDialogTemplate::Register();
+    QuestContent::Register();
     UiContent::Register();
 
     InstallEngineSeams();

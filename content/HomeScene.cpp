@@ -1,10 +1,10 @@
 #include "content/HomeScene.h"
 
-#include "content/home/BoxesHomeParts.h"
-
 #include <string>
 
+#include "content/home/BoxesHomeParts.h"
 #include "content/home/HeroListPageTemplate.h"
+#include "content/home/QuestHomeParts.h"
 #include "content/heroes/HeroHomeParts.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TemplateRegistry.h"
@@ -69,6 +69,7 @@ void BuildHomePage(engine::SceneObject& root) {
         .Children([](UiBuilder& b) { b.Child("label").Stretch().Label("setting_title", 22, engine::TextAnchor::MiddleCenter, UiBuilder::LIGHT); });
     HeroHomeParts::AddToHomePage(pageNode);
     BoxesHomeParts::Build(root);
+    QuestHomeParts::Build(pageNode);
 }
 
 void BuildEventsPage(engine::SceneObject& root) {

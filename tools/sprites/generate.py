@@ -522,6 +522,54 @@ def boxes(w):
         pile.circle(x, y, 12.5, DARK)
         pile.circle(x, y, 10.5, (245, 200, 50, 255))
     w.add("Sprites/Boxes/coin_pile", "Boxes/coin_pile.png", pile)
+def quests_and_chapters(w):
+    # The quest dialog's claim buttons (grey while a quest is under way, gold once it can be collected),
+    # the equipment reward icon, the chapter map's nodes (locked, unlocked) and flag, the level strip's
+    # nodes (passed, current, locked) with the current level's glow, the guide's hand, and the pictures
+    # of the two arena themes ("Themes/<type>").
+    for name, color in [("claim_off", (150, 150, 150, 255)), ("claim_on", (240, 180, 40, 255))]:
+        c = Canvas(160, 64)
+        c.round_rect(0, 0, 160, 64, 18, DARK)
+        c.round_rect(3, 3, 157, 61, 15, color)
+        w.add("Sprites/Quest/" + name, "Quest/%s.png" % name, c, border=(22, 22, 22, 22))
+    icon = Canvas(48, 48)
+    icon.circle(24, 24, 23.5, DARK)
+    icon.circle(24, 24, 21, (150, 160, 180, 255))
+    icon.text("EQ", 24, 24, 2, DARK)
+    w.add("Sprites/Quest/equipment_reward", "Quest/equipment_reward.png", icon)
+    for name, color in [("node_locked", (90, 90, 100, 255)), ("node_unlocked", (80, 170, 230, 255))]:
+        c = Canvas(96, 96)
+        c.circle(48, 48, 47.5, DARK)
+        c.circle(48, 48, 43, color)
+        w.add("Sprites/Chapter/" + name, "Chapter/%s.png" % name, c)
+    flag = Canvas(48, 64)
+    flag.rect(6, 4, 10, 64, DARK)
+    flag.rect(10, 4, 44, 28, (220, 50, 50, 255))
+    w.add("Sprites/Chapter/flag", "Chapter/flag.png", flag, pivot=(0.15, 0.0))
+    for name, color in [("level_passed", (90, 190, 90, 255)), ("level_current", (245, 200, 50, 255)),
+                        ("level_locked", (110, 110, 120, 255))]:
+        c = Canvas(64, 64)
+        c.circle(32, 32, 31.5, DARK)
+        c.circle(32, 32, 28, color)
+        w.add("Sprites/Chapter/" + name, "Chapter/%s.png" % name, c)
+    glow = Canvas(96, 96)
+    for y in range(96):
+        for x in range(96):
+            d = (((x + 0.5 - 48) / 48) ** 2 + ((y + 0.5 - 48) / 48) ** 2) ** 0.5
+            if d < 1:
+                glow.put(x, y, (255, 240, 150, int(160 * (1 - d))))
+    w.add("Sprites/Chapter/level_glow", "Chapter/level_glow.png", glow)
+    hand = Canvas(48, 64)
+    hand.round_rect(14, 0, 26, 36, 6, (250, 220, 190, 255))
+    hand.round_rect(6, 28, 42, 62, 12, (250, 220, 190, 255))
+    w.add("Sprites/Chapter/hand", "Chapter/hand.png", hand, pivot=(0.4, 1.0))
+    for name, ground, mark in [("GrassArena", (90, 160, 70, 255), (60, 120, 50, 255)),
+                               ("SnowArena", (225, 235, 245, 255), (170, 190, 215, 255))]:
+        c = Canvas(256, 128)
+        c.rect(0, 0, 256, 128, ground)
+        for i in range(8):
+            c.circle(16 + 32 * i, 32 + (i % 2) * 64, 10, mark)
+        w.add("Themes/" + name, "Themes/%s.png" % name, c)
 
 
 def main():
@@ -547,6 +595,7 @@ def main():
     board(w)
     tavern(w)
     boxes(w)
+    quests_and_chapters(w)
     w.finish()
     print("wrote %d sprites and manifest.json to %s" % (len(w.manifest), args.out))
 
