@@ -25,6 +25,7 @@
 #include "data/tables/Hero.h"
 #include "data/tables/ImportCsv.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/input/QueueInputSource.h"
@@ -32,6 +33,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "meta/quest/QuestManager.h"
 #include "tests/content/BattleSceneOnScreen.h"
 #include "tests/engine/TempFolder.h"
 #include "ui/dialog/TipsDialog.h"
@@ -271,6 +273,23 @@ TEST_F(TestBattleDialogTest, TheShortcutsOpenTheDialogAddHeroExperienceAndWinThe
     EXPECT_EQ(dialog->dialogContext->battleHeroCamp, BattleHeroCamp::Self);
     Key(engine::KeyCode::D);
     EXPECT_NE(Dialog<>::GetShowingDialog("OpenChestDialog"), nullptr);
+
+    // A: 3 more on a stage or chapter quest; L: each current quest's progress in the error log.
+    auto progress = [] {
+        int sum = 0;
+        for (const QuestPtr& q : QuestManager::Instance().CurrentCampaignQuests()) {
+            if (q && (q->QuestType == QuestType::CompleteStage || q->QuestType == QuestType::CompleteChapter)) sum += q->Progress;
+        }
+        return sum;
+    };
+    const int before = progress();
+    Key(engine::KeyCode::A);
+    EXPECT_EQ(progress(), before + DevShortcuts::QUEST_STEP);
+    engine::LogCapture log;
+    Key(engine::KeyCode::L);
+    ASSERT_FALSE(QuestManager::Instance().CurrentCampaignQuests().empty());
+    const QuestPtr& first = QuestManager::Instance().CurrentCampaignQuests().front();
+    EXPECT_TRUE(log.Contains(std::to_string(first->Progress) + " / " + std::to_string(first->Target), engine::LogLevel::Error));
 }
 
 }  // namespace
