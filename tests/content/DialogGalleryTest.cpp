@@ -116,7 +116,6 @@ protected:
         }
         if (name == GameEndDialog::NAME) {
             return GameEndDialog::ShowDialog(true, {RewardContext(StoreItemKeys::Coins, 120, StoreType::Currency)});
->>>>>>> result
         }
         return DialogUtil::ShowDialog(name);
     }
