@@ -1,5 +1,7 @@
 #include "content/GameServices.h"
 
+#include "content/quest/QuestContent.h"
+
 #include <filesystem>
 #include <chrono>
 #include <memory>
@@ -27,7 +29,10 @@
 #include "content/result/BattleResultContent.h"
 #include "content/dialogs/DialogTemplates.h"
 #include "content/heroes/HeroDialogTemplates.h"
+#include "content/dialogs/HeroBoxDialogTemplate.h"
+#include "content/dialogs/OfflineRewardDialogTemplate.h"
 #include "content/platform/PlatformObjects.h"
+#include "content/tavern/TavernTemplates.h"
 #include "content/ui/UiContent.h"
 #include "data/db/Database.h"
 #include "data/db/DatabaseServices.h"
@@ -259,6 +264,10 @@ bool GameServices::Boot(const BootOptions& options, std::string* error) {
     HeroDialogTemplates::Register();
     BoardScreenParts::RegisterDialogs();
     BattleResultContent::Register();
+    TavernTemplates::Register();
+    HeroBoxDialogTemplate::Register();
+    OfflineRewardDialogTemplate::Register();
+    QuestContent::Register();
     UiContent::Register();
 
     InstallEngineSeams();

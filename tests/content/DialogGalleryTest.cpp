@@ -35,6 +35,8 @@
 #include "engine/ui/Text.h"
 #include "meta/heroes/HeroDetailDialog.h"
 #include "meta/heroes/MergeCardSuccessDialog.h"
+#include "meta/tavern/CardDialog.h"
+#include "meta/tavern/TenCardDialog.h"
 #include "tests/engine/TempFolder.h"
 #include "ui/UiBuilder.h"
 #include "ui/dialog/CommonMsgDialog.h"
@@ -117,7 +119,31 @@ protected:
         if (name == GameEndDialog::NAME) {
             return GameEndDialog::ShowDialog(true, {RewardContext(StoreItemKeys::Coins, 120, StoreType::Currency)});
         }
+        if (name == CardDialog::NAME) return CardDialog::ShowDialog(std::make_shared<HeroData>(SampleHero(7)), nullptr);
+        if (name == TenCardDialog::NAME) {
+            auto context = std::make_shared<TenCardDialogContext>();
+            for (int i = 1; i <= 10; ++i) context->summonResults.push_back(*SampleHero(i).Hero);
+            context->price = 27000;
+            return TenCardDialog::ShowDialog(context);
+        }
         return DialogUtil::ShowDialog(name);
+    }
+    // A drawn hero as the result dialogs show it (the gallery has no game database).
+    static HeroData SampleHero(int id) {
+        HeroData data;
+        data.HeroId = id;
+        data.Quality = static_cast<HeroQuality>(1 + id % 5);
+        data.Hero = std::make_shared<Hero>();
+        data.Hero->Id = id;
+        data.Hero->Name = "Hero " + std::to_string(id);
+        data.Hero->Quality = data.Quality;
+        return data;
+    }
+    // Seconds a dialog's reveal plays before it is drawn.
+    static float RevealSeconds(const std::string& name) {
+        if (name == TenCardDialog::NAME) return 5.f;
+        if (name == CardDialog::NAME) return 1.5f;
+        return 0.f;
     }
 
     // A hero of the collection for the hero dialogs, on the game database (opened the first time).
@@ -201,6 +227,7 @@ TEST_F(DialogGalleryTest, EveryDialogDrawsAllItsTextsInsideTheScreenInLatinCjkAn
             ASSERT_NE(dialog, nullptr);
             const engine::Ref<Dialog<>> ref(dialog);
             for (int i = 0; i < 40; ++i) engine::Engine::Tick(1.f / 60.f);  // the opening animation ends
+            for (int i = 0; i < static_cast<int>(RevealSeconds(name) * 60.f); ++i) engine::Engine::Tick(1.f / 60.f);
             ASSERT_TRUE(ref) << "still open";
             EXPECT_FALSE(ref->isAnimationTranslate && name != "SettingDialog");
 
