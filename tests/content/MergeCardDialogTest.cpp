@@ -185,4 +185,48 @@ TEST_F(MergeCardDialogTest, TheHomeMergeButtonAndTheCreationCircleOpenTheMergeDi
     EXPECT_NE(engine::FindFirstObjectOfType<MergeCardDialog>(), nullptr) << "the creation circle is open from level 1";
 }
 
+
+// Three copies at 2 stars can ascend, two at 1 star cannot; picking a 1-star copy locks the others.
+TEST_F(MergeCardDialogTest, OnlyAGroupOfThreeShowsTheBadgeAndAPickLocksOtherStars) {
+    std::vector<std::shared_ptr<HeroData>> twoStars, oneStar;
+    constexpr int HERO = 1;  // not the starting hero, whom the save holds already
+    for (int lv : {4, 6, 8}) twoStars.push_back(AddHero(HERO, lv, 2));
+    for (int lv : {3, 5}) oneStar.push_back(AddHero(HERO, lv, 1));
+    engine::Ref<MergeCardDialog> dialog(OpenFromHome());
+    ASSERT_TRUE(dialog);
+    // Copies of one star and level come first when there are three or more; here every value differs,
+    // so the list runs highest first: the 2-star copies, then the 1-star ones.
+    ASSERT_GE(dialog->models.size(), 5u);
+    EXPECT_EQ(dialog->models[0], twoStars[2]);
+    EXPECT_EQ(dialog->models[2], twoStars[0]);
+    for (const auto& hero : twoStars) EXPECT_TRUE(CellOf(*dialog, hero)->badge->ActiveSelf());
+    for (const auto& hero : oneStar) EXPECT_FALSE(CellOf(*dialog, hero)->badge->ActiveSelf());
+
+    TapCard(*dialog, oneStar[0]);
+    for (const auto& hero : twoStars) EXPECT_TRUE(CellOf(*dialog, hero)->Locked->ActiveSelf());
+    EXPECT_FALSE(CellOf(*dialog, oneStar[1])->Locked->ActiveSelf()) << "a copy may join";
+    EXPECT_FALSE(CellOf(*dialog, oneStar[1])->configureFlag->ActiveSelf()) << "not added yet";
+    TapCard(*dialog, oneStar[0]);  // the picked hero again: all slots clear
+    EXPECT_EQ(MergeCardDialog::currentSelectCard(), nullptr);
+    for (const auto& slot : dialog->materialList) EXPECT_FALSE(slot->GetSceneObject()->ActiveSelf());
+    for (const auto& hero : twoStars) EXPECT_FALSE(CellOf(*dialog, hero)->Locked->ActiveSelf());
+}
+
+TEST(MergeCardDialogSortTest, GroupsOfThreeOrMoreComeFirstThenTheOthersHighestFirst) {
+    const auto hero = [](int heroId, int lv, int star) {
+        auto h = std::make_shared<HeroData>();
+        h->HeroId = heroId;
+        h->Lv = lv;
+        h->Star = star;
+        return h;
+    };
+    auto a1 = hero(5, 10, 1), a2 = hero(5, 10, 1), a3 = hero(5, 10, 1);  // three equal: first
+    auto top = hero(9, 50, 3);
+    auto b1 = hero(7, 20, 1), b2 = hero(7, 20, 1);
+    auto low = hero(1, 1, 1);
+    const MergeCardDialog::HeroList sorted = MergeCardDialog::SortDataList({low, a1, b1, top, a2, b2, a3});
+    EXPECT_EQ(sorted, (MergeCardDialog::HeroList{a1, a2, a3, top, b1, b2, low}));
+    EXPECT_TRUE(MergeCardDialog::SortDataList({}).empty());
+}
+
 }  // namespace
