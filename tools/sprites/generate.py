@@ -386,6 +386,35 @@ def toolkit(w):
     w.add("Sprites/UI/countdown_pointer", "UI/countdown_pointer.png", pointer, pivot=(0.5, 0.125))
 
 
+def hero_cards(w):
+    # The hero collection page: the lock mark over a hero not owned yet, the two looks of its tab
+    # buttons (selected, not selected), and the pictures of the hub's four entries.
+    lock = Canvas(96, 96)
+    lock.round_rect(22, 8, 74, 52, 12, (235, 235, 240, 255))
+    lock.round_rect(30, 16, 66, 52, 8, (0, 0, 0, 0))
+    for y in range(16, 52):
+        for x in range(30, 66):
+            lock.px[y][x] = (0, 0, 0, 0)
+    lock.round_rect(12, 40, 84, 92, 10, DARK)
+    lock.round_rect(16, 44, 80, 88, 8, (235, 235, 240, 255))
+    lock.circle(48, 60, 7, DARK)
+    lock.rect(45, 62, 51, 78, DARK)
+    w.add("Sprites/UI/lock", "UI/lock.png", lock)
+    for name, edge, fill in [("hero_tab_selected", (150, 95, 20, 255), (240, 185, 55, 255)),
+                             ("hero_tab_unselected", (30, 34, 50, 255), (70, 76, 100, 255))]:
+        c = Canvas(160, 64)
+        c.round_rect(0, 0, 160, 64, 18, edge)
+        c.round_rect(4, 4, 156, 60, 15, fill)
+        w.add("Sprites/UI/" + name, "UI/%s.png" % name, c, border=(22, 22, 22, 22))
+    for name, label, color in [("CreationCircle", "MERGE", (90, 160, 230, 255)), ("Altar", "ALTAR", (200, 120, 60, 255)),
+                               ("Tavern", "TAVERN", (200, 160, 60, 255)), ("Guild", "GUILD", (120, 170, 90, 255))]:
+        c = Canvas(128, 128)
+        c.circle(64, 64, 63, DARK)
+        c.circle(64, 64, 58, color)
+        c.text(label, 64, 64, label_scale(label, 112, 128, 3), WHITE)
+        w.add("Sprites/Hub/" + name, "Hub/%s.png" % name, c)
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     default_out = os.path.normpath(os.path.join(here, "..", "..", "res", "Sprites"))
@@ -405,6 +434,7 @@ def main():
     stars(w)
     ui(w)
     toolkit(w)
+    hero_cards(w)
     w.finish()
     print("wrote %d sprites and manifest.json to %s" % (len(w.manifest), args.out))
 
