@@ -7,11 +7,12 @@
 #include "data/records/HeroStore.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/ScrollRect.h"
+#include "meta/heroes/HeroDetailDialog.h"
 #include "meta/heroes/HeroListTabButton.h"
+#include "meta/heroes/MergeCardDialog.h"
 #include "platform/audio/SoundHelper.h"
 #include "ui/cards/HeroCardList.h"
 #include "ui/dialog/Dialog.h"
-#include "ui/dialog/DialogUtil.h"
 
 void HeroListPage::PageInit() {
     TabPage::PageInit();
@@ -99,10 +100,9 @@ void HeroListPage::OnItemClick(const Model& data) {
 
 void HeroListPage::OnMergeClick() {
     SoundHelper::Button();
-    DialogUtil::ShowDialog("MergeCardDialog");
+    MergeCardDialog::ShowDialog(nullptr);
 }
 
 void HeroListPage::OpenHeroDetail(int recordId, std::function<void()> onClosed) {
-    (void)recordId;  // the detail dialog's own opening takes the record; its frame shows meanwhile
-    if (DialogUtil::ShowDialog("HeroDetailDialog") != nullptr && onClosed) Dialog<>::AppendCloseCallBack(std::move(onClosed));
+    HeroDetailDialog::ShowDialog(recordId, std::move(onClosed));
 }
