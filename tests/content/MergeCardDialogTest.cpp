@@ -13,6 +13,7 @@
 #include "meta/heroes/MergeCardCell.h"
 #include "meta/heroes/MergeCardItem.h"
 #include "meta/heroes/MergeCardSuccessDialog.h"
+#include "meta/heroes/HeroListPage.h"
 #include "meta/home/HomeController.h"
 #include "meta/home/RanhornEntry.h"
 #include "tests/content/HeroDialogsTestBase.h"
@@ -159,11 +160,12 @@ TEST_F(MergeCardDialogTest, MergeWithoutThreeCardsAsksForHeroesAndASecondOpenDoe
 }
 
 
-// The home page's merge button and the hub's creation circle both open the merge dialog, by taps.
-TEST_F(MergeCardDialogTest, TheHomeMergeButtonAndTheCreationCircleOpenTheMergeDialog) {
+// The home page's merge button, the hub's creation circle and the heroes tab's merge button all open the
+// merge dialog, by taps.
+TEST_F(MergeCardDialogTest, TheHomeMergeButtonTheCreationCircleAndTheHeroesTabOpenTheMergeDialog) {
     HomePage* home = HomePage::Current();
     ASSERT_NE(home, nullptr);
-    engine::SceneObject* mergeButton = Find(*home->GetSceneObject(), "mergeBtn");
+    engine::SceneObject* mergeButton = Find(*home->GetSceneObject(), "homeMergeBtn");
     ASSERT_NE(mergeButton, nullptr);
     Tap(*mergeButton);
     Frames(40);
@@ -182,7 +184,23 @@ TEST_F(MergeCardDialogTest, TheHomeMergeButtonAndTheCreationCircleOpenTheMergeDi
     ASSERT_TRUE(hub->creationCircleEntry);
     Tap(*hub->creationCircleEntry->GetSceneObject());
     Frames(40);
-    EXPECT_NE(engine::FindFirstObjectOfType<MergeCardDialog>(), nullptr) << "the creation circle is open from level 1";
+    MergeCardDialog* fromHub = engine::FindFirstObjectOfType<MergeCardDialog>();
+    ASSERT_NE(fromHub, nullptr) << "the creation circle is open from level 1";
+    fromHub->Close(false);
+    Frames(5);
+
+    // The heroes tab's merge button.
+    const std::vector<engine::UiQuery::TextHit> heroesTab = engine::UiQuery::VisibleTexts("Heroes");
+    ASSERT_FALSE(heroesTab.empty());
+    Tap(*heroesTab.front().object);
+    Frames(90);
+    HeroListPage* list = engine::FindFirstObjectOfType<HeroListPage>();
+    ASSERT_NE(list, nullptr);
+    engine::SceneObject* listMerge = Find(*list->GetSceneObject(), "mergeBtn");
+    ASSERT_NE(listMerge, nullptr);
+    Tap(*listMerge);
+    Frames(40);
+    EXPECT_NE(engine::FindFirstObjectOfType<MergeCardDialog>(), nullptr);
 }
 
 
