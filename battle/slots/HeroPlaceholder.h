@@ -19,6 +19,7 @@
 
 #include "battle/unit/BattleTypes.h"
 #include "engine/core/Ref.h"
+#include "engine/physics/ColliderPresses.h"
 #include "foundation/singleton/BremForDebug.h"
 
 class AppEvent;
@@ -32,7 +33,7 @@ class SpriteRenderer;
 class Transform;
 }  // namespace engine
 
-class HeroPlaceholder : public BremForDebug {
+class HeroPlaceholder : public BremForDebug, public engine::IMouseDownHandler {
 public:
     // A merge raises the hero through the seam IHeroUpgrade: the meta layer's one level-up rule.
 
@@ -88,6 +89,7 @@ public:
     // container is made (an empty slot's too) and, when the slot holds a hero, equal heroes show their
     // merge highlight.
     void OnPress();
+    void OnMouseDown() override { OnPress(); }  // a press on the slot's collider
     void BeginDrag();  // the end-of-frame part of OnPress
     void CreateDragObject();
     void SetDragObjectPosition(glm::vec3 position);

@@ -19,6 +19,7 @@
 #include "engine/core/Services.h"
 
 namespace engine {
+class Camera;
 class SceneObject;
 }
 
@@ -71,4 +72,8 @@ public:
     static std::vector<int> GenSoliderLevelList() { return {1, 10, 30}; }
     // A ray-cast hit on the board counts when its object lies on the layer named "Plane".
     static bool IsBoardHit(const engine::SceneObject& hitObject);
+    // The ground point under the pointer: a ray from `camera` (the battle camera) through the pointer's
+    // screen position, the first of all its hits (in the physics query's order) on the layer "Plane".
+    // (0, 0, 0) when none qualifies or there is no camera; true when the point differs from (0, 0, 0).
+    static bool TryGetMouseRayPosition(const engine::Camera* camera, glm::vec3& position);
 };
