@@ -22,6 +22,7 @@
 #include "content/LaunchScene.h"
 #include "content/RoadResultView.h"
 #include "content/dialogs/DialogTemplates.h"
+#include "content/heroes/HeroDialogTemplates.h"
 #include "content/platform/PlatformObjects.h"
 #include "content/ui/UiContent.h"
 #include "data/db/Database.h"
@@ -43,6 +44,7 @@
 #include "foundation/game/GameHelper.h"
 #include "foundation/game/SharedSprite.h"
 #include "foundation/util/ServerTimestampSource.h"
+#include "meta/heroes/HeroOperation.h"
 #include "meta/heroes/HeroUpgradeService.h"
 #include "platform/analytics/BattleAnalytics.h"
 #include "platform/audio/SoundHelper.h"
@@ -157,6 +159,19 @@ public:
     }
 };
 
+// The quick entry's quote of a hero's next level-up: the one hero operation's cap and cost.
+class HeroOperationQuote final : public IHeroUpgradeQuote {
+public:
+    bool CanUpgradeHero(const HeroData& heroData) override {
+        std::string tip;
+        return HeroOperation::CanUpgradeHero(heroData, tip);
+    }
+    int UpgradeCoins(const HeroData& heroData) override {
+        const std::optional<UpgradeHeroCost> cost = HeroOperation::GetUpgradeHeroCost(heroData);
+        return cost ? cost->Coins : 0;
+    }
+};
+
 // The data layer's own services for the database start-up.
 class GameDatabaseServices : public IDatabaseServices {
 public:
@@ -194,6 +209,7 @@ void InstallBattleSeams() {
     Services::Install<IBattleResultView>(std::make_unique<RoadResultView>(), kStandIn);
     Services::Install<IHeroLookup>(std::make_unique<IHeroLookup>());  // its body reads the game database
     Services::Install<IHeroUpgrade>(std::make_unique<HeroUpgradeService>());  // the one level-up rule
+    Services::Install<IHeroUpgradeQuote>(std::make_unique<HeroOperationQuote>());
     Services::Install<IBoardMergeListener>(std::make_unique<BoardMergeListReload>());
     Services::Install<IFormationHud>(std::make_unique<FormationHudList>(), kStandIn);
     InstallDefaultStandIn<IAscensionScreen>();
@@ -249,6 +265,7 @@ bool GameServices::Boot(const BootOptions& options, std::string* error) {
     HeroSpriteAsset::Register();
     HomeScene::Register();
     DialogTemplates::Register();
+    HeroDialogTemplates::Register();
     BoardScreenParts::RegisterDialogs();
     UiContent::Register();
 

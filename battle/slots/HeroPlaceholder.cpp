@@ -24,31 +24,6 @@
 #include "foundation/events/AppEvent.h"
 #include "foundation/timer/Timer.h"
 
-// [SECTION] Rules
-
-int HeroPlaceholder::LevelCap(int quality) {
-    if (quality <= static_cast<int>(HeroQuality::Rare)) return 80;
-    return 20 * quality + 20;
-}
-
-bool HeroPlaceholder::DefaultUpgradeHero(HeroData& heroData, const std::string& additional) {
-    if (heroData.Lv >= LevelCap(static_cast<int>(heroData.Quality))) {
-        LOG_INFO("HeroPlaceholder: hero record ", heroData.Id, " is at its level cap; no merge (", additional, ")");
-        return false;
-    }
-    AccountRecord& account = AccountRecord::Instance();
-    // The price of the level reached.
-    const std::optional<UpgradeHeroCost> cost = DatabaseHelper::Instance().GetUpgradeCost(heroData.Lv + 1);
-    if (cost && account.Coins < cost->Coins) {
-        LOG_INFO("HeroPlaceholder: Insufficient Coins for hero record ", heroData.Id, " (", additional, ")");
-        return false;
-    }
-    if (!account.GetHeroStore().UpgradeHero(heroData)) return false;
-    if (cost) account.Reduce(CurrencySpend{cost->Coins, 0, cost->HeroExp});
-    engine::Services::Get<IBattleAnalytics>().UpgradeHero(heroData, additional);
-    return true;
-}
-
 // [SECTION] Accessors
 
 HeroBase* HeroPlaceholder::heroBase() const { return heroBaseList.empty() ? nullptr : heroBaseList.front().Get(); }

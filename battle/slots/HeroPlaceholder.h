@@ -35,12 +35,7 @@ class Transform;
 
 class HeroPlaceholder : public BremForDebug, public engine::IMouseDownHandler {
 public:
-    // A merge raises the hero through the seam IHeroUpgrade (the meta layer's rule); its body is this
-    // slot's own rule: the level cap and the cost table.
-    static bool DefaultUpgradeHero(HeroData& heroData, const std::string& additional);
-    // The coins are tested first: short of them ("Insufficient Coins") nothing changes.
-    // The level cap of a hero quality: 80 for Common and Rare, else 20 x quality + 20.
-    static int LevelCap(int quality);
+    // A merge raises the hero through the seam IHeroUpgrade: the meta layer's one level-up rule.
 
     // After a merge the HUD is told (IBoardMergeListener); while a dialog shows (IDialogQuery) no drag
     // begins.

@@ -55,11 +55,11 @@ bool FollowsAmbient(const Renderer& renderer) {
 
 }  // namespace
 
-void WorldDrawing::Collect(DrawList& out) {
-    for (Camera* camera : Camera::AllCameras()) CollectCamera(*camera, out);
+void WorldDrawing::Collect(DrawList& out, const DrawnElsewhere& drawnElsewhere) {
+    for (Camera* camera : Camera::AllCameras()) CollectCamera(*camera, out, drawnElsewhere);
 }
 
-void WorldDrawing::CollectCamera(const Camera& camera, DrawList& out) {
+void WorldDrawing::CollectCamera(const Camera& camera, DrawList& out, const DrawnElsewhere& drawnElsewhere) {
     const glm::vec4 rect = camera.PixelRect();
     DrawClip clip{true, rect};
     if (camera.ClearFlags() == CameraClearFlags::SolidColor || camera.ClearFlags() == CameraClearFlags::Skybox) {
@@ -74,6 +74,7 @@ void WorldDrawing::CollectCamera(const Camera& camera, DrawList& out) {
     for (Renderer* renderer : Renderer::All()) {
         SceneObject* object = renderer->GetSceneObject();
         if ((camera.CullingMask() & (1u << object->Layer())) == 0) continue;
+        if (drawnElsewhere && drawnElsewhere(*renderer)) continue;
         const glm::vec4 tint = FollowsAmbient(*renderer) ? ambientTint : glm::vec4(1.f);
         const Transform& t = object->GetTransform();
         const glm::vec3 screen = camera.WorldToScreenPoint(t.Position());

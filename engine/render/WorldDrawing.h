@@ -10,19 +10,26 @@
 // scene's ambient sky colour, except for a renderer whose material uses AMBIENT_SHADER with the keyword
 // AMBIENT_KEYWORD off: it keeps its own colours (HeroBase::HandleAmbient(false) marks it so).
 
+#include <functional>
+
 #include "engine/render/DrawList.h"
 
 namespace engine {
 
 class Camera;
 
+class Renderer;
+
 class WorldDrawing {
 public:
     static constexpr const char* AMBIENT_SHADER = "Unlit/TextureForLight";
     static constexpr const char* AMBIENT_KEYWORD = "_Handle_Ambient";
 
-    static void Collect(DrawList& out);                      // every camera
-    static void CollectCamera(const Camera& camera, DrawList& out);
+    // True for a renderer another pass draws (the canvases' hero models): left out here.
+    using DrawnElsewhere = std::function<bool(const Renderer&)>;
+
+    static void Collect(DrawList& out, const DrawnElsewhere& drawnElsewhere = {});  // every camera
+    static void CollectCamera(const Camera& camera, DrawList& out, const DrawnElsewhere& drawnElsewhere = {});
 };
 
 }  // namespace engine

@@ -37,11 +37,23 @@ public:
     virtual bool HasHero(int /*heroId*/) { return false; }
 };
 
+// The hero sprite registry as the views below the home subsystem see it (hero cards, HUD cards, status
+// bars). Each lookup answers nullptr when there is no such sprite; the caller then shows its image
+// without one. Faction is the number of the hero row's faction (Human 1 .. Undead 4).
 class IHeroSpriteSource {
 public:
+    using Sprite = std::shared_ptr<const SharedSprite>;
     static constexpr const char* kSeamName = "foundation.HeroSpriteSource";
     virtual ~IHeroSpriteSource() = default;
-    virtual std::shared_ptr<const SharedSprite> GetHeroCardHeadById(int /*heroId*/) { return nullptr; }
+    virtual Sprite GetHeroCardHeadById(int /*heroId*/) { return nullptr; }
+    virtual Sprite GetHeroQualityFlag(HeroQuality /*quality*/) { return nullptr; }
+    virtual Sprite GetNameBgSprite(HeroQuality /*quality*/) { return nullptr; }
+    virtual Sprite GetCardFrameBgSprite(HeroQuality /*quality*/) { return nullptr; }
+    virtual Sprite GetCardBgSprite(HeroQuality /*quality*/) { return nullptr; }
+    virtual Sprite GetHeroCircleBgSprite(HeroQuality /*quality*/) { return nullptr; }
+    virtual Sprite GetFactionSprite(int /*faction*/) { return nullptr; }
+    // "{asset name}_{skill number}"; a name without an icon gives the fallback icon "0".
+    virtual Sprite GetSkillIcon(const std::string& /*skillName*/) { return nullptr; }
 };
 
 class GameHelper {

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "meta/heroes/MergeCardDialog.h"
 #include "ui/dialog/TipsDialog.h"
 #include "ui/lang/LanguageManager.h"
 
@@ -43,7 +44,10 @@ void RanhornEntry::OnEnterEntry() {
         TipsDialog::ShowDialog(tip);
         return;
     }
-    // The tavern and the merge dialog come with their screens.
-    LOG_INFO("RanhornEntry: ", entryType == RanhornEntryType::Tavern ? "the tavern" : "the merge dialog",
-             " is not there yet");
+    if (entryType == RanhornEntryType::CreationCircle) {
+        MergeCardDialog::ShowDialog(nullptr);
+        return;
+    }
+    // The tavern comes with its screen.
+    LOG_INFO("RanhornEntry: the tavern is not there yet");
 }

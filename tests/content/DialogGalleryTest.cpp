@@ -27,6 +27,16 @@
 #include "tests/engine/TempFolder.h"
 #include "ui/dialog/CommonMsgDialog.h"
 #include "ui/dialog/ConfirmDialog.h"
+#include "battle/unit/BattleHero.h"
+#include "data/db/DataService.h"
+#include "data/db/DatabaseServices.h"
+#include "data/db/DatabaseStartup.h"
+#include "engine/core/Services.h"
+#include "data/DatabaseHelper.h"
+#include "data/records/AccountRecord.h"
+#include "data/records/HeroStore.h"
+#include "meta/heroes/HeroDetailDialog.h"
+#include "meta/heroes/MergeCardSuccessDialog.h"
 #include "ui/dialog/DialogUtil.h"
 #include "ui/dialog/TipsDialog.h"
 #include "ui/UiBuilder.h"
@@ -71,6 +81,8 @@ protected:
         engine::SdlFonts::Shutdown();
         engine::Screen::Reset();
         GameServices::Shutdown();
+        DatabaseHelper::UseConnection(nullptr);
+        database.reset();
     }
 
     Picture Render() {
@@ -93,7 +105,31 @@ protected:
                                                LocalizedText::Text("network_error"), LocalizedText::Text("common_ok"),
                                                nullptr, nullptr);
         }
+        if (name == HeroDetailDialog::NAME) return HeroDetailDialog::ShowDialog(OwnedHero(), false, nullptr, false);
+        if (name == MergeCardSuccessDialog::NAME) {
+            std::shared_ptr<HeroData> hero = OwnedHero();
+            if (!hero) return nullptr;
+            auto ascended = std::make_shared<HeroData>(*hero);
+            ++ascended->Star;
+            return MergeCardSuccessDialog::ShowDialog(BattleHero(hero), BattleHero(ascended), nullptr);
+        }
         return DialogUtil::ShowDialog(name);
+    }
+
+    // A hero of the collection for the hero dialogs, on the game database (opened the first time).
+    std::shared_ptr<HeroData> OwnedHero() {
+        if (!database) {
+            DatabaseStartup startup(engine::Services::Get<IDatabaseServices>().Services());
+            while (startup.Step() == DatabaseStartup::Status::Running) {
+            }
+            EXPECT_EQ(startup.GetStatus(), DatabaseStartup::Status::Loaded) << startup.Failure();
+            database = startup.Service();
+            if (database) DatabaseHelper::UseConnection(&database->connection);
+            DatabaseHelper::Instance().ClearStaticCaches();
+        }
+        HeroStore& store = AccountRecord::Instance().GetHeroStore();
+        if (store.collectedHeroes.empty()) store.AddDefaultQualityHero(34, 1);
+        return store.collectedHeroes.empty() ? nullptr : store.collectedHeroes.front();
     }
 
     static std::vector<engine::Text*> Labels(Dialog<>& dialog) {
@@ -138,6 +174,7 @@ protected:
     }
 
     engine::testing::TempFolder folder{"gallery"};
+    std::shared_ptr<DataService> database;  // the game database, once a hero dialog needed it
     std::unique_ptr<engine::ITextMeasurer> previousMeasurer;
     std::unique_ptr<engine::SdlRenderer> renderer;
     fs::path out;

@@ -147,7 +147,9 @@ TEST_F(PlayScriptTest, ACoveredTapAndAnAmbiguousTextFailWithTheReason) {
 TEST_F(PlayScriptTest, TheFlowGoesFromStartUpThroughABattleBackHome) {
     const Played played = Play(
         "expect \"Begin\" within 5s\n"
+        "wait 1s\n"
         "tap \"Heroes\"\n"
+        "expect \"Lv.1\" within 2s\n"  // the starting hero's card
         "wait 1s\n"
         "tap \"Home\"\n"
         "wait 1s\n"

@@ -118,7 +118,7 @@ TEST_F(HeroOperationEntryTest, ThePulseRestsAfterAPressAndPlaysAgainTwoSecondsLa
 
     // At the cap the pulse stays at rest.
     entry->PauseButtonAnimation();
-    hero->Lv = HeroPlaceholder::LevelCap(static_cast<int>(hero->Quality));
+    hero->Lv = rule.cap;
     entry->InitInfo();
     Run(2.5f);
     EXPECT_NE(entry->fadeAndScanAnimation->Type(), AnimationType::Play);

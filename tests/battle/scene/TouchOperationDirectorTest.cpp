@@ -132,7 +132,7 @@ TEST_P(MergeDragTest, DraggingOntoAnEqualHeroMergesUnlessCappedOrShortOfCoins) {
     {
         std::shared_ptr<HeroData> dragged = Own(34, 3, 0);
         std::shared_ptr<HeroData> target = Own(34, 3, 1);
-        if (row.atCap) dragged->Lv = target->Lv = HeroPlaceholder::LevelCap(static_cast<int>(target->Quality));
+        if (row.atCap) dragged->Lv = target->Lv = rule.cap;
         const int lv = target->Lv;
         if (row.noCoins) AccountRecord::Instance().Coins = 0;
         BattleManager* manager = LoadFormation();
