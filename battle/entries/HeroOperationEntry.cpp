@@ -22,9 +22,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "foundation/timer/Timer.h"
 #include "foundation/util/CorvaUtil.h"
 #include "ui/anim/FadeAndScanAnimation.h"
-#include "foundation/timer/Timer.h"
 #include "ui/buttons/LongPressButton.h"
 
 // [SECTION] Canvas units

@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "meta/heroes/MergeCardDialog.h"
+#include "meta/tavern/TavernDialog.h"
 #include "ui/dialog/TipsDialog.h"
 #include "ui/lang/LanguageManager.h"
 
@@ -48,6 +49,5 @@ void RanhornEntry::OnEnterEntry() {
         MergeCardDialog::ShowDialog(nullptr);
         return;
     }
-    // The tavern comes with its screen.
-    LOG_INFO("RanhornEntry: the tavern is not there yet");
+    if (entryType == RanhornEntryType::Tavern) TavernDialog::ShowDialog(nullptr);
 }

@@ -4,7 +4,7 @@
 // start whether it is unlocked (Tavern from total level 6, CreationCircle from 1, the others never) and
 // shows its lock image exactly while locked. A press on a locked Tavern or CreationCircle answers with
 // "Unlock at level {0}!" and its level, on Guild and Altar with "Coming soon!". An unlocked creation
-// circle opens the merge dialog; the tavern opens once its screen exists (until then the press is logged).
+// circle opens the merge dialog, an unlocked tavern the tavern dialog.
 // RanhornRedDotNotice: the entry's red dot (its refresh does nothing yet). PvpPage and RanhornPage are
 // the hub's tab pages.
 #include <string>

@@ -9,10 +9,19 @@
 #include <string>
 #include <vector>
 
+#include "battle/result/GameEndDialog.h"
+#include "battle/unit/BattleHero.h"
 #include "content/GameServices.h"
 #include "content/dialogs/DialogTemplates.h"
+#include "data/DatabaseHelper.h"
+#include "data/db/DataService.h"
+#include "data/db/DatabaseServices.h"
+#include "data/db/DatabaseStartup.h"
+#include "data/records/AccountRecord.h"
+#include "data/records/HeroStore.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Services.h"
 #include "engine/core/SystemLocale.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/render/DrawList.h"
@@ -24,22 +33,16 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "tests/engine/TempFolder.h"
-#include "ui/dialog/CommonMsgDialog.h"
-#include "ui/dialog/ConfirmDialog.h"
-#include "battle/unit/BattleHero.h"
-#include "data/db/DataService.h"
-#include "data/db/DatabaseServices.h"
-#include "data/db/DatabaseStartup.h"
-#include "engine/core/Services.h"
-#include "data/DatabaseHelper.h"
-#include "data/records/AccountRecord.h"
-#include "data/records/HeroStore.h"
 #include "meta/heroes/HeroDetailDialog.h"
 #include "meta/heroes/MergeCardSuccessDialog.h"
+#include "meta/tavern/CardDialog.h"
+#include "meta/tavern/TenCardDialog.h"
+#include "tests/engine/TempFolder.h"
+#include "ui/UiBuilder.h"
+#include "ui/dialog/CommonMsgDialog.h"
+#include "ui/dialog/ConfirmDialog.h"
 #include "ui/dialog/DialogUtil.h"
 #include "ui/dialog/TipsDialog.h"
-#include "ui/UiBuilder.h"
 #include "ui/lang/LanguageManager.h"
 #include "ui/lang/LocalizedText.h"
 
@@ -113,7 +116,34 @@ protected:
             ++ascended->Star;
             return MergeCardSuccessDialog::ShowDialog(BattleHero(hero), BattleHero(ascended), nullptr);
         }
+        if (name == GameEndDialog::NAME) {
+            return GameEndDialog::ShowDialog(true, {RewardContext(StoreItemKeys::Coins, 120, StoreType::Currency)});
+        }
+        if (name == CardDialog::NAME) return CardDialog::ShowDialog(std::make_shared<HeroData>(SampleHero(7)), nullptr);
+        if (name == TenCardDialog::NAME) {
+            auto context = std::make_shared<TenCardDialogContext>();
+            for (int i = 1; i <= 10; ++i) context->summonResults.push_back(*SampleHero(i).Hero);
+            context->price = 27000;
+            return TenCardDialog::ShowDialog(context);
+        }
         return DialogUtil::ShowDialog(name);
+    }
+    // A drawn hero as the result dialogs show it (the gallery has no game database).
+    static HeroData SampleHero(int id) {
+        HeroData data;
+        data.HeroId = id;
+        data.Quality = static_cast<HeroQuality>(1 + id % 5);
+        data.Hero = std::make_shared<Hero>();
+        data.Hero->Id = id;
+        data.Hero->Name = "Hero " + std::to_string(id);
+        data.Hero->Quality = data.Quality;
+        return data;
+    }
+    // Seconds a dialog's reveal plays before it is drawn.
+    static float RevealSeconds(const std::string& name) {
+        if (name == TenCardDialog::NAME) return 5.f;
+        if (name == CardDialog::NAME) return 1.5f;
+        return 0.f;
     }
 
     // A hero of the collection for the hero dialogs, on the game database (opened the first time).
@@ -197,6 +227,7 @@ TEST_F(DialogGalleryTest, EveryDialogDrawsAllItsTextsInsideTheScreenInLatinCjkAn
             ASSERT_NE(dialog, nullptr);
             const engine::Ref<Dialog<>> ref(dialog);
             for (int i = 0; i < 40; ++i) engine::Engine::Tick(1.f / 60.f);  // the opening animation ends
+            for (int i = 0; i < static_cast<int>(RevealSeconds(name) * 60.f); ++i) engine::Engine::Tick(1.f / 60.f);
             ASSERT_TRUE(ref) << "still open";
             EXPECT_FALSE(ref->isAnimationTranslate && name != "SettingDialog");
 
