@@ -55,6 +55,7 @@
 #include "foundation/game/GameHelper.h"
 #include "foundation/game/SharedSprite.h"
 #include "foundation/util/ServerTimestampSource.h"
+#include "meta/heroes/HeroOperation.h"
 #include "meta/heroes/HeroUpgradeService.h"
 #include "platform/analytics/BattleAnalytics.h"
 #include "platform/audio/SoundHelper.h"
@@ -168,6 +169,19 @@ public:
     }
 };
 
+// The quick entry's quote of a hero's next level-up: the one hero operation's cap and cost.
+class HeroOperationQuote final : public IHeroUpgradeQuote {
+public:
+    bool CanUpgradeHero(const HeroData& heroData) override {
+        std::string tip;
+        return HeroOperation::CanUpgradeHero(heroData, tip);
+    }
+    int UpgradeCoins(const HeroData& heroData) override {
+        const std::optional<UpgradeHeroCost> cost = HeroOperation::GetUpgradeHeroCost(heroData);
+        return cost ? cost->Coins : 0;
+    }
+};
+
 // The data layer's own services for the database start-up.
 class GameDatabaseServices : public IDatabaseServices {
 public:
@@ -206,6 +220,7 @@ void InstallBattleSeams() {
     InstallDefaultStandIn<IFailureAdvice>();
     Services::Install<IHeroLookup>(std::make_unique<IHeroLookup>());  // its body reads the game database
     Services::Install<IHeroUpgrade>(std::make_unique<HeroUpgradeService>());  // the one level-up rule
+    Services::Install<IHeroUpgradeQuote>(std::make_unique<HeroOperationQuote>());
     Services::Install<IBoardMergeListener>(std::make_unique<BoardMergeListReload>());
     Services::Install<IFormationHud>(std::make_unique<FormationHudList>(), kStandIn);
     InstallDefaultStandIn<IAscensionScreen>();

@@ -50,7 +50,7 @@ private:
 constexpr float LIST_HEIGHT = 560.f;
 constexpr glm::vec2 CARD{180.f, 200.f};
 constexpr glm::vec4 PANEL_TINT{0.12f, 0.10f, 0.16f, 0.85f};
-constexpr glm::vec4 FLAG_COLOR{0.3f, 0.9f, 0.4f, 1.f};
+constexpr glm::vec4 FLAG_COLOR{0.45f, 1.f, 0.5f, 1.f};  // the star tinted green: in the line-up
 
 struct FilterDef {
     const char* name;
@@ -76,7 +76,7 @@ BattleHeroSelectionItem* MakeCard(engine::SceneObject& parent) {
     }).Children([&](UiBuilder& c) {
         c.Child("head").Size(150, 130).Top(10).Image().Out(item->heroImg);
         c.Child("level").Size(170, 50).Bottom(8).Text("", 30, engine::TextAnchor::MiddleCenter, UiBuilder::LIGHT).Out(item->levelText);
-        c.Child("configureFlag").Size(40, 40).TopRight(6, 6).Image(UiBuilder::DIM, FLAG_COLOR).Active(false).Out(item->configureFlag);
+        c.Child("configureFlag").Size(44, 44).TopRight(4, 4).Image("Sprites/UI/star", FLAG_COLOR).Active(false).Out(item->configureFlag);
         c.Child("locked").Size(40, 40).TopRight(6, 50).Image(UiBuilder::DIM).Active(false).Out(item->Locked);
     });
     return item;
