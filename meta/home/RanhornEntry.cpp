@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "meta/heroes/MergeCardDialog.h"
 #include "meta/tavern/TavernDialog.h"
 #include "ui/dialog/TipsDialog.h"
 #include "ui/lang/LanguageManager.h"
@@ -44,10 +45,9 @@ void RanhornEntry::OnEnterEntry() {
         TipsDialog::ShowDialog(tip);
         return;
     }
-    if (entryType == RanhornEntryType::Tavern) {
-        TavernDialog::ShowDialog(nullptr);
+    if (entryType == RanhornEntryType::CreationCircle) {
+        MergeCardDialog::ShowDialog(nullptr);
         return;
     }
-    // The merge dialog comes with its screen.
-    LOG_INFO("RanhornEntry: the merge dialog is not there yet");
+    if (entryType == RanhornEntryType::Tavern) TavernDialog::ShowDialog(nullptr);
 }

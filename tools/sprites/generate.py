@@ -183,6 +183,21 @@ def heads(w, count):
         w.add("Sprites/Heads/" + name, "Heads/%s.png" % name, c)
 
 
+# The soldiers' heads (soldier ids 101 to 106): the flag of the soldiers a hero leads, shown in the hero
+# detail dialog. A helmet-grey plate with a crest, the id written under the face.
+def soldier_heads(w, first=101, last=106):
+    for i in range(first, last + 1):
+        name = "%03d" % i
+        c = Canvas(128, 128)
+        c.round_rect(0, 0, 128, 128, 14, DARK)
+        c.round_rect(4, 4, 124, 124, 11, hsv(0.58 + (i - first) * 0.07, 0.25, 0.7))
+        c.circle(64, 56, 26, (255, 224, 190, 255))  # face
+        c.rect(36, 22, 92, 36, hsv((i - first) * 0.16, 0.8, 0.9))  # crest
+        c.rect(30, 88, 98, 124, hsv((i - first) * 0.16, 0.6, 0.55))  # shoulders
+        c.text(name, 64, 108, 3, WHITE)
+        w.add("Sprites/Heads/" + name, "Heads/%s.png" % name, c)
+
+
 def skills(w, count):
     c = Canvas(64, 64)
     c.round_rect(0, 0, 64, 64, 8, DARK)
@@ -371,6 +386,46 @@ def toolkit(w):
     w.add("Sprites/UI/countdown_pointer", "UI/countdown_pointer.png", pointer, pivot=(0.5, 0.125))
 
 
+def hero_cards(w):
+    # The hero collection page: the lock mark over a hero not owned yet, the two looks of its tab
+    # buttons (selected, not selected), and the pictures of the hub's four entries.
+    lock = Canvas(96, 96)
+    lock.round_rect(22, 8, 74, 52, 12, (235, 235, 240, 255))
+    lock.round_rect(30, 16, 66, 52, 8, (0, 0, 0, 0))
+    for y in range(16, 52):
+        for x in range(30, 66):
+            lock.px[y][x] = (0, 0, 0, 0)
+    lock.round_rect(12, 40, 84, 92, 10, DARK)
+    lock.round_rect(16, 44, 80, 88, 8, (235, 235, 240, 255))
+    lock.circle(48, 60, 7, DARK)
+    lock.rect(45, 62, 51, 78, DARK)
+    w.add("Sprites/UI/lock", "UI/lock.png", lock)
+    for name, edge, fill in [("hero_tab_selected", (150, 95, 20, 255), (240, 185, 55, 255)),
+                             ("hero_tab_unselected", (30, 34, 50, 255), (70, 76, 100, 255))]:
+        c = Canvas(160, 64)
+        c.round_rect(0, 0, 160, 64, 18, edge)
+        c.round_rect(4, 4, 156, 60, 15, fill)
+        w.add("Sprites/UI/" + name, "UI/%s.png" % name, c, border=(22, 22, 22, 22))
+    for name, label, color in [("CreationCircle", "MERGE", (90, 160, 230, 255)), ("Altar", "ALTAR", (200, 120, 60, 255)),
+                               ("Tavern", "TAVERN", (200, 160, 60, 255)), ("Guild", "GUILD", (120, 170, 90, 255))]:
+        c = Canvas(128, 128)
+        c.circle(64, 64, 63, DARK)
+        c.circle(64, 64, 58, color)
+        c.text(label, 64, 64, label_scale(label, 112, 128, 3), WHITE)
+        w.add("Sprites/Hub/" + name, "Hub/%s.png" % name, c)
+
+
+def board(w):
+    # The drag guide's hand over the formation board: a pointing finger above a round palm, its tip at
+    # the top (the pivot), so that the tip lies on the point it moves to.
+    hand = Canvas(64, 96)
+    hand.round_rect(22, 0, 42, 60, 10, DARK)
+    hand.round_rect(25, 3, 39, 58, 7, (255, 226, 196, 255))
+    hand.circle(32, 66, 26, DARK)
+    hand.circle(32, 66, 23, (255, 226, 196, 255))
+    w.add("Sprites/UI/guide_hand", "UI/guide_hand.png", hand, pivot=(0.5, 1.0))
+
+
 def tavern(w):
     # The tavern: the card back, the two pool tiles and the lit tile's frame, the sale mark, the light
     # and glow behind a revealed card, and the glow and sparkle of the ten-draw cards by tier (0 Common,
@@ -441,6 +496,7 @@ def main():
         parser.error("--heroes takes 1 to 999")
     w = Writer(args.out)
     heads(w, args.heroes)
+    soldier_heads(w)
     skills(w, args.heroes)
     qualities(w)
     factions(w)
@@ -448,6 +504,8 @@ def main():
     stars(w)
     ui(w)
     toolkit(w)
+    hero_cards(w)
+    board(w)
     tavern(w)
     w.finish()
     print("wrote %d sprites and manifest.json to %s" % (len(w.manifest), args.out))
