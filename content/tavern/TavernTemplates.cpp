@@ -16,7 +16,7 @@
 #include "meta/tavern/DrawCardScrollTips.h"
 #include "meta/tavern/OpenChestDialog.h"
 #include "meta/tavern/ProbabilityDetailContent.h"
-#include "meta/tavern/TavernCardFace.h"
+#include "meta/heroes/CardInfo.h"
 #include "meta/tavern/TavernDialog.h"
 #include "meta/tavern/TavernMainContent.h"
 #include "meta/tavern/TenCardDialog.h"
@@ -142,7 +142,7 @@ void BuildTavernDialog(engine::SceneObject& root) {
 void BuildCardFace(engine::SceneObject& root) {
     UiBuilder card(root);
     card.Size(520, 700);
-    auto* face = root.AddComponent<TavernCardFace>();
+    auto* face = root.AddComponent<CardInfo>();
     card.Child("Flip").Stretch().Children([&](UiBuilder& flip) {
         UiBuilder light = flip.Child("BgLight").Size(760, 760).Image("Sprites/Tavern/card_light").Active(false);
         NoTouch(light);
@@ -153,7 +153,6 @@ void BuildCardFace(engine::SceneObject& root) {
             hero.Child("qualityFlag").TopRight(24, 16).Size(96, 128).Image().Out(face->qualityFlag);
             hero.Child("qualityText").Bottom(150).Size(440, 60).Text("", 38, TextAnchor::MiddleCenter, UiBuilder::LIGHT).Out(face->qualityText);
             hero.Child("Icon").Left(20).Size(80, 80).Image().Active(false).Out(face->Icon);
-            hero.Child("level").Left(20).Size(120, 50).Text("", 30).Active(false).Out(face->level);
         });
         flip.Child("Ready").Stretch().Sliced(CARD_BACK);
         UiBuilder fx = flip.Child("FX").Stretch(-16).Sliced("Sprites/Tavern/card_fx").Active(false);
@@ -305,7 +304,7 @@ void TavernTemplates::Register() {
     engine::TemplateRegistry::Register(Path(TavernDialog::NAME), BuildTavernDialog);
     engine::TemplateRegistry::Register(Path(CardDialog::NAME), BuildCardDialog);
     engine::TemplateRegistry::Register(Path(TenCardDialog::NAME), BuildTenCardDialog);
-    engine::TemplateRegistry::Register(TavernCardFace::PATH, BuildCardFace);
+    engine::TemplateRegistry::Register(CardDialog::CARD_PATH, BuildCardFace);
     for (int tier = 0; tier < TIERS; ++tier) {
         engine::TemplateRegistry::Register(BehindEffect(tier), [tier](engine::SceneObject& root) {
             BuildCardEffect(root, "Sprites/Tavern/glow_" + std::to_string(tier), 18.f);
