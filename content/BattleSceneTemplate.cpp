@@ -7,6 +7,7 @@
 #include "content/BattleArena.h"
 #include "content/battle/BattleSkillParts.h"
 #include "content/battle/BoardScreenParts.h"
+#include "content/quest/QuestContent.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TemplateRegistry.h"
@@ -88,6 +89,7 @@ void BuildSlot(engine::SceneObject& group, BattleHeroCamp camp, int index) {
 void BuildArena(engine::SceneObject& arena) {
     arena.SetLayer(engine::LayerMask::NameToLayer("Plane"));
     auto* ground = arena.AddComponent<BattleArena>();
+    QuestContent::BuildBattleTheme(*engine::SceneObject::Create("Theme", &arena));
     auto* groundBox = arena.AddComponent<engine::BoxCollider>();
     const glm::vec3 size = ground->groundMax - ground->groundMin;
     groundBox->SetSize(size);

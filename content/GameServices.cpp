@@ -1,5 +1,7 @@
 #include "content/GameServices.h"
 
+#include "content/quest/QuestContent.h"
+
 #include <filesystem>
 #include <chrono>
 #include <memory>
@@ -27,6 +29,8 @@
 #include "content/result/BattleResultContent.h"
 #include "content/dialogs/DialogTemplates.h"
 #include "content/heroes/HeroDialogTemplates.h"
+#include "content/dialogs/HeroBoxDialogTemplate.h"
+#include "content/dialogs/OfflineRewardDialogTemplate.h"
 #include "content/platform/PlatformObjects.h"
 #include "content/tavern/TavernTemplates.h"
 #include "content/ui/UiContent.h"
@@ -261,6 +265,9 @@ bool GameServices::Boot(const BootOptions& options, std::string* error) {
     BoardScreenParts::RegisterDialogs();
     BattleResultContent::Register();
     TavernTemplates::Register();
+    HeroBoxDialogTemplate::Register();
+    OfflineRewardDialogTemplate::Register();
+    QuestContent::Register();
     UiContent::Register();
 
     InstallEngineSeams();

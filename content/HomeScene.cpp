@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "content/home/BoxesHomeParts.h"
 #include "content/home/HeroListPageTemplate.h"
+#include "content/home/QuestHomeParts.h"
 #include "content/heroes/HeroHomeParts.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TemplateRegistry.h"
@@ -66,6 +68,8 @@ void BuildHomePage(engine::SceneObject& root) {
         })
         .Children([](UiBuilder& b) { b.Child("label").Stretch().Label("setting_title", 22, engine::TextAnchor::MiddleCenter, UiBuilder::LIGHT); });
     HeroHomeParts::AddToHomePage(pageNode);
+    BoxesHomeParts::Build(root);
+    QuestHomeParts::Build(pageNode);
 }
 
 void BuildEventsPage(engine::SceneObject& root) {
@@ -100,6 +104,7 @@ void BuildEventsPage(engine::SceneObject& root) {
         entryNode.Child("lockImg").Top(40).Size(140, 160).Image(HeroListPageTemplate::LOCK, LOCK_COLOUR).Out(lock);
         if (lock) lock->SetRaycastTarget(false);
         entry->lockImg = lock;
+        if (look.type == RanhornEntryType::Tavern) BoxesHomeParts::AddRecruitDot(entryNode.Object());
     }
 }
 

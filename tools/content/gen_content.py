@@ -1298,6 +1298,20 @@ def write_clip_events():
     write_csv("CSV/HeroClipEvents.csv", CLIP_EVENT_COLUMNS, clip_event_rows())
 
 
+def treasure_grant_rows():
+    """The two box kinds (Id = TreasureType: 1 super, 2 common): cool-down, open-now currency and price
+    (the dialog's price rule at the full cool-down: 10 gems per 360 s, 1000 coins per 720 s), and what a
+    claim grants. Only currencies and bag items, so a claim never needs the hero or equipment tables."""
+    rows = []
+    for tid, cool, currency, per, step, kw in (
+            (1, 8 * 3600, 1, 10, 360, dict(coins=20000, gems=60, items=[(6, 1), (7, 3), (102, 1)])),
+            (2, 4 * 3600, 0, 1000, 720, dict(coins=30000, hero_exp=2000, items=[(7, 1), (103, 1)]))):
+        r = reward_row(tid, 0, **kw)
+        r.update({"ColdDownTime": cool, "CurrencyType": currency, "ColdDownCost": per * -(-cool // step)})
+        rows.append(r)
+    return rows
+
+
 def main():
     rng = random.Random(20240601)
     write_languages()
@@ -1321,6 +1335,7 @@ def main():
     chapter_rewards = chapter_reward_rows()
     write_csv("CSV/Imports/ChapterRewards.csv", REWARD_COLUMNS, chapter_rewards)
     write_csv("CSV/Imports/StoreItem.csv", ["Id", "Name", "MiscType", "StoreType"], store_rows())
+    write_csv("CSV/TreasureGrants.csv", REWARD_COLUMNS + ["ColdDownTime", "CurrencyType", "ColdDownCost"], treasure_grant_rows())
     campaign = campaign_steps()
     next_id = 1
     qt = {"Campaign_CompleteStage": "CompleteStage", "Campaign_CompleteChapter": "CompleteChapter",

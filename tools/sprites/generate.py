@@ -483,6 +483,93 @@ def tavern(w):
         for cx, cy in [(12, 12), (84, 12), (12, 84), (84, 84)]:
             sparkle.diamond(cx, cy, 9, (255, 255, 255, 255))
         w.add("Sprites/Tavern/sparkle_%d" % tier, "Tavern/sparkle_%d.png" % tier, sparkle, border=(24, 24, 24, 24))
+def boxes(w):
+    # Treasure boxes: the two kinds' chests (hero box gold, army box green), the box buttons' two
+    # backgrounds (counting down, ready to claim), the waiting mark, and the idle chest with its coin pile.
+    for name, body, band in [("hero_box", (225, 170, 40, 255), (150, 60, 30, 255)),
+                             ("army_box", (90, 150, 70, 255), (60, 70, 40, 255))]:
+        c = Canvas(128, 112)
+        c.round_rect(4, 30, 124, 108, 10, DARK)
+        c.round_rect(8, 34, 120, 104, 8, body)
+        c.round_rect(4, 6, 124, 46, 14, DARK)
+        c.round_rect(8, 10, 120, 42, 11, body)
+        c.rect(56, 6, 72, 108, band)
+        c.round_rect(52, 40, 76, 66, 5, (250, 235, 150, 255))
+        w.add("Sprites/Boxes/" + name, "Boxes/%s.png" % name, c)
+    for name, fill in [("tip_locking", (60, 70, 95, 255)), ("tip_can_pick", (250, 200, 50, 255))]:
+        c = Canvas(96, 96)
+        c.round_rect(0, 0, 96, 96, 22, DARK)
+        c.round_rect(4, 4, 92, 92, 19, fill)
+        c.round_rect(10, 8, 86, 30, 10, (255, 255, 255, 60))
+        w.add("Sprites/Boxes/" + name, "Boxes/%s.png" % name, c, border=(24, 24, 24, 24))
+    ring = Canvas(48, 48)
+    for y in range(48):
+        for x in range(48):
+            d = ((x + 0.5 - 24) ** 2 + (y + 0.5 - 24) ** 2) ** 0.5
+            if 15 < d < 22:
+                a = 255 if x >= 24 or y < 24 else 90
+                ring.put(x, y, (240, 240, 240, a))
+    w.add("Sprites/Boxes/loading", "Boxes/loading.png", ring)
+    chest = Canvas(160, 120)
+    chest.round_rect(6, 40, 154, 116, 12, DARK)
+    chest.round_rect(10, 44, 150, 112, 10, (150, 95, 45, 255))
+    chest.round_rect(6, 8, 154, 56, 16, DARK)
+    chest.round_rect(10, 12, 150, 52, 13, (175, 115, 55, 255))
+    chest.rect(72, 8, 88, 116, (230, 190, 60, 255))
+    w.add("Sprites/Boxes/idle_chest", "Boxes/idle_chest.png", chest)
+    pile = Canvas(96, 48)
+    for i, (x, y) in enumerate([(24, 32), (48, 32), (72, 32), (36, 20), (60, 20), (48, 10)]):
+        pile.circle(x, y, 12.5, DARK)
+        pile.circle(x, y, 10.5, (245, 200, 50, 255))
+    w.add("Sprites/Boxes/coin_pile", "Boxes/coin_pile.png", pile)
+def quests_and_chapters(w):
+    # The quest dialog's claim buttons (grey while a quest is under way, gold once it can be collected),
+    # the equipment reward icon, the chapter map's nodes (locked, unlocked) and flag, the level strip's
+    # nodes (passed, current, locked) with the current level's glow, the guide's hand, and the pictures
+    # of the two arena themes ("Themes/<type>").
+    for name, color in [("claim_off", (150, 150, 150, 255)), ("claim_on", (240, 180, 40, 255))]:
+        c = Canvas(160, 64)
+        c.round_rect(0, 0, 160, 64, 18, DARK)
+        c.round_rect(3, 3, 157, 61, 15, color)
+        w.add("Sprites/Quest/" + name, "Quest/%s.png" % name, c, border=(22, 22, 22, 22))
+    icon = Canvas(48, 48)
+    icon.circle(24, 24, 23.5, DARK)
+    icon.circle(24, 24, 21, (150, 160, 180, 255))
+    icon.text("EQ", 24, 24, 2, DARK)
+    w.add("Sprites/Quest/equipment_reward", "Quest/equipment_reward.png", icon)
+    for name, color in [("node_locked", (90, 90, 100, 255)), ("node_unlocked", (80, 170, 230, 255))]:
+        c = Canvas(96, 96)
+        c.circle(48, 48, 47.5, DARK)
+        c.circle(48, 48, 43, color)
+        w.add("Sprites/Chapter/" + name, "Chapter/%s.png" % name, c)
+    flag = Canvas(48, 64)
+    flag.rect(6, 4, 10, 64, DARK)
+    flag.rect(10, 4, 44, 28, (220, 50, 50, 255))
+    w.add("Sprites/Chapter/flag", "Chapter/flag.png", flag, pivot=(0.15, 0.0))
+    for name, color in [("level_passed", (90, 190, 90, 255)), ("level_current", (245, 200, 50, 255)),
+                        ("level_locked", (110, 110, 120, 255))]:
+        c = Canvas(64, 64)
+        c.circle(32, 32, 31.5, DARK)
+        c.circle(32, 32, 28, color)
+        w.add("Sprites/Chapter/" + name, "Chapter/%s.png" % name, c)
+    glow = Canvas(96, 96)
+    for y in range(96):
+        for x in range(96):
+            d = (((x + 0.5 - 48) / 48) ** 2 + ((y + 0.5 - 48) / 48) ** 2) ** 0.5
+            if d < 1:
+                glow.put(x, y, (255, 240, 150, int(160 * (1 - d))))
+    w.add("Sprites/Chapter/level_glow", "Chapter/level_glow.png", glow)
+    hand = Canvas(48, 64)
+    hand.round_rect(14, 0, 26, 36, 6, (250, 220, 190, 255))
+    hand.round_rect(6, 28, 42, 62, 12, (250, 220, 190, 255))
+    w.add("Sprites/Chapter/hand", "Chapter/hand.png", hand, pivot=(0.4, 1.0))
+    for name, ground, mark in [("GrassArena", (90, 160, 70, 255), (60, 120, 50, 255)),
+                               ("SnowArena", (225, 235, 245, 255), (170, 190, 215, 255))]:
+        c = Canvas(256, 128)
+        c.rect(0, 0, 256, 128, ground)
+        for i in range(8):
+            c.circle(16 + 32 * i, 32 + (i % 2) * 64, 10, mark)
+        w.add("Themes/" + name, "Themes/%s.png" % name, c)
 
 
 def main():
@@ -507,6 +594,8 @@ def main():
     hero_cards(w)
     board(w)
     tavern(w)
+    boxes(w)
+    quests_and_chapters(w)
     w.finish()
     print("wrote %d sprites and manifest.json to %s" % (len(w.manifest), args.out))
 
