@@ -5,6 +5,9 @@
 #include "battle/manager/BattleManager.h"
 #include "battle/slots/HeroPlaceholder.h"
 #include "content/BattleArena.h"
+#include "content/battle/BattleSkillParts.h"
+#include "content/battle/BoardScreenParts.h"
+#include "content/quest/QuestContent.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TemplateRegistry.h"
@@ -86,6 +89,7 @@ void BuildSlot(engine::SceneObject& group, BattleHeroCamp camp, int index) {
 void BuildArena(engine::SceneObject& arena) {
     arena.SetLayer(engine::LayerMask::NameToLayer("Plane"));
     auto* ground = arena.AddComponent<BattleArena>();
+    QuestContent::BuildBattleTheme(*engine::SceneObject::Create("Theme", &arena));
     auto* groundBox = arena.AddComponent<engine::BoxCollider>();
     const glm::vec3 size = ground->groundMax - ground->groundMin;
     groundBox->SetSize(size);
@@ -154,5 +158,7 @@ void BattleSceneTemplate::Register() {
                                              {POINTS, BuildPoints},
                                              {"CameraRig", BuildCameraRig},
                                              {"UICamera", BuildUiCamera},
-                                             {"BattleManager", BuildManager}});
+                                             {BattleSkillParts::PART, BattleSkillParts::Build},
+                                             {"BattleManager", BuildManager},
+                                             {BoardScreenParts::PART, BoardScreenParts::Build}});
 }

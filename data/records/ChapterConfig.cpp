@@ -1,7 +1,10 @@
 #include "data/records/ChapterConfig.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
+#include "data/DatabaseHelper.h"
 #include "data/io/JsonNumbers.h"
 #include "data/io/JsonTessel.h"
 #include "engine/core/ProcessState.h"
@@ -53,4 +56,35 @@ std::optional<int> ChapterConfig::LevelCount(int chapterId) {
         if (chapter.id == chapterId) return chapter.levelCount;
     }
     return std::nullopt;
+}
+
+ChapterManager& ChapterManager::Instance() {
+    static engine::ProcessLocal<ChapterManager> instance("data.ChapterManager");
+    return *instance;
+}
+
+const AllChapterData* ChapterManager::GetAllChapterData() {
+    data_.allChapterData = ChapterConfig::Current().Chapters();
+    return data_.allChapterData.empty() ? nullptr : &data_;
+}
+
+const ChapterData* ChapterManager::GetChapterById(int chapterId) {
+    for (const ChapterData& chapter : ChapterConfig::Current().Chapters()) {
+        if (chapter.id == chapterId) return &chapter;
+    }
+    return nullptr;
+}
+
+int ChapterManager::CurrentChapterLevelCount(int chapterId) {
+    const ChapterData* chapter = GetChapterById(chapterId);
+    return chapter ? chapter->levelCount : 0;
+}
+
+std::vector<RewardContext> ChapterManager::GetRewards(int chapter) {
+    const int key = std::min(chapter, LAST_REWARD_ROW);
+    if (std::optional<ChapterRewards> row = DatabaseHelper::Instance().GetChapterFinishRewards(key)) {
+        return row->ParseRewardContexts();
+    }
+    return {RewardContext(StoreItemKeys::Coins, FALLBACK_COINS, StoreType::Currency),
+            RewardContext(StoreItemKeys::Exp, FALLBACK_EXP, StoreType::Currency)};
 }
