@@ -187,7 +187,7 @@ MainRoadDirector* BuildGame() {
 // Everything the game shows this frame: the world through its cameras, then the canvases.
 void DrawFrame(engine::SdlRenderer& renderer) {
     engine::DrawList list;
-    engine::WorldDrawing::Collect(list);
+    engine::WorldDrawing::Collect(list, engine::Canvas::DrawsRenderer);
     engine::Canvas::ForceUpdateCanvases();
     engine::Canvas::BuildDrawList(list);
     renderer.Clear({0.f, 0.f, 0.f, 1.f});

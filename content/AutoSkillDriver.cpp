@@ -28,8 +28,9 @@ void AutoSkillDriver::Update() {
         if (unit == nullptr || unit->HP() <= 0.f) continue;
         entry.timer += dt;
         if (entry.timer < entry.cd) continue;
+        // A stunned, sleeping or frozen hero refuses; it casts on the first frame it may.
+        if (!unit->ReleaseSkillById(1, true, nullptr)) continue;
         entry.timer = 0.f;
-        unit->ReleaseMainSkill(nullptr);
         ++releases;
     }
     entries.erase(std::remove_if(entries.begin(), entries.end(),

@@ -2,8 +2,10 @@
 // [SECTION] Automatic main-skill release (headless)
 // Stands in for the skill bar while the battle runs with auto-skill on: one entry per own hero unit
 // whose row is a hero (not a soldier group), each ready after a cool-down drawn uniformly from 6 to
-// 10 s of scaled time (battle stream), then released at once (an automatic cast) and cooling again.
-// Entries whose unit is gone or dead are dropped.
+// 10 s of scaled time (battle stream), then released as the unit's own automatic cast
+// (ReleaseSkillById(1, true)) and cooling again. A unit that may not cast then (stunned, asleep or
+// frozen) stays ready and casts on the first frame it may. Entries whose unit is gone or dead are
+// dropped.
 
 #include <vector>
 

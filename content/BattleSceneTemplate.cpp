@@ -5,6 +5,8 @@
 #include "battle/manager/BattleManager.h"
 #include "battle/slots/HeroPlaceholder.h"
 #include "content/BattleArena.h"
+#include "content/battle/BattleSkillParts.h"
+#include "content/battle/BoardScreenParts.h"
 #include "content/quest/QuestContent.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/SceneObject.h"
@@ -156,5 +158,7 @@ void BattleSceneTemplate::Register() {
                                              {POINTS, BuildPoints},
                                              {"CameraRig", BuildCameraRig},
                                              {"UICamera", BuildUiCamera},
-                                             {"BattleManager", BuildManager}});
+                                             {BattleSkillParts::PART, BattleSkillParts::Build},
+                                             {"BattleManager", BuildManager},
+                                             {BoardScreenParts::PART, BoardScreenParts::Build}});
 }

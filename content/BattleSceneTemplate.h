@@ -10,6 +10,7 @@
 //     CameraRig    CameraController with the battle pose "BattlePose"; child "Main Camera" (tagged
 //                  MainCamera, GameCamera)
 //     UICamera     orthographic camera tagged "UICamera"
+//     SkillControls  the aiming centre with its markers and the skill bar (BattleSkillParts)
 //     BattleManager  the conductor (last, so that everything it looks for is awake)
 // Layout: the sides face each other across x = 0, own side at negative x. Slot k stands in row k / 3
 // (row 0 nearest the centre) and column k % 3; slots are SLOT_SPACING apart, so that the 3 x 3 unit

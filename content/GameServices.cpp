@@ -8,20 +8,31 @@
 #include <optional>
 #include <system_error>
 
+#include "battle/aim/ManualOperationCenter.h"
 #include "battle/camera/GameCamera.h"
 #include "battle/manager/IBattleResultView.h"
+#include "battle/result/GameEndDialog.h"
+#include "battle/result/ResultSeams.h"
+#include "battle/scene/BoardSeams.h"
+#include "battle/selection/BattleHeroSelection.h"
 #include "battle/services/BattleSeams.h"
 #include "battle/services/IBattleAnalytics.h"
 #include "battle/services/IBuffService.h"
 #include "content/BattleContent.h"
 #include "content/BattleSceneTemplate.h"
+#include "content/battle/BattleSkillSeams.h"
 #include "content/FirstRecruitGuide.h"
+#include "content/battle/BoardScreenParts.h"
 #include "content/HeroSpriteAsset.h"
 #include "content/HomeScene.h"
 #include "content/LaunchScene.h"
-#include "content/RoadResultView.h"
+#include "content/result/BattleResultContent.h"
 #include "content/dialogs/DialogTemplates.h"
+#include "content/heroes/HeroDialogTemplates.h"
+#include "content/dialogs/HeroBoxDialogTemplate.h"
+#include "content/dialogs/OfflineRewardDialogTemplate.h"
 #include "content/platform/PlatformObjects.h"
+#include "content/tavern/TavernTemplates.h"
 #include "content/ui/UiContent.h"
 #include "data/db/Database.h"
 #include "data/db/DatabaseServices.h"
@@ -65,11 +76,13 @@ constexpr Services::Kind kStandIn = Services::Kind::StandIn;
 // [SECTION] Stand-ins
 // Seams whose real implementation is not built yet, by seam name. Keep sorted.
 const std::vector<std::string> kStandIns = {
-    "battle.AimingQuery",           // the aiming mode: never aiming
-    "battle.BoardMerged",           // the battle HUD's hero list: nothing to reload
+    "battle.AscensionScreen",       // the meta game's card merge screen: nothing opens
+    "battle.BoardGuides",           // the meta game's first-time board guides: none shown
+    "battle.FailureAdvice",         // the meta game's advice after a loss: none offered
     "battle.FailureGuide",          // the meta game's failure tip: nothing recorded
+    "battle.FormationHud",          // the battle HUD: only its hero selection list reloads
     "battle.Hud",                   // the battle HUD: no damage numbers
-    "battle.ResultView",            // the result dialog: the main road's result view (RoadResultView)
+    "battle.Recruit",               // the tavern from the battle screen: no draw, nothing opens
     "data.ChapterConfig",           // the home layer's chapter service: the resource file's chapters
     "data.RecruitGuide",            // the home layer's recruit guide: FirstRecruitGuide
     "ui.IdleCamera",                // the home screen's idle battle: no camera to slide
@@ -131,6 +144,28 @@ public:
     }
 };
 
+// The formation screen's hero selection list on the scene shown now, or null.
+BattleHeroSelection* ShownHeroSelection() {
+    engine::SceneObject* root = SceneMag::CurrentRoot();
+    return root != nullptr ? root->GetComponentInChildren<BattleHeroSelection>() : nullptr;
+}
+
+// The battle HUD as far as it is built: the formation screen's hero list.
+class FormationHudList final : public IFormationHud {
+public:
+    void ReloadBattleHeroSelection() override {
+        if (BattleHeroSelection* list = ShownHeroSelection()) list->Reload();
+    }
+};
+
+// After a merge on the board the hero list shows the new state.
+class BoardMergeListReload final : public IBoardMergeListener {
+public:
+    void OnMerged() override {
+        if (BattleHeroSelection* list = ShownHeroSelection()) list->Reload();
+    }
+};
+
 // The data layer's own services for the database start-up.
 class GameDatabaseServices : public IDatabaseServices {
 public:
@@ -165,12 +200,19 @@ void InstallUiSeams() {
 }
 
 void InstallBattleSeams() {
-    Services::Install<IBattleResultView>(std::make_unique<RoadResultView>(), kStandIn);
+    Services::Install<IBattleResultView>(std::make_unique<GameEndResultView>());
+    InstallDefaultStandIn<IFailureAdvice>();
     Services::Install<IHeroLookup>(std::make_unique<IHeroLookup>());  // its body reads the game database
     Services::Install<IHeroUpgrade>(std::make_unique<HeroUpgradeService>());  // the one level-up rule
-    InstallDefaultStandIn<IBoardMergeListener>();
+    Services::Install<IBoardMergeListener>(std::make_unique<BoardMergeListReload>());
+    Services::Install<IFormationHud>(std::make_unique<FormationHudList>(), kStandIn);
+    InstallDefaultStandIn<IAscensionScreen>();
+    InstallDefaultStandIn<IBattleRecruit>();
+    InstallDefaultStandIn<IBoardGuides>();
     Services::Install<IDialogQuery>(std::make_unique<DialogStackQuery>());
-    InstallDefaultStandIn<IAimingQuery>();
+    Services::Install<IAimingQuery>(std::make_unique<AimingModeQuery>());
+    Services::Install<IGroupSkillCaster>(std::make_unique<GroupSkillCaster>());
+    Services::Install<ISkillIconSource>(std::make_unique<HeroSkillIconSource>());
     Services::Install<ISceneRootSource>(std::make_unique<BattleSceneRoot>());
     InstallDefaultStandIn<IFailureGuideRecorder>();
     InstallDefaultStandIn<IBattleHud>();
@@ -219,6 +261,12 @@ bool GameServices::Boot(const BootOptions& options, std::string* error) {
     HeroSpriteAsset::Register();
     HomeScene::Register();
     DialogTemplates::Register();
+    HeroDialogTemplates::Register();
+    BoardScreenParts::RegisterDialogs();
+    BattleResultContent::Register();
+    TavernTemplates::Register();
+    HeroBoxDialogTemplate::Register();
+    OfflineRewardDialogTemplate::Register();
     QuestContent::Register();
     UiContent::Register();
 

@@ -45,7 +45,35 @@ void HeroSpriteAsset::Register() {
     });
 }
 
-std::shared_ptr<const SharedSprite> HeroSpriteSource::GetHeroCardHeadById(int heroId) {
+HeroSpriteSource::Sprite HeroSpriteSource::GetHeroCardHeadById(int heroId) {
     const HeroSpriteManager* registry = HeroSpriteManager::Instance();
     return registry != nullptr ? registry->GetHeroCardHeadById(heroId) : nullptr;
+}
+HeroSpriteSource::Sprite HeroSpriteSource::GetHeroQualityFlag(HeroQuality quality) {
+    const HeroSpriteManager* registry = HeroSpriteManager::Instance();
+    return registry != nullptr ? registry->GetHeroQualityFlag(quality) : nullptr;
+}
+HeroSpriteSource::Sprite HeroSpriteSource::GetNameBgSprite(HeroQuality quality) {
+    const HeroSpriteManager* registry = HeroSpriteManager::Instance();
+    return registry != nullptr ? registry->GetNameBgSprite(quality) : nullptr;
+}
+HeroSpriteSource::Sprite HeroSpriteSource::GetCardFrameBgSprite(HeroQuality quality) {
+    const HeroSpriteManager* registry = HeroSpriteManager::Instance();
+    return registry != nullptr ? registry->GetCardFrameBgSprite(quality) : nullptr;
+}
+HeroSpriteSource::Sprite HeroSpriteSource::GetCardBgSprite(HeroQuality quality) {
+    const HeroSpriteManager* registry = HeroSpriteManager::Instance();
+    return registry != nullptr ? registry->GetCardBgSprite(quality) : nullptr;
+}
+HeroSpriteSource::Sprite HeroSpriteSource::GetHeroCircleBgSprite(HeroQuality quality) {
+    const HeroSpriteManager* registry = HeroSpriteManager::Instance();
+    return registry != nullptr ? registry->GetHeroCircleBgSprite(quality) : nullptr;
+}
+HeroSpriteSource::Sprite HeroSpriteSource::GetFactionSprite(int faction) {
+    const HeroSpriteManager* registry = HeroSpriteManager::Instance();
+    return registry != nullptr ? registry->GetFactionSprite(static_cast<Faction>(faction)) : nullptr;
+}
+HeroSpriteSource::Sprite HeroSpriteSource::GetSkillIcon(const std::string& skillName) {
+    const HeroSpriteManager* registry = HeroSpriteManager::Instance();
+    return registry != nullptr ? registry->GetSkillIcon(skillName) : nullptr;
 }

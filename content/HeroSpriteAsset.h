@@ -16,5 +16,12 @@ public:
 
 class HeroSpriteSource final : public IHeroSpriteSource {
 public:
-    std::shared_ptr<const SharedSprite> GetHeroCardHeadById(int heroId) override;
+    Sprite GetHeroCardHeadById(int heroId) override;
+    Sprite GetHeroQualityFlag(HeroQuality quality) override;
+    Sprite GetNameBgSprite(HeroQuality quality) override;
+    Sprite GetCardFrameBgSprite(HeroQuality quality) override;
+    Sprite GetCardBgSprite(HeroQuality quality) override;
+    Sprite GetHeroCircleBgSprite(HeroQuality quality) override;
+    Sprite GetFactionSprite(int faction) override;
+    Sprite GetSkillIcon(const std::string& skillName) override;
 };

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "battle/anim/AnimHeroAnim.h"
+#include "content/HeroClipEvents.h"
 #include "content/UnitAnimatorFactory.h"
 #include "content/HeroSkeletonTable.h"
 #include "content/UnitBillboard.h"
@@ -23,6 +24,20 @@
 #include "skills/bullets/Bullet.h"
 #include "battle/services/HeroStatusBar.h"
 #include "skills/anim/KelvarHeroAnim.h"
+#include "skills/skill/Charged.h"
+#include "skills/heroes/AlchemistHero.h"
+#include "skills/heroes/AphlloHero.h"
+#include "skills/heroes/ArcherHero.h"
+#include "skills/heroes/DemonHero.h"
+#include "skills/heroes/MachinistHero.h"
+#include "skills/heroes/OgreHero.h"
+#include "skills/heroes/OxKing.h"
+#include "skills/heroes/RobinHoodHero.h"
+#include "skills/heroes/SantaGiantHero.h"
+#include "skills/heroes/SunWuKong.h"
+#include "skills/heroes/TreeManHero.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
 #include "skills/units/KelvarHeroBase.h"
 #include "skills/units/ShooterAnimHero.h"
 #include "skills/units/ShooterAnimSoldier.h"
@@ -77,6 +92,68 @@ Bullet* SharedBulletTemplate(int heroId) {
     return object->AddComponent<Bullet>();
 }
 
+// [SECTION] Per-hero template parts
+// The particle systems, transforms, material and effect template the per-hero classes read, as
+// placeholders under the model (inactive until a skill shows them), and the animation wrapper's particle
+// bundles that the clips' "key ..." events and the skills look up.
+
+engine::ParticleSystem* Particle(engine::SceneObject& model, const char* name) {
+    engine::SceneObject* object = engine::SceneObject::Create(name, &model);
+    auto* particles = object->AddComponent<engine::ParticleSystem>();
+    object->SetActive(false);
+    return particles;
+}
+
+void AddBundle(engine::SceneObject& model, const char* key) {
+    auto* wrapper = model.GetComponent<AnimHeroAnim>();
+    if (wrapper == nullptr) return;
+    Key2Par bundle;
+    bundle.key = key;
+    bundle.par = engine::Ref<engine::ParticleSystem>(Particle(model, key));
+    wrapper->parSys.push_back(bundle);
+}
+
+void BuildHeroParts(engine::SceneObject& root, engine::SceneObject& model, HeroBase* unit, const RosterEntry& entry,
+                    const UnitKind& kind) {
+    if (auto* hero = dynamic_cast<AlchemistHero*>(unit)) hero->alchemyBodyEffect = Particle(model, "alchemyBodyEffect");
+    if (auto* hero = dynamic_cast<AphlloHero*>(unit)) hero->skill2Bullet = engine::Ref<Bullet>(SharedBulletTemplate(entry.heroId));
+    if (auto* hero = dynamic_cast<ArcherHero*>(unit)) {
+        hero->skill2Par = Particle(model, "skill2Par");
+        AddBundle(model, HeroSkill::Archer::Charged::PARTICLE_KEY);
+    }
+    if (auto* hero = dynamic_cast<DemonHero*>(unit)) {
+        hero->skill2Par = Particle(model, "skill2Par");
+        hero->activeSkillEffect = Particle(model, "activeSkillEffect");
+    }
+    if (auto* hero = dynamic_cast<MachinistHero*>(unit)) {
+        hero->rollEffect = engine::Material::Create("MachinistRoll");
+        hero->addDefensePar = Particle(model, "addDefensePar");
+    }
+    if (auto* hero = dynamic_cast<OgreHero*>(unit)) hero->skill2Par = Particle(model, "skill2Par");
+    if (auto* hero = dynamic_cast<OxKing*>(unit)) hero->crashSkillEffect = Particle(model, "crashSkillEffect");
+    if (auto* hero = dynamic_cast<RobinHoodHero*>(unit)) {
+        engine::SceneObject* up = engine::SceneObject::Create("upPos", &root);
+        up->GetTransform().SetLocalPosition(glm::vec3(0.f, kind.agentHeight * 3.f, 0.f));
+        hero->upPos = engine::Ref<engine::Transform>(&up->GetTransform());
+        AddBundle(model, RobinHoodHero::CHARGE_PARTICLE_KEY);
+    }
+    if (auto* hero = dynamic_cast<SantaGiantHero*>(unit)) {
+        engine::SceneObject* fx = engine::SceneObject::Create("skillFx1", &root);
+        fx->GetTransform().SetLocalPosition(glm::vec3(0.f, 0.f, kind.agentRadius * 2.f));
+        auto* picture = fx->AddComponent<engine::SpriteRenderer>();
+        picture->SetSprite("Sprites/Skills/020_1");
+        picture->SetSize(glm::vec2(4.f));
+        fx->SetActive(false);
+        hero->skillFx1 = engine::Ref<engine::SceneObject>(fx);
+        hero->skill2Par = Particle(model, "skill2Par");
+    }
+    if (auto* hero = dynamic_cast<SunWuKong*>(unit)) hero->kingKongSkillEffect = Particle(model, "kingKongSkillEffect");
+    if (auto* hero = dynamic_cast<TreeManHero*>(unit)) {
+        hero->skillFx1 = Particle(model, "skillFx1");
+        hero->skillFx2 = Particle(model, "skillFx2");
+    }
+}
+
 bool IsSkeletal(const RosterEntry& entry) { return entry.animKind.rfind("Skeletal", 0) == 0; }
 
 // The skeleton and its wrapper on the model; the names of its animations from the hero's skeleton rows.
@@ -124,7 +201,7 @@ void BuildUnit(engine::SceneObject& root, const RosterEntry& entry, const UnitKi
     if (skeletal) {
         BuildSkeletalModel(*model, entry, skeleton);
     } else {
-        model->AddComponent<engine::Animator>(UnitAnimatorFactory::For(kind));
+        model->AddComponent<engine::Animator>(UnitAnimatorFactory::For(kind, entry.heroId, HeroClipEvents::Game().Find(entry.heroId)));
         model->AddComponent<AnimHeroAnim>();
     }
 
@@ -136,6 +213,7 @@ void BuildUnit(engine::SceneObject& root, const RosterEntry& entry, const UnitKi
 
     HeroBase* unit = unitClass.make(root);
     unit->heroStatusBar = engine::Ref<HeroStatusBar>(statusBar);
+    if (!skeletal) BuildHeroParts(root, *model, unit, entry, kind);
     if (auto* kelvar = dynamic_cast<KelvarHeroBase*>(unit); kelvar != nullptr && skeleton != nullptr) {
         kelvar->attackEvent = skeleton->attackEvent;
     }

@@ -12,7 +12,10 @@
 // skeleton rows (HeroSkeletonTable) and the skeletal wrapper, and a "ShootPoint" when their class aims;
 // they shoot no bullets.
 // Unit classes: the class named by the roster's UnitClass column when the unit-class registry has it,
-// else the base class of its kind (UnitClassRegistry).
+// else the base class of its kind (UnitClassRegistry). A per-hero class gets the parts it reads as
+// placeholders: its particle systems (inactive children of "Model"), Apollo's second bullet template,
+// the Machinist's roll material, Robin Hood's "upPos" above it, the Santa Giant's inactive "skillFx1",
+// and the wrapper's particle bundles "skill1" (Archer) and "xuli" (Robin Hood).
 //
 // Steering: units keep apart by the crowd's separation and collision only, without velocity-obstacle
 // sampling. Sampling (Detour's default, 66 velocities per agent and step) costs about 34 x a

@@ -1,9 +1,11 @@
 #include "content/HomeScene.h"
 
-#include "content/home/QuestHomeParts.h"
-
 #include <string>
 
+#include "content/home/BoxesHomeParts.h"
+#include "content/home/HeroListPageTemplate.h"
+#include "content/home/QuestHomeParts.h"
+#include "content/heroes/HeroHomeParts.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/ui/Button.h"
@@ -65,6 +67,8 @@ void BuildHomePage(engine::SceneObject& root) {
             if (pageRef) pageRef->OnSettingClick();
         })
         .Children([](UiBuilder& b) { b.Child("label").Stretch().Label("setting_title", 22, engine::TextAnchor::MiddleCenter, UiBuilder::LIGHT); });
+    HeroHomeParts::AddToHomePage(pageNode);
+    BoxesHomeParts::Build(root);
     QuestHomeParts::Build(pageNode);
 }
 
@@ -75,14 +79,15 @@ void BuildEventsPage(engine::SceneObject& root) {
         const char* name;
         RanhornEntryType type;
         const char* key;
+        const char* picture;  // under Sprites/Hub/
         float x, y;
         engine::Ref<RanhornEntry>* field;
     };
     const EntryLook entries[] = {
-        {"creationCircleEntry", RanhornEntryType::CreationCircle, "hub_creation_circle", -240, 300, &page->creationCircleEntry},
-        {"altarEntry", RanhornEntryType::Altar, "hub_altar", 240, 300, &page->altarEntry},
-        {"tavernEntry", RanhornEntryType::Tavern, "hub_tavern", -240, -200, &page->tavernEntry},
-        {"guildEntry", RanhornEntryType::Guild, "hub_guild", 240, -200, &page->guildEntry},
+        {"creationCircleEntry", RanhornEntryType::CreationCircle, "hub_creation_circle", "CreationCircle", -240, 300, &page->creationCircleEntry},
+        {"altarEntry", RanhornEntryType::Altar, "hub_altar", "Altar", 240, 300, &page->altarEntry},
+        {"tavernEntry", RanhornEntryType::Tavern, "hub_tavern", "Tavern", -240, -200, &page->tavernEntry},
+        {"guildEntry", RanhornEntryType::Guild, "hub_guild", "Guild", 240, -200, &page->guildEntry},
     };
     for (const EntryLook& look : entries) {
         UiBuilder entryNode = pageNode.Child(look.name).Pos(look.x, look.y).Size(420, 380).Sliced(UiBuilder::PANEL);
@@ -94,10 +99,12 @@ void BuildEventsPage(engine::SceneObject& root) {
             if (ref) ref->OnEnterEntry();
         });
         entryNode.Child("title").Bottom(30).Size(400, 70).Label(look.key, 40);
+        entryNode.Child("icon").Pos(-150, 120).Size(96, 96).Image(std::string("Sprites/Hub/") + look.picture).Get<engine::Image>()->SetRaycastTarget(false);
         engine::Ref<engine::Image> lock;
-        entryNode.Child("lockImg").Top(40).Size(140, 160).Image({}, LOCK_COLOUR).Out(lock);
+        entryNode.Child("lockImg").Top(40).Size(140, 160).Image(HeroListPageTemplate::LOCK, LOCK_COLOUR).Out(lock);
         if (lock) lock->SetRaycastTarget(false);
         entry->lockImg = lock;
+        if (look.type == RanhornEntryType::Tavern) BoxesHomeParts::AddRecruitDot(entryNode.Object());
     }
 }
 
@@ -194,10 +201,7 @@ void HomeScene::Register() {
         PageRoot(root, {0.3f, 0.24f, 0.18f, 1.f});
         root.AddComponent<TabPage>();
     });
-    engine::TemplateRegistry::Register(kPagePaths[int(TabPosition::Heroes)], [](engine::SceneObject& root) {
-        PageRoot(root, {0.22f, 0.2f, 0.3f, 1.f}).Child("title").Top(120).Size(800, 90).Label("tab_heroes", 56, engine::TextAnchor::MiddleCenter, UiBuilder::LIGHT);
-        root.AddComponent<TabPage>();
-    });
+    HeroListPageTemplate::Register(kPagePaths[int(TabPosition::Heroes)]);
     engine::TemplateRegistry::Register(kPagePaths[int(TabPosition::Home)], BuildHomePage);
     engine::TemplateRegistry::Register(kPagePaths[int(TabPosition::Events)], BuildEventsPage);
     engine::TemplateRegistry::Register(kPagePaths[int(TabPosition::Pvp)], [](engine::SceneObject& root) {

@@ -5,7 +5,8 @@
 //       Pager          the pages side by side (PagedScrollRect), above the tab bar; each page made
 //                      from its template when first needed:
 //                        0 "Pages/ShopPage"    empty until the shop exists
-//                        1 "Pages/HeroesPage"  the hero collection's place
+//                        1 "Pages/HeroesPage"  the hero collection (HeroListPage, see
+//                                              content/home/HeroListPageTemplate.h)
 //                        2 "Pages/HomePage"    HomePage: levelText, startBtn (to the battle),
 //                                              settingBtn (the settings dialog); a plain backdrop
 //                        3 "Pages/EventsPage"  the hub (RanhornPage): four entries, each with its lock

@@ -5,7 +5,7 @@
 #include "battle/level/LevelManager.h"
 #include "battle/manager/BattleManager.h"
 #include "battle/unit/HeroBase.h"
-#include "content/AutoSkillDriver.h"
+#include "battle/manager/IBattleResultView.h"
 #include "content/LaunchScene.h"
 #include "content/RoadResultView.h"
 #include "data/db/SaveWrites.h"
@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Services.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "meta/home/HomePage.h"
@@ -69,7 +70,7 @@ void MainRoadDirector::Fail(std::string message) {
 engine::Routine MainRoadDirector::Drive() {
     // Boot: the launch scene's launcher runs the start-up (the database, then the records); the road
     // waits for it to end at home. Nothing is kept across the waits but values.
-    if (RoadResultView::Installed() == nullptr) {
+    if (engine::Services::Find<IBattleResultView>() == nullptr) {
         Fail("the main road has no result view installed");
         co_return;
     }
@@ -100,24 +101,32 @@ engine::Routine MainRoadDirector::Drive() {
         co_return;
     }
 
+    // The root of the battle scene played last: the next battle is a scene built afresh.
+    engine::Ref<engine::SceneObject> lastBattle;
+    auto freshBattleShows = [&lastBattle] {
+        engine::SceneObject* root = SceneMag::CurrentRoot();
+        return root != nullptr && root != lastBattle.Get() && SceneMag::CurrentName() == Scenes::Battle;
+    };
     while (levels == 0 || played < levels) {
         const std::string tag = CurrentTag();
-        if (RoadResultView* view = RoadResultView::Installed()) view->Clear();
-        // The start button of the home page, as the player presses it: a battle scene afresh, built a
-        // child per frame unless it was preloaded.
-        if (HomePage* page = HomePage::Current(); page != nullptr && page->startBtn) {
-            page->startBtn->Press();
-        } else {
-            Fail("the home page has no start button");
-            co_return;
+        // At home the start button of the home page, as the player presses it: a battle scene afresh,
+        // built a child per frame unless it was preloaded. After a continue into the next battle that
+        // scene is on its way already.
+        if (AtHome()) {
+            if (HomePage* page = HomePage::Current(); page != nullptr && page->startBtn) {
+                page->startBtn->Press();
+            } else {
+                Fail("the home page has no start button");
+                co_return;
+            }
         }
-        for (int frame = 0; SceneMag::CurrentName() != Scenes::Battle; ++frame) {
+        for (int frame = 0; !freshBattleShows(); ++frame) {
             const SceneMag* scenes = SceneMag::CachedInstance();
             if (scenes == nullptr) {
                 Fail("the scene switcher went away");
                 co_return;
             }
-            if (scenes->loadingScene == nullptr) {
+            if (scenes->loadingScene == nullptr && SceneMag::CurrentName() != Scenes::Battle) {
                 Fail("the battle scene could not be loaded (no template \"" + std::string(Scenes::Battle) + "\")");
                 co_return;
             }
@@ -127,6 +136,7 @@ engine::Routine MainRoadDirector::Drive() {
             }
             co_await FrameSteps::Next();
         }
+        lastBattle = engine::Ref<engine::SceneObject>(SceneMag::CurrentRoot());
         co_await FrameSteps::Next();
         BattleManager* manager = BattleManager::CachedInstance();
         if (manager == nullptr) {
@@ -138,17 +148,13 @@ engine::Routine MainRoadDirector::Drive() {
         const double startClock = engine::Time::UnscaledTime();
         const double limit = manager->battleTime_Sec + BattleManager::RESULT_DELAY_SECONDS + RESULT_GRACE_SECONDS;
         double endTime = startTime;
-        // Shown: the outcome the road's result view took, asked again after every wait.
-        auto shown = []() -> std::optional<RoadResultView::Outcome> {
-            const RoadResultView* view = RoadResultView::Installed();
-            return view != nullptr ? view->Shown() : std::nullopt;
-        };
-        while (!shown() && engine::Time::UnscaledTime() - startClock < limit) {
+        // The outcome the result dialog on screen shows, asked again after every wait.
+        while (!RoadResultView::Read() && engine::Time::UnscaledTime() - startClock < limit) {
             co_await FrameSteps::Next();
             BattleManager* live = BattleManager::CachedInstance();
             if (live != nullptr && live->Status() == GameStatus::Playing) endTime = engine::Time::ScaledTime();
         }
-        const std::optional<RoadResultView::Outcome> outcome = shown();
+        const std::optional<RoadResultView::Outcome> outcome = RoadResultView::Read();
         if (!outcome) {
             Fail("battle " + tag + " showed no result");
             co_return;
@@ -166,17 +172,14 @@ engine::Routine MainRoadDirector::Drive() {
         line.coins = outcome->coins;
         line.seconds = endTime - startTime + engine::Time::UnscaledDeltaTime();
         if (onBattle) onBattle(line);
-        // Continue: back home, as the result view's button does.
-        if (RoadResultView* view = RoadResultView::Installed()) {
-            if (engine::Button* button = view->ContinueButton()) {
-                button->Press();
-            } else {
-                view->Continue();
-            }
+        // Continue, as the player presses it: home at the start of a new chapter, the next battle
+        // otherwise.
+        RoadResultView::Continue();
+        for (int frame = 0; !AtHome() && !freshBattleShows() && frame < SCENE_FRAMES; ++frame) {
+            co_await FrameSteps::Next();
         }
-        for (int frame = 0; !AtHome() && frame < SCENE_FRAMES; ++frame) co_await FrameSteps::Next();
-        if (!AtHome()) {
-            Fail("the home scene did not show after battle " + tag);
+        if (!AtHome() && !freshBattleShows()) {
+            Fail("neither the home scene nor the next battle showed after battle " + tag);
             co_return;
         }
     }

@@ -196,7 +196,7 @@ bool WriteScreenshot(const std::string& file, std::string& reason) {
         return false;
     }
     engine::DrawList list;
-    engine::WorldDrawing::Collect(list);
+    engine::WorldDrawing::Collect(list, engine::Canvas::DrawsRenderer);
     engine::Canvas::ForceUpdateCanvases();
     engine::Canvas::BuildDrawList(list);
     renderer->Clear({0.f, 0.f, 0.f, 1.f});

@@ -64,7 +64,7 @@ BaseEffect* AddEffect(engine::SceneObject* root, const std::string& key) {
     if (key == "MachinistLaserEffect") return root->AddComponent<MachinistLaserEffect>();
     if (key == "NecromancerSkill1") return root->AddComponent<NecromancerSkill1>();
     if (key == "FrostShieldLauncherPoint") return root->AddComponent<FrostBaronShieldEffect>();
-    return root->AddComponent<BaseEffect>();  // "archon_liuxingyu", "AppearFog"
+    return root->AddComponent<BaseEffect>();  // "archon_liuxingyu", "AppearFog" and the clips' effect events
 }
 
 BaseEffect* Make(const SkillEffectTemplates::Entry& entry) {
@@ -110,6 +110,9 @@ const std::vector<SkillEffectTemplates::Entry>& SkillEffectTemplates::Entries() 
         {"PoseidonWaves", "Sprites/Skills/018_1", 1.5f, 0.f, true},
         {"FrostShieldLauncherPoint", "Sprites/Skills/030_2", 1.f, 0.3f, true},
         {"AppearFog", "Sprites/Skills/018_2", 0.6f, 0.f, true},
+        // Effect events of the Ox King's and Wukong's skill clips (HeroClipEvents).
+        {"OxKingCrashFx", "Sprites/Skills/017_1", 0.8f, 0.f, true},
+        {"WuKongHavocFx", "Sprites/Skills/021_1", 0.8f, 0.f, true},
     };
     return entries;
 }

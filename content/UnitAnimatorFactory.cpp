@@ -4,6 +4,7 @@
 #include <map>
 
 #include "battle/anim/AnimStateListener.h"
+#include "content/HeroClipEvents.h"
 #include "content/UnitKindTable.h"
 #include "engine/core/ProcessState.h"
 
@@ -71,12 +72,33 @@ AnimationEventDef FrameSkill(float time, int skill) {
     return e;
 }
 
-// A kind without a skill clip of its own (length 0) casts in the time of its attack clip.
-AnimatorStateDef SkillState(const char* name, float clip, float hit, float fallbackClip, int skill) {
+AnimationEventDef HeroEvent(const HeroClipEvent& event, float length) {
+    AnimationEventDef e;
+    e.time = std::clamp(event.time, 0.f, length);
+    e.functionName = event.function;
+    if (event.function == "FrameCallback_Skill") {
+        e.arg = AnimationEventArg::Int;
+        e.intParameter = event.intParameter;
+    } else {
+        e.arg = AnimationEventArg::String;
+        e.stringParameter = event.text;
+    }
+    return e;
+}
+
+// A kind without a skill clip of its own (length 0) casts in the time of its attack clip. A hero with clip
+// events of its own for this state raises those instead of the kind's one hit.
+AnimatorStateDef SkillState(const char* name, float clip, float hit, float fallbackClip, int skill,
+                            const std::vector<HeroClipEvent>* heroEvents) {
     AnimatorStateDef s;
     s.name = name;
     s.length = clip > 0.f ? clip : fallbackClip;
-    s.events = {FrameSkill(std::clamp(hit, 0.f, s.length), skill)};
+    if (heroEvents != nullptr) {
+        for (const HeroClipEvent& event : *heroEvents) {
+            if (event.state == name) s.events.push_back(HeroEvent(event, s.length));
+        }
+    }
+    if (s.events.empty()) s.events = {FrameSkill(std::clamp(hit, 0.f, s.length), skill)};
     s.transitions = {AtEnd(IDLE)};
     s.behaviours = Listener();
     return s;
@@ -84,7 +106,9 @@ AnimatorStateDef SkillState(const char* name, float clip, float hit, float fallb
 
 }  // namespace
 
-engine::AnimatorControllerDef UnitAnimatorFactory::Describe(const UnitKind& kind) {
+engine::AnimatorControllerDef UnitAnimatorFactory::Describe(const UnitKind& kind) { return Describe(kind, nullptr); }
+
+engine::AnimatorControllerDef UnitAnimatorFactory::Describe(const UnitKind& kind, const std::vector<HeroClipEvent>* heroEvents) {
     engine::AnimatorControllerDef def;
     def.name = "Unit_" + kind.kind;
     def.parameters = {
@@ -153,8 +177,8 @@ engine::AnimatorControllerDef UnitAnimatorFactory::Describe(const UnitKind& kind
     skillEntry.name = "EntryState";
     skillEntry.transitions = {WhenInt("Skill1", "SkillIndex", 1), WhenInt("Skill2", "SkillIndex", 2), AtEnd(IDLE)};
     skillEntry.behaviours = Listener();
-    skill.states = {skillEntry, SkillState("Skill1", kind.skillClip, kind.skillHit, kind.attackClip, 1),
-                    SkillState("Skill2", kind.skill2Clip, kind.skill2Hit, kind.attackClip, 2)};
+    skill.states = {skillEntry, SkillState("Skill1", kind.skillClip, kind.skillHit, kind.attackClip, 1, heroEvents),
+                    SkillState("Skill2", kind.skill2Clip, kind.skill2Hit, kind.attackClip, 2, heroEvents)};
     skill.defaultState = "EntryState";
 
     engine::AnimatorStateMachineDef rigid;
@@ -192,5 +216,19 @@ std::shared_ptr<const engine::AnimatorController> UnitAnimatorFactory::For(const
         "content.UnitAnimatorFactory.built");
     auto& slot = (*built)[kind.kind];
     if (!slot) slot = engine::AnimatorController::Build(Describe(kind));
+    return slot;
+}
+
+std::shared_ptr<const engine::AnimatorController> UnitAnimatorFactory::For(const UnitKind& kind, int heroId,
+                                                                          const std::vector<HeroClipEvent>* heroEvents) {
+    if (heroEvents == nullptr || heroEvents->empty()) return For(kind);
+    static engine::ProcessLocal<std::map<std::string, std::shared_ptr<const engine::AnimatorController>>> built(
+        "content.UnitAnimatorFactory.builtForHeroes");
+    auto& slot = (*built)[kind.kind + "#" + std::to_string(heroId)];
+    if (!slot) {
+        engine::AnimatorControllerDef def = Describe(kind, heroEvents);
+        def.name += "_" + std::to_string(heroId);
+        slot = engine::AnimatorController::Build(def);
+    }
     return slot;
 }

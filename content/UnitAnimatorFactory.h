@@ -9,13 +9,16 @@
 //               point), "Skill.EntryState" -> "Skill.Skill1" / "Skill.Skill2" (raise "Skill<n>" at the
 //               hit time, then back to Idle), "Rigid.EntryState" -> "Rigid.Flinch" / "Rigid.Sleep" (tag
 //               Rigid), "Win", "Loser", "Die" (from any state by their triggers)
-// Every state carries the listener that reports entries and exits to the wrapper.
+// Every state carries the listener that reports entries and exits to the wrapper. A hero with clip events
+// of its own (HeroClipEvents) gets a controller of its own whose skill states raise those events.
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/anim/AnimatorController.h"
 
+struct HeroClipEvent;
 struct UnitKind;
 
 class UnitAnimatorFactory {
@@ -24,6 +27,10 @@ public:
     static constexpr float RUN_CLIP_SECONDS = 0.8f;
 
     static engine::AnimatorControllerDef Describe(const UnitKind& kind);
+    static engine::AnimatorControllerDef Describe(const UnitKind& kind, const std::vector<HeroClipEvent>* heroEvents);
     // Built once per kind name and shared by every unit of that kind.
     static std::shared_ptr<const engine::AnimatorController> For(const UnitKind& kind);
+    // The hero's own controller when it has clip events (built once per kind and hero), else the kind's.
+    static std::shared_ptr<const engine::AnimatorController> For(const UnitKind& kind, int heroId,
+                                                                 const std::vector<HeroClipEvent>* heroEvents);
 };

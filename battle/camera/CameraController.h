@@ -63,7 +63,6 @@ public:
     glm::vec3 PanTarget() const;
 
 private:
-    static std::function<bool()>& AimingQuery();
     void DragAndPinch();
     void LeftMouseDrag();
 };

@@ -18,3 +18,5 @@ void TimeManager::ChangeTimeSpeed(bool speedUp) {
 void TimeManager::ResetTime() { engine::Time::SetTimeScale(1.f); }
 
 void TimeManager::ResetBattleTime() { engine::Time::SetTimeScale(isSpeedUp ? SPEED_UP_SCALE : 1.f); }
+
+void TimeManager::StopTime() { engine::Time::SetTimeScale(0.f); }

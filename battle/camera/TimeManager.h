@@ -17,6 +17,8 @@ public:
     void ResetTime();
     // Time scale 1.5 or 1 by the stored switch.
     void ResetBattleTime();
+    // Time scale 0 (the battle frozen while a skill is aimed); the stored switch stays.
+    void StopTime();
 
     bool isSpeedUp = false;
 };

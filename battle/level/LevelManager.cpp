@@ -8,6 +8,7 @@
 
 #include "battle/services/BattleSeams.h"
 #include "battle/slots/HeroPlaceholder.h"
+#include "data/records/AccountRecordIterator.h"
 #include "battle/unit/HeroBase.h"
 #include "battle/unit/IBattleField.h"
 #include "data/DatabaseHelper.h"
@@ -153,10 +154,10 @@ std::optional<LevelData> LevelManager::ParseFormation(std::string_view text, con
     std::vector<std::shared_ptr<Hero>> rows;
     for (const Placement& p : placements) {
         std::shared_ptr<Hero> row = LookUpHero(p.heroId);
-        if (row && p.lv > HeroPlaceholder::LevelCap(static_cast<int>(row->Quality))) {
+        if (row && p.lv > AccountRecordIterator::LevelCap(static_cast<int>(row->Quality))) {
             LOG_ERROR("LevelManager: ", resourcePath, " refused: hero ", p.heroId, " on enemy slot ", p.slot,
                       " has level ", p.lv, ", above its quality's cap of ",
-                      HeroPlaceholder::LevelCap(static_cast<int>(row->Quality)));
+                      AccountRecordIterator::LevelCap(static_cast<int>(row->Quality)));
             return std::nullopt;
         }
         rows.push_back(std::move(row));
@@ -220,7 +221,7 @@ std::optional<LevelData> LevelManager::GetLevelData(int chapter, int level) {
                       " has no hero row; skipped");
             continue;
         }
-        const int cap = HeroPlaceholder::LevelCap(static_cast<int>(record->Hero->Quality));
+        const int cap = AccountRecordIterator::LevelCap(static_cast<int>(record->Hero->Quality));
         if (record->Lv < 1 || record->Lv > cap) {
             LOG_ERROR("LevelManager: ", path, ": hero ", record->HeroId, " on enemy slot ", slot, " has level ",
                       record->Lv, " (1 to ", cap, " allowed); skipped");

@@ -269,6 +269,9 @@ void BattleManager::AddEnemy(HeroBase* unit) { enemies.push_back(engine::Ref<Her
 // [SECTION] Battle
 
 void BattleManager::DoBattleStart() {
+    // One start per battle: a second call (the first level's own start meeting the battle button, say)
+    // or one after the end changes nothing.
+    if (gameStatus != GameStatus::Ready) return;
     gameStatus = GameStatus::Playing;
     AppEvent evt(AppEventType::START_BATTLE);
     Reg::EventDispatcher.DispatchEvent(&evt);

@@ -36,9 +36,9 @@ public:
     virtual std::shared_ptr<Hero> GetHero(int heroId);
 };
 
-// Raises a hero one level, pays the price, and says whether it did (false: at its level cap, the player
-// was told). `additional` is the analytics source label. The meta layer has the real rule; the body is
-// the slot's own (HeroPlaceholder::DefaultUpgradeHero: the level cap and the cost table).
+// Raises a hero one level, pays the price, and says whether it did (false: refused, the player was
+// told). `additional` is the analytics source label. The rule is the meta layer's; without it the body
+// refuses every level-up (logged).
 class IHeroUpgrade {
 public:
     static constexpr const char* kSeamName = "battle.HeroUpgrade";

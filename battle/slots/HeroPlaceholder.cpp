@@ -1,6 +1,7 @@
 #include "battle/slots/HeroPlaceholder.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "battle/effects/BaseEffect.h"
 #include "battle/effects/GameEffectManager.h"
@@ -9,6 +10,7 @@
 #include "battle/services/IBattleAnalytics.h"
 #include "battle/unit/HeroBase.h"
 #include "data/DatabaseHelper.h"
+#include "data/db/Transaction.h"
 #include "data/records/AccountRecord.h"
 #include "data/records/HeroData.h"
 #include "data/records/HeroStore.h"
@@ -21,30 +23,6 @@
 #include "foundation/Reg.h"
 #include "foundation/events/AppEvent.h"
 #include "foundation/timer/Timer.h"
-
-// [SECTION] Rules
-
-int HeroPlaceholder::LevelCap(int quality) {
-    if (quality <= static_cast<int>(HeroQuality::Rare)) return 80;
-    return 20 * quality + 20;
-}
-
-bool HeroPlaceholder::DefaultUpgradeHero(HeroData& heroData, const std::string& additional) {
-    if (heroData.Lv >= LevelCap(static_cast<int>(heroData.Quality))) {
-        LOG_INFO("HeroPlaceholder: hero record ", heroData.Id, " is at its level cap; no merge (", additional, ")");
-        return false;
-    }
-    AccountRecord& account = AccountRecord::Instance();
-    // The price of the level reached.
-    const std::optional<UpgradeHeroCost> cost = DatabaseHelper::Instance().GetUpgradeCost(heroData.Lv + 1);
-    if (!account.GetHeroStore().UpgradeHero(heroData)) return false;
-    if (cost) {
-        // Each currency stops at 0; the balance is not tested first.
-        account.Reduce(CurrencySpend{cost->Coins, 0, cost->HeroExp});
-    }
-    engine::Services::Get<IBattleAnalytics>().UpgradeHero(heroData, additional);
-    return true;
-}
 
 // [SECTION] Accessors
 
@@ -258,16 +236,31 @@ void HeroPlaceholder::MergeHero(HeroPlaceholder& drag) {
     std::shared_ptr<HeroData> record = heroDataShared();
     BattleManager* manager = BattleManager::CachedInstance();
     if (!record || manager == nullptr) return;
+    // The level-up, its price and the consumed copy land together or not at all.
+    AccountRecord& account = AccountRecord::Instance();
+    const int oldLv = record->Lv;
+    const int oldCoins = account.Coins, oldGems = account.Gems, oldExp = account.HeroExp;
+    std::optional<Transaction> tx;
+    if (DbConnection* db = DatabaseHelper::Instance().Connection()) tx.emplace(*db);
     const bool upgraded = engine::Services::Get<IHeroUpgrade>().UpgradeHero(*record, MERGE_SOURCE);
     if (!upgraded) {
         drag.OperationEnd();
         return;
     }
-    HeroStore& store = AccountRecord::Instance().GetHeroStore();
-    store.RemoveFightHero(drag.position);
-    if (const HeroData* consumed = drag.heroData()) {
-        const int consumedId = consumed->Id;
-        store.RemoveCollectedHero(consumedId);
+    HeroStore& store = account.GetHeroStore();
+    std::shared_ptr<HeroData> consumed = drag.heroDataShared();
+    bool ok = true;
+    if (consumed) ok = store.RemoveCollectedHero(consumed->Id);  // also takes it off the board
+    if (ok && tx) ok = tx->Commit();
+    if (!ok) {
+        if (tx && tx->Active()) tx->Rollback();
+        record->Lv = oldLv;
+        account.Coins = oldCoins;
+        account.Gems = oldGems;
+        account.HeroExp = oldExp;
+        LOG_ERROR("HeroPlaceholder: the merge onto slot ", position, " was not saved; nothing changed");
+        drag.OperationEnd();
+        return;
     }
     drag.RemoveHeroesFromBattleHeroList();
     drag.RemoveBattleHeroEntity();

@@ -19,6 +19,7 @@
 
 #include "battle/unit/BattleTypes.h"
 #include "engine/core/Ref.h"
+#include "engine/physics/ColliderPresses.h"
 #include "foundation/singleton/BremForDebug.h"
 
 class AppEvent;
@@ -32,13 +33,9 @@ class SpriteRenderer;
 class Transform;
 }  // namespace engine
 
-class HeroPlaceholder : public BremForDebug {
+class HeroPlaceholder : public BremForDebug, public engine::IMouseDownHandler {
 public:
-    // A merge raises the hero through the seam IHeroUpgrade (the meta layer's rule); its body is this
-    // slot's own rule: the level cap and the cost table.
-    static bool DefaultUpgradeHero(HeroData& heroData, const std::string& additional);
-    // The level cap of a hero quality: 80 for Common and Rare, else 20 x quality + 20.
-    static int LevelCap(int quality);
+    // A merge raises the hero through the seam IHeroUpgrade: the meta layer's one level-up rule.
 
     // After a merge the HUD is told (IBoardMergeListener); while a dialog shows (IDialogQuery) no drag
     // begins.
@@ -92,6 +89,7 @@ public:
     // container is made (an empty slot's too) and, when the slot holds a hero, equal heroes show their
     // merge highlight.
     void OnPress();
+    void OnMouseDown() override { OnPress(); }  // a press on the slot's collider
     void BeginDrag();  // the end-of-frame part of OnPress
     void CreateDragObject();
     void SetDragObjectPosition(glm::vec3 position);

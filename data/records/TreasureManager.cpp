@@ -1,12 +1,17 @@
 #include "data/records/TreasureManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <nlohmann/json.hpp>
 
 #include "data/db/Transaction.h"
 #include "data/records/AccountRecord.h"
 #include "data/records/BagStore.h"
+#include "data/records/TreasureGrant.h"
+#include "foundation/Reg.h"
+#include "foundation/events/EventDispatcherExtension.h"
+#include "foundation/events/GameEventsCenter.h"
 #include "foundation/util/TimeUtil.h"
 
 void to_json(nlohmann::json& j, const TreasureRewardModel& m) {
@@ -99,6 +104,112 @@ bool TreasureManager::ReduceTime(const TreasureRewardModel& box, int redColdTime
         return false;
     }
     return true;
+}
+
+int TreasureManager::KeyItemId(TreasureType type) {
+    switch (type) {
+        case TreasureType::Super: return 101;   // StoreItemKeys::CommonBoxKey by name
+        case TreasureType::Common: return 102;  // StoreItemKeys::SuperBoxKey by name
+    }
+    return 0;
+}
+
+int TreasureManager::OpenNowPrice(TreasureType type, int secondsLeft) {
+    if (secondsLeft <= 0) return 0;
+    switch (type) {
+        case TreasureType::Super: return static_cast<int>(10.0 * std::ceil(secondsLeft / 360.0));
+        case TreasureType::Common: return static_cast<int>(1000.0 * std::ceil(secondsLeft / 720.0));
+    }
+    return 0;
+}
+
+namespace {
+
+// The account's currencies, to put back when an opening is refused after the rewards were counted.
+struct Balances {
+    int coins, gems, heroExp, accountExp;
+    static Balances Of(const AccountRecord& a) { return {a.Coins, a.Gems, a.HeroExp, a.AccountExp}; }
+    void RestoreTo(AccountRecord& a) const {
+        a.Coins = coins;
+        a.Gems = gems;
+        a.HeroExp = heroExp;
+        a.AccountExp = accountExp;
+    }
+};
+
+bool Pay(AccountRecord& account, CurrencyType currency, int price) {
+    int* balance = nullptr;
+    switch (currency) {
+        case CurrencyType::Coins: balance = &account.Coins; break;
+        case CurrencyType::Gems: balance = &account.Gems; break;
+        case CurrencyType::HeroExp: balance = &account.HeroExp; break;
+        default: return price == 0;
+    }
+    if (*balance < price) return false;
+    *balance -= price;
+    return true;
+}
+
+}  // namespace
+
+TreasureOpenResult TreasureManager::OpenBox(int id, TreasureOpening way, int price) {
+    const int now = TimeUtil::GetServerTimestamp();
+    if (now <= 0) return TreasureOpenResult::NoServerTime;
+    auto held = std::find_if(TreasureList.begin(), TreasureList.end(), [&](const TreasureRewardModel& b) { return b.id == id; });
+    if (held == TreasureList.end()) return TreasureOpenResult::NoBox;
+    const TreasureRewardModel box = *held;
+    const TreasureType type = static_cast<TreasureType>(box.TreasureType);
+    const bool claimable = IsClaimable(box, now);
+    if (!claimable && (way == TreasureOpening::Claim || box.RewardState != TreasureState::LOCKING || box.UnlockBeginTime <= 0))
+        return TreasureOpenResult::NotReady;
+    const TreasureOpening paidBy = claimable ? TreasureOpening::Claim : way;
+    AccountRecord& account = AccountRecord::Instance();
+    BagStore& bag = account.GetBagStore();
+    const int keyId = KeyItemId(type);
+    if (paidBy == TreasureOpening::Key) {
+        const auto keys = bag.GetBagItem(keyId);
+        if (keyId == 0 || !keys || keys->Count < 1) return TreasureOpenResult::NoKey;
+    }
+    if (paidBy == TreasureOpening::Price && (price < 0 || account.GetCurrencyBalance(box.CurrencyType) < price))
+        return TreasureOpenResult::TooLittle;
+    const std::optional<TreasureGrant> grant = TreasureGrant::For(type);
+    if (!grant) return TreasureOpenResult::NoGrant;
+    std::string error;
+    const std::optional<std::vector<RewardContext>> rewards = grant->TryParseRewardContexts(error);
+    if (!rewards) {
+        LOG_ERROR("treasure box not opened: ", error);
+        return TreasureOpenResult::NoGrant;
+    }
+    DbConnection* db = DatabaseHelper::Instance().Connection();
+    if (!db || !db->IsOpen()) return TreasureOpenResult::WriteFailed;
+
+    const Balances before = Balances::Of(account);
+    const std::vector<TreasureRewardModel> listBefore = TreasureList;
+    bool ok = false;
+    {
+        Transaction tx(*db);
+        ok = tx.Active();
+        if (ok && paidBy == TreasureOpening::Key) ok = bag.ReduceItem(keyId, 1);
+        if (ok && paidBy == TreasureOpening::Price && price > 0)
+            ok = Pay(account, box.CurrencyType, price) && account.Update();
+        ok = ok && account.DistributeRewards(*rewards);
+        if (ok) {
+            TreasureList.erase(held);
+            ok = Update();
+        }
+        ok = ok && tx.Commit();
+        if (!ok && tx.Active()) tx.Rollback();
+    }
+    if (!ok) {
+        before.RestoreTo(account);
+        TreasureList = listBefore;
+        LOG_ERROR("treasure box ", id, " not opened: the database refused a write (", db->LastError(), ")");
+        return TreasureOpenResult::WriteFailed;
+    }
+    if (paidBy == TreasureOpening::Price && price > 0)
+        EventDispatcherExtension::DispatchEvent(Reg::EventDispatcher, AppEventType::UPDATE_CURRENCY);
+    GameEventsCenter::TreasureRefresh.Invoke();
+    return TreasureOpenResult::Opened;
 }
 
 void TreasureManager::TryResetAdsCache() {

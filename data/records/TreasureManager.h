@@ -19,6 +19,20 @@
 enum class TreasureType : int { Super = 1, Common = 2 };
 enum class TreasureState : int { NONE = -1, UNLOCK = 0, LOCKING = 1, LOCKED = 2 };
 
+// How a held box is opened: claimed once its cool-down is over, with this kind's key, or by paying the
+// open-now price shown to the player.
+enum class TreasureOpening { Claim, Key, Price };
+enum class TreasureOpenResult {
+    Opened,        // granted, box removed, all in one commit
+    NoBox,         // no box with that id is held (already opened)
+    NoServerTime,  // judged only on server time
+    NotReady,      // a claim before the cool-down is over, or a box whose timing has not begun
+    NoKey,         // no key of this kind in the bag
+    TooLittle,     // the balance is below the price
+    NoGrant,       // the data file has no grant for the kind
+    WriteFailed,   // the database refused a write: nothing changed
+};
+
 struct TreasureRewardModel {
     int id = 0;
     int TreasureType = 0;  // a ::TreasureType value
@@ -57,6 +71,21 @@ public:
     // bag, in one transaction. Only a LOCKING box still counting down at server time takes a card.
     // False (nothing changed) otherwise, or when no card is held or the write is refused.
     bool ReduceTime(const TreasureRewardModel& box, int redColdTime);
+    // The bag item that opens a box of the kind: item 101 for the super box, 102 for the common box
+    // (the item table's constant names read the other way round; the ids are what count). 0 otherwise.
+    static int KeyItemId(TreasureType type);
+    // The open-now price while `secondsLeft` remain: 10 per started 360 s for the super box, 1000 per
+    // started 720 s for the common box (0 for any other kind or nothing left).
+    static int OpenNowPrice(TreasureType type, int secondsLeft);
+
+    // Opens the held box with that id at the server time now and grants its kind's reward
+    // (TreasureGrant, AccountRecord::DistributeRewards). A box whose cool-down is over opens as a claim
+    // whatever the way (no key or price is taken then). Key: one key of the kind leaves the bag; Price:
+    // `price` (what the player was shown) in the box's currency is paid. Payment, reward and the box's
+    // removal are one transaction; on any refusal nothing changes (memory included). After an opening
+    // GameEventsCenter::TreasureRefresh is raised.
+    TreasureOpenResult OpenBox(int id, TreasureOpening way, int price = 0);
+
     // Resets the rewarded-video counts of both kinds (not stored).
     void TryResetAdsCache();
     // Removes the box with that id and writes the list. Callers that pay for the box open a

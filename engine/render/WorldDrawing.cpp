@@ -45,13 +45,21 @@ void SortKey(const Renderer& renderer, int& layer, int& order) {
     }
 }
 
-}  // namespace
-
-void WorldDrawing::Collect(DrawList& out) {
-    for (Camera* camera : Camera::AllCameras()) CollectCamera(*camera, out);
+// A renderer follows the ambient colour unless its material is of the ambient-aware shader with the
+// keyword "_Handle_Ambient" switched off (a unit releasing its skill stays lit while the scene dims).
+bool FollowsAmbient(const Renderer& renderer) {
+    const std::shared_ptr<Material> material = renderer.SharedMaterial();
+    if (!material || material->ShaderName() != WorldDrawing::AMBIENT_SHADER) return true;
+    return material->IsKeywordEnabled(WorldDrawing::AMBIENT_KEYWORD);
 }
 
-void WorldDrawing::CollectCamera(const Camera& camera, DrawList& out) {
+}  // namespace
+
+void WorldDrawing::Collect(DrawList& out, const DrawnElsewhere& drawnElsewhere) {
+    for (Camera* camera : Camera::AllCameras()) CollectCamera(*camera, out, drawnElsewhere);
+}
+
+void WorldDrawing::CollectCamera(const Camera& camera, DrawList& out, const DrawnElsewhere& drawnElsewhere) {
     const glm::vec4 rect = camera.PixelRect();
     DrawClip clip{true, rect};
     if (camera.ClearFlags() == CameraClearFlags::SolidColor || camera.ClearFlags() == CameraClearFlags::Skybox) {
@@ -60,12 +68,14 @@ void WorldDrawing::CollectCamera(const Camera& camera, DrawList& out) {
         out.Clear(background, clip);
     }
     const glm::vec4 ambient = RenderSettings::AmbientSkyColor();
-    const glm::vec4 tint(glm::vec3(ambient), 1.f);
+    const glm::vec4 ambientTint(glm::vec3(ambient), 1.f);
     std::vector<Item> items;
     int index = 0;
     for (Renderer* renderer : Renderer::All()) {
         SceneObject* object = renderer->GetSceneObject();
         if ((camera.CullingMask() & (1u << object->Layer())) == 0) continue;
+        if (drawnElsewhere && drawnElsewhere(*renderer)) continue;
+        const glm::vec4 tint = FollowsAmbient(*renderer) ? ambientTint : glm::vec4(1.f);
         const Transform& t = object->GetTransform();
         const glm::vec3 screen = camera.WorldToScreenPoint(t.Position());
         if (screen.z < camera.NearClipPlane() || screen.z > camera.FarClipPlane()) continue;

@@ -7,7 +7,10 @@
 // its Size() in world units times the object's scale, placed by the sprite's pivot; a mesh is its
 // bounds box in its material's colour and main texture. Order: sorting layer, then sorting order (a
 // SortingGroup above a renderer sorts it as one unit), then far to near. Colours are multiplied by the
-// scene's ambient sky colour.
+// scene's ambient sky colour, except for a renderer whose material uses AMBIENT_SHADER with the keyword
+// AMBIENT_KEYWORD off: it keeps its own colours (HeroBase::HandleAmbient(false) marks it so).
+
+#include <functional>
 
 #include "engine/render/DrawList.h"
 
@@ -15,10 +18,18 @@ namespace engine {
 
 class Camera;
 
+class Renderer;
+
 class WorldDrawing {
 public:
-    static void Collect(DrawList& out);                      // every camera
-    static void CollectCamera(const Camera& camera, DrawList& out);
+    // True for a renderer another pass draws (the canvases' hero models): left out here.
+    using DrawnElsewhere = std::function<bool(const Renderer&)>;
+
+    static void Collect(DrawList& out, const DrawnElsewhere& drawnElsewhere = {});  // every camera
+    static void CollectCamera(const Camera& camera, DrawList& out, const DrawnElsewhere& drawnElsewhere = {});
+    static constexpr const char* AMBIENT_SHADER = "Unlit/TextureForLight";
+    static constexpr const char* AMBIENT_KEYWORD = "_Handle_Ambient";
+
 };
 
 }  // namespace engine

@@ -8,8 +8,12 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/SortingLayer.h"
+#include "engine/render/SpriteManifest.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
@@ -297,12 +301,112 @@ const std::vector<Graphic*>& Canvas::GraphicsOf(const GraphicsByCanvas& all, con
     return none;
 }
 
+namespace {
+
+// The topmost enabled sorting group at or above the renderer that lies inside a canvas's tree; null
+// when there is none.
+SortingGroup* CanvasSortingGroup(const Renderer& renderer) {
+    SortingGroup* found = nullptr;
+    for (SceneObject* o = renderer.GetSceneObject(); o != nullptr; o = o->Parent()) {
+        if (SortingGroup* group = o->GetComponent<SortingGroup>(); group != nullptr && group->Enabled() &&
+                                                                   CanvasAbove(*o) != nullptr) {
+            found = group;
+        }
+    }
+    return found;
+}
+
+// A renderer drawn by a canvas, with where it goes.
+struct CanvasRenderer {
+    Canvas* canvas;           // the sorting canvas it draws in
+    std::vector<int> place;   // the hierarchy path of its sorting group's object
+    int groupLayer, groupOrder, layer, order, index;
+    SpriteRenderer* sprite;
+};
+
+std::vector<CanvasRenderer> CollectCanvasRenderers() {
+    std::vector<CanvasRenderer> items;
+    int index = 0;
+    for (Renderer* renderer : Renderer::All()) {
+        auto* sprite = dynamic_cast<SpriteRenderer*>(renderer);
+        SortingGroup* group = CanvasSortingGroup(*renderer);
+        if (sprite == nullptr || group == nullptr || sprite->Sprite().empty()) continue;
+        Canvas* canvas = CanvasAbove(*group->GetSceneObject());
+        if (canvas == nullptr || !canvas->IsActiveAndEnabled()) continue;
+        items.push_back({canvas->SortingCanvas(), HierarchyPath(*group->GetSceneObject()),
+                         SortingLayer::ValueOf(group->SortingLayerName()), group->SortingOrder(),
+                         SortingLayer::ValueOf(renderer->SortingLayerName()), renderer->SortingOrder(), index++, sprite});
+    }
+    std::stable_sort(items.begin(), items.end(), [](const CanvasRenderer& a, const CanvasRenderer& b) {
+        if (a.place != b.place) return a.place < b.place;
+        if (a.groupLayer != b.groupLayer) return a.groupLayer < b.groupLayer;
+        if (a.groupOrder != b.groupOrder) return a.groupOrder < b.groupOrder;
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        return a.index < b.index;
+    });
+    return items;
+}
+
+// The sprite as the world pass draws it, a quad facing the screen: its Size() times the object's scale
+// (the sign of the scale flips it), placed by the sprite's pivot at the object's position, in the
+// canvas's units.
+void DrawCanvasSprite(const SpriteRenderer& sprite, const Camera* camera, DrawList& out) {
+    const SceneObject& object = *sprite.GetSceneObject();
+    const float alpha = CanvasGroup::EffectOn(object).alpha;
+    if (alpha <= 0.f) return;
+    const Transform& t = sprite.GetTransform();
+    const glm::vec3 at = t.Position();
+    const glm::vec2 screen = RectTransform::WorldToScreenPoint(camera, at);
+    const float pixelsPerUnit = glm::length(RectTransform::WorldToScreenPoint(camera, at + glm::vec3(1.f, 0.f, 0.f)) - screen);
+    const glm::vec3 scale = t.LossyScale();
+    const glm::vec2 pixels = sprite.Size() * glm::vec2(std::fabs(scale.x), std::fabs(scale.y)) * pixelsPerUnit;
+    if (pixels.x <= 0.f || pixels.y <= 0.f) return;
+    glm::vec2 pivot(0.5f);
+    if (std::optional<SpriteInfo> info = SpriteManifest::Find(sprite.Sprite())) pivot = info->pivot;
+    const glm::vec2 lo = screen - pixels * pivot;
+    const glm::vec2 hi = lo + pixels;
+    glm::vec2 uvLo(0.f), uvHi(1.f);
+    if (sprite.FlipX() != (scale.x < 0.f)) std::swap(uvLo.x, uvHi.x);
+    if (sprite.FlipY() != (scale.y < 0.f)) std::swap(uvLo.y, uvHi.y);
+    glm::vec4 color = sprite.Color();
+    color.a *= alpha;
+    const DrawVertex bl{{lo.x, lo.y}, {uvLo.x, uvLo.y}, color}, br{{hi.x, lo.y}, {uvHi.x, uvLo.y}, color},
+        tr{{hi.x, hi.y}, {uvHi.x, uvHi.y}, color}, tl{{lo.x, hi.y}, {uvLo.x, uvHi.y}, color};
+    DrawCommand command;
+    command.kind = DrawCommandKind::Triangles;
+    command.sprite = sprite.Sprite();
+    command.vertices = {bl, br, tr, bl, tr, tl};
+    out.Add(std::move(command));
+}
+
+}  // namespace
+
+bool Canvas::DrawsRenderer(const Renderer& renderer) { return CanvasSortingGroup(renderer) != nullptr; }
+
 void Canvas::BuildDrawList(DrawList& out) {
     const GraphicsByCanvas graphicsByCanvas = CollectGraphicsByCanvas();
+    const std::vector<CanvasRenderer> canvasRenderers = CollectCanvasRenderers();
     for (Canvas* canvas : AllSortingCanvases()) {
         const Camera* camera = canvas->EventCamera();
+        std::vector<const CanvasRenderer*> pending;  // this canvas's renderers, in drawing order
+        for (const CanvasRenderer& item : canvasRenderers) {
+            if (item.canvas == canvas) pending.push_back(&item);
+        }
+        std::size_t nextRenderer = 0;
+        // Draws the pending renderers whose place comes before `place` (all of them for null).
+        const auto drawRenderersBefore = [&](const std::vector<int>* place) {
+            while (nextRenderer < pending.size() && (place == nullptr || pending[nextRenderer]->place < *place)) {
+                DrawCanvasSprite(*pending[nextRenderer]->sprite, camera, out);
+                ++nextRenderer;
+            }
+        };
         for (Graphic* graphic : GraphicsOf(graphicsByCanvas, canvas)) {
             SceneObject& object = *graphic->GetSceneObject();
+            if (nextRenderer < pending.size()) {
+                const std::vector<int> place = HierarchyPath(object);
+                drawRenderersBefore(&place);
+            }
             const CanvasGroup::Effect group = CanvasGroup::EffectOn(object);
             if (group.alpha <= 0.f) continue;
 
@@ -371,6 +475,7 @@ void Canvas::BuildDrawList(DrawList& out) {
                 out.Add(std::move(command));
             }
         }
+        drawRenderersBefore(nullptr);
     }
 }
 

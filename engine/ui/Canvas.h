@@ -16,6 +16,12 @@
 // canvas, elements draw in hierarchy order (parent before child, siblings in order). Pointer raycasts
 // take the same order reversed.
 //
+// World renderers inside a canvas: a renderer under a SortingGroup whose object lies inside a canvas's
+// tree (a hero model in a dialog) is drawn by that canvas, not by the world pass: a sprite facing the
+// screen as the world pass draws it (in the canvas's units), at the group's place in the hierarchy
+// among the canvas's graphics (after the graphics of the objects before it, before those after it). Renderers of one group sort by their
+// own layer and order. The world pass leaves them out when given DrawsRenderer as its filter.
+//
 // ForceUpdateCanvases places root canvases, applies their scalers and lays out what changed since the
 // last call (LayoutRebuilder); the event system runs it before handling input and the drawing before
 // it draws. Canvases and graphics are found through the lists of enabled ones, so objects without a
@@ -37,6 +43,7 @@ class Camera;
 class DrawList;
 class Graphic;
 class RectTransform;
+class Renderer;
 
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
 
@@ -87,6 +94,8 @@ public:
     static void ForceUpdateCanvases();
     // Adds every canvas's drawing to `out` (after ForceUpdateCanvases), back to front.
     static void BuildDrawList(DrawList& out);
+    // True for a renderer the canvas pass draws (see above): the world pass's filter.
+    static bool DrawsRenderer(const Renderer& renderer);
     // Graphics BuildDrawList left out because a mask clips them whole (counted since start-up).
     static uint64_t GraphicsCulled();
 

@@ -4,6 +4,10 @@
 
 #include "engine/core/LayerMask.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "foundation/game/SharedAssetLoader.h"
 
 
@@ -50,4 +54,16 @@ bool GameHelper::InLegalRange(const glm::vec3& a, const glm::vec3& b, float rang
 bool GameHelper::IsBoardHit(const engine::SceneObject& hitObject) {
     const int plane = engine::LayerMask::NameToLayer("Plane");
     return plane >= 0 && hitObject.Layer() == plane;
+}
+
+bool GameHelper::TryGetMouseRayPosition(const engine::Camera* camera, glm::vec3& position) {
+    position = glm::vec3(0.f);
+    if (camera == nullptr) return false;
+    const engine::Ray ray = camera->ScreenPointToRay(engine::Input::MousePosition());
+    for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(ray)) {
+        if (hit.collider == nullptr || !IsBoardHit(*hit.collider->GetSceneObject())) continue;
+        position = hit.point;
+        break;
+    }
+    return position != glm::vec3(0.f);
 }

@@ -19,6 +19,7 @@
 #include "engine/core/Services.h"
 
 namespace engine {
+class Camera;
 class SceneObject;
 }
 
@@ -36,11 +37,23 @@ public:
     virtual bool HasHero(int /*heroId*/) { return false; }
 };
 
+// The hero sprite registry as the views below the home subsystem see it (hero cards, HUD cards, status
+// bars). Each lookup answers nullptr when there is no such sprite; the caller then shows its image
+// without one. Faction is the number of the hero row's faction (Human 1 .. Undead 4).
 class IHeroSpriteSource {
 public:
+    using Sprite = std::shared_ptr<const SharedSprite>;
     static constexpr const char* kSeamName = "foundation.HeroSpriteSource";
     virtual ~IHeroSpriteSource() = default;
-    virtual std::shared_ptr<const SharedSprite> GetHeroCardHeadById(int /*heroId*/) { return nullptr; }
+    virtual Sprite GetHeroCardHeadById(int /*heroId*/) { return nullptr; }
+    virtual Sprite GetHeroQualityFlag(HeroQuality /*quality*/) { return nullptr; }
+    virtual Sprite GetNameBgSprite(HeroQuality /*quality*/) { return nullptr; }
+    virtual Sprite GetCardFrameBgSprite(HeroQuality /*quality*/) { return nullptr; }
+    virtual Sprite GetCardBgSprite(HeroQuality /*quality*/) { return nullptr; }
+    virtual Sprite GetHeroCircleBgSprite(HeroQuality /*quality*/) { return nullptr; }
+    virtual Sprite GetFactionSprite(int /*faction*/) { return nullptr; }
+    // "{asset name}_{skill number}"; a name without an icon gives the fallback icon "0".
+    virtual Sprite GetSkillIcon(const std::string& /*skillName*/) { return nullptr; }
 };
 
 class GameHelper {
@@ -59,4 +72,8 @@ public:
     static std::vector<int> GenSoliderLevelList() { return {1, 10, 30}; }
     // A ray-cast hit on the board counts when its object lies on the layer named "Plane".
     static bool IsBoardHit(const engine::SceneObject& hitObject);
+    // The ground point under the pointer: a ray from `camera` (the battle camera) through the pointer's
+    // screen position, the first of all its hits (in the physics query's order) on the layer "Plane".
+    // (0, 0, 0) when none qualifies or there is no camera; true when the point differs from (0, 0, 0).
+    static bool TryGetMouseRayPosition(const engine::Camera* camera, glm::vec3& position);
 };

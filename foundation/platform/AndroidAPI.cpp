@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "foundation/Reg.h"
+#include "foundation/devtools/TestHelper.h"
 
 bool AndroidAPI::BindClass(const std::string&) { return false; }
 
@@ -19,4 +20,10 @@ void AndroidAPI::Initialize() {
         }
         ++boundCount_;
     }
+}
+
+void AndroidAPI::RequestServerTime() {
+    TestHelper::Log("android api RequestServerTime", "");
+    // The host's activity class is never bound on this machine, so the host is not asked.
+    if (boundCount_ > 0) TestHelper::Log("CallStatic android api RequestServerTime", "");
 }

@@ -46,7 +46,7 @@ public:
     std::optional<std::string> GetConfigString(bool) override { return std::nullopt; }
     void PrintLog(const std::string&) override {}
     void SyncTime() override {}
-    void RequestServerTime() override {}
+    void RequestServerTime() override;
     void ShowFAQ() override {}
     std::optional<std::string> eud(const std::string&) override { return std::nullopt; }
     std::optional<std::string> eudd(const std::string&) override { return std::nullopt; }

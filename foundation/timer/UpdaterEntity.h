@@ -5,12 +5,16 @@
 // and destroyed by the same owner when the job ends.
 
 #include <functional>
+#include <utility>
 
 #include "engine/core/Component.h"
 
 class UpdaterEntity : public engine::Component {
 public:
     std::function<void()> onUpdate;
+
+    // Stores the action run every frame (an empty one runs nothing).
+    void SetupAction(std::function<void()> action) { onUpdate = std::move(action); }
 
     void Update() override {
         if (onUpdate) onUpdate();

@@ -8,14 +8,17 @@
 #include "data/DatabaseHelper.h"
 #include "data/db/Transaction.h"
 #include "data/records/AccountRecord.h"
+#include "data/records/AccountRecordIterator.h"
 #include "data/records/HeroStore.h"
 #include "data/records/SaturatingInt.h"
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
 #include "foundation/Reg.h"
 #include "foundation/events/EventDispatcherExtension.h"
+#include "meta/heroes/UpgradeContent.h"
 #include "platform/audio/SoundHelper.h"
 #include "ui/dialog/TipsDialog.h"
+#include "ui/lang/LanguageManager.h"
 
 namespace {
 
@@ -44,19 +47,32 @@ constexpr EquipmentType kSlotOrder[] = {EquipmentType::Weapon, EquipmentType::Ar
 
 UpgradeOperation::UpgradeOperation(TipSink showTip) : showTip_(std::move(showTip)) {}
 
+// The language key of each tip the player sees.
+std::string UpgradeOperation::TipKey(const std::string& text) {
+    static const std::pair<const char*, const char*> keys[] = {
+        {kTipLevelLimit, "upgrade_tip_level_limit"}, {kTipInsufficientCoins, "upgrade_tip_insufficient_coins"},
+        {kTipStarLimit, "merge_star_limit"},         {kTipWrongMaterial, "merge_wrong_material"},
+        {kTipAddHeroes, "merge_add_heroes"},
+    };
+    for (const auto& [tip, key] : keys) {
+        if (text == tip) return key;
+    }
+    return {};
+}
+
 void UpgradeOperation::Tip(const std::string& text) const {
     if (showTip_) {
         showTip_(text);
-    } else {
-        TipsDialog::ShowDialog(text);
+        return;
     }
+    const std::string key = TipKey(text);
+    TipsDialog::ShowDialog(key.empty() ? text : LanguageManager::Instance().Get(key));
 }
 
 // [SECTION] level-up
 
 int UpgradeOperation::GetUpgradeLevelCap(const HeroData& heroData) {
-    const int quality = static_cast<int>(heroData.Quality);
-    return quality >= 3 ? 20 * quality + 20 : 80;
+    return AccountRecordIterator::LevelCap(static_cast<int>(heroData.Quality));
 }
 
 bool UpgradeOperation::CanUpgradeHero(const HeroData& heroData, std::string& tipContext) const {
@@ -142,6 +158,7 @@ bool UpgradeOperation::UpgradeHero(HeroData& heroData, const std::string& additi
     lastSource_.emplace(source);
     Send(AppEventType::UPDATE_CURRENCY);
     SoundHelper::LevelUp();
+    UpgradeContent::ShowGains(*lastSource_, *lastCurrent_);
     if (IBattleAnalytics* analytics = engine::Services::Find<IBattleAnalytics>()) analytics->UpgradeHero(heroData, additional);
     return true;
 }

@@ -69,6 +69,9 @@ public:
     // Every worn item off.
     bool RemoveAllEquipments(const HeroData& heroData);
 
+    // The language key of a tip above (empty for any other text).
+    static std::string TipKey(const std::string& text);
+
     // Drops the cached sheet of a record.
     void ForgetBattleHero(int recordId);
     bool HasCachedBattleHero(int recordId) const { return battleHeroes_.count(recordId) != 0; }

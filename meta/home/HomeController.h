@@ -6,4 +6,6 @@
 class HomeController : public BaseSceneController<> {
 public:
     static constexpr const char* RATEUS_KEY = "rateus_guide_count";
+
+    void OnMergeCardClick();  // the merge dialog, without a close action
 };

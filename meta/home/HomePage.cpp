@@ -8,6 +8,7 @@
 #include "foundation/Reg.h"
 #include "meta/home/EnterHomeAction.h"
 #include "meta/home/HomeController.h"
+#include "meta/tavern/TavernDialog.h"
 #include "platform/analytics/AnalyticHelper.h"
 #include "platform/audio/SoundHelper.h"
 #include "platform/rateus/RateUsDialog.h"
@@ -51,7 +52,7 @@ void HomePage::DoEnterHomeAction() {
 engine::Routine HomePage::AfterArrival() {
     co_await engine::WaitSeconds{ARRIVAL_DELAY_SECONDS};
     Reg::PlatformAPI().HidePlatformSplash();
-    const bool ran = EnterHomeAction::Do([](int index) { TabBar::GotoPage(index); }, nullptr);
+    const bool ran = EnterHomeAction::Do([](int index) { TabBar::GotoPage(index); }, [] { TavernDialog::ShowDialog(nullptr); });
     if (!ran) Guide();
 }
 

@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "meta/heroes/MergeCardDialog.h"
+#include "meta/tavern/TavernDialog.h"
 #include "ui/dialog/TipsDialog.h"
 #include "ui/lang/LanguageManager.h"
 
@@ -43,7 +45,9 @@ void RanhornEntry::OnEnterEntry() {
         TipsDialog::ShowDialog(tip);
         return;
     }
-    // The tavern and the merge dialog come with their screens.
-    LOG_INFO("RanhornEntry: ", entryType == RanhornEntryType::Tavern ? "the tavern" : "the merge dialog",
-             " is not there yet");
+    if (entryType == RanhornEntryType::CreationCircle) {
+        MergeCardDialog::ShowDialog(nullptr);
+        return;
+    }
+    if (entryType == RanhornEntryType::Tavern) TavernDialog::ShowDialog(nullptr);
 }

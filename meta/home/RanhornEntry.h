@@ -3,8 +3,8 @@
 // RanhornEntryType: the four entries of the hub page. RanhornEntry: one entry button; it works out on
 // start whether it is unlocked (Tavern from total level 6, CreationCircle from 1, the others never) and
 // shows its lock image exactly while locked. A press on a locked Tavern or CreationCircle answers with
-// "Unlock at level {0}!" and its level, on Guild and Altar with "Coming soon!". The tavern and the merge
-// dialog open from an unlocked entry once those screens exist; until then the press is logged.
+// "Unlock at level {0}!" and its level, on Guild and Altar with "Coming soon!". An unlocked creation
+// circle opens the merge dialog, an unlocked tavern the tavern dialog.
 // RanhornRedDotNotice: the entry's red dot (its refresh does nothing yet). PvpPage and RanhornPage are
 // the hub's tab pages.
 #include <string>

@@ -20,6 +20,7 @@
 #include "data/tables/Hero.h"
 #include "foundation/game/GameEnums.h"
 #include "meta/tavern/SummonCalculator.h"
+#include "ui/dialog/DialogContext.h"
 
 // An empty component class the pool screens hang on.
 class BaseCardPool {};
@@ -41,7 +42,7 @@ struct DrawCardButtonRefreshContext {
 };
 
 // What the ten-draw result screen is built from (after the draw was paid and recorded).
-struct TenCardDialogContext {
+struct TenCardDialogContext : DialogContext {
     int price = 0;
     int scrollCount = 0;
     int drawTimes = 10;

@@ -256,7 +256,8 @@ bool Greenish(long c) {
     return c >= 0 && g > r + 40 && g > b + 40;
 }
 
-// A play script run by the program: start-up, home, a battle, its result, Continue, home; screenshots
+// A play script run by the program: start-up, home, a battle, its result, Continue into the next battle
+// and its result; screenshots
 // of home and of the result checked by their pixels. A bad line exits 2 naming the file and line, and
 // a damaged game database exits 1 naming the file, for the road as for a script.
 TEST_F(IdleheroBinaryTest, PlayScriptsRunTheGameLikeAPlayerAndFailWithTheirLine) {
@@ -271,10 +272,12 @@ TEST_F(IdleheroBinaryTest, PlayScriptsRunTheGameLikeAPlayerAndFailWithTheirLine)
                              "tap \"Home\"\n"
                              "wait 1s\n"
                              "tap \"Battle\"\n"
-                             "expect \"Coins +\" within 120s\n"
+                             "expect \"Continue\" within 120s\n"
+                             "wait 1s\n"
                              "screenshot " << result.string() << "\n"
                              "tap \"Continue\"\n"
-                             "expect \"Begin\" within 5s\n";
+                             "wait 30f\n"
+                             "expect \"Continue\" within 120s\n";
     const fs::path data = temp / "play";
     RunResult run = Run("--headless --play " + Quote(script.string()) + " --seed 7 --data " + Quote(data.string()));
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -288,9 +291,9 @@ TEST_F(IdleheroBinaryTest, PlayScriptsRunTheGameLikeAPlayerAndFailWithTheirLine)
     EXPECT_GT((open >> 16) & 0xff, 200) << std::hex << open;
     EXPECT_LT((locked >> 16) & 0xff, 120) << std::hex << locked;
     EXPECT_EQ(PixelAt(hub, 300, 1110), open) << "below the lock: the tavern's panel";
-    // The result: the light panel over the battle, and Continue's green on it.
-    EXPECT_TRUE(Greenish(PixelAt(result, 420, 1160))) << std::hex << PixelAt(result, 420, 1160);
-    const long panel = PixelAt(result, 540, 950);
+    // The result dialog: its light frame over the battle, and Continue's green low on it.
+    EXPECT_TRUE(Greenish(PixelAt(result, 540, 1480))) << std::hex << PixelAt(result, 540, 1480);
+    const long panel = PixelAt(result, 130, 950);
     EXPECT_GT((panel >> 16) & 0xff, 200) << std::hex << panel;
 
     std::ofstream(temp / "bad.play") << "expect \"Begin\"\n\nwait forever\n";

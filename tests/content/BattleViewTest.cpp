@@ -173,6 +173,8 @@ TEST_F(BattleView, ASunRainShowsItsPlaceholderAtTheAimedPointMidRain) {
     auto away = PixelOf(elsewhere);
     ASSERT_TRUE(at.has_value());
     ASSERT_TRUE(away.has_value());
+    // The account's first level starts by itself 0.5 s in and the slots drop their markers then.
+    for (int i = 0; i < 40; ++i) engine::Engine::Tick(0.f);
     const Frame before = Draw();
     ASSERT_NE(GameEffectManager::Instance().ShowEffect("sun_rain", aimed), nullptr);
     for (int i = 0; i < 60; ++i) engine::Engine::Tick(0.f);  // 1 s into its 3.4 s of waves

@@ -9,10 +9,19 @@
 #include <string>
 #include <vector>
 
+#include "battle/result/GameEndDialog.h"
+#include "battle/unit/BattleHero.h"
 #include "content/GameServices.h"
 #include "content/dialogs/DialogTemplates.h"
+#include "data/DatabaseHelper.h"
+#include "data/db/DataService.h"
+#include "data/db/DatabaseServices.h"
+#include "data/db/DatabaseStartup.h"
+#include "data/records/AccountRecord.h"
+#include "data/records/HeroStore.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Services.h"
 #include "engine/core/SystemLocale.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/render/DrawList.h"
@@ -24,12 +33,16 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "meta/heroes/HeroDetailDialog.h"
+#include "meta/heroes/MergeCardSuccessDialog.h"
+#include "meta/tavern/CardDialog.h"
+#include "meta/tavern/TenCardDialog.h"
 #include "tests/engine/TempFolder.h"
+#include "ui/UiBuilder.h"
 #include "ui/dialog/CommonMsgDialog.h"
 #include "ui/dialog/ConfirmDialog.h"
 #include "ui/dialog/DialogUtil.h"
 #include "ui/dialog/TipsDialog.h"
-#include "ui/UiBuilder.h"
 #include "ui/lang/LanguageManager.h"
 #include "ui/lang/LocalizedText.h"
 
@@ -71,6 +84,8 @@ protected:
         engine::SdlFonts::Shutdown();
         engine::Screen::Reset();
         GameServices::Shutdown();
+        DatabaseHelper::UseConnection(nullptr);
+        database.reset();
     }
 
     Picture Render() {
@@ -93,7 +108,58 @@ protected:
                                                LocalizedText::Text("network_error"), LocalizedText::Text("common_ok"),
                                                nullptr, nullptr);
         }
+        if (name == HeroDetailDialog::NAME) return HeroDetailDialog::ShowDialog(OwnedHero(), false, nullptr, false);
+        if (name == MergeCardSuccessDialog::NAME) {
+            std::shared_ptr<HeroData> hero = OwnedHero();
+            if (!hero) return nullptr;
+            auto ascended = std::make_shared<HeroData>(*hero);
+            ++ascended->Star;
+            return MergeCardSuccessDialog::ShowDialog(BattleHero(hero), BattleHero(ascended), nullptr);
+        }
+        if (name == GameEndDialog::NAME) {
+            return GameEndDialog::ShowDialog(true, {RewardContext(StoreItemKeys::Coins, 120, StoreType::Currency)});
+        }
+        if (name == CardDialog::NAME) return CardDialog::ShowDialog(std::make_shared<HeroData>(SampleHero(7)), nullptr);
+        if (name == TenCardDialog::NAME) {
+            auto context = std::make_shared<TenCardDialogContext>();
+            for (int i = 1; i <= 10; ++i) context->summonResults.push_back(*SampleHero(i).Hero);
+            context->price = 27000;
+            return TenCardDialog::ShowDialog(context);
+        }
         return DialogUtil::ShowDialog(name);
+    }
+    // A drawn hero as the result dialogs show it (the gallery has no game database).
+    static HeroData SampleHero(int id) {
+        HeroData data;
+        data.HeroId = id;
+        data.Quality = static_cast<HeroQuality>(1 + id % 5);
+        data.Hero = std::make_shared<Hero>();
+        data.Hero->Id = id;
+        data.Hero->Name = "Hero " + std::to_string(id);
+        data.Hero->Quality = data.Quality;
+        return data;
+    }
+    // Seconds a dialog's reveal plays before it is drawn.
+    static float RevealSeconds(const std::string& name) {
+        if (name == TenCardDialog::NAME) return 5.f;
+        if (name == CardDialog::NAME) return 1.5f;
+        return 0.f;
+    }
+
+    // A hero of the collection for the hero dialogs, on the game database (opened the first time).
+    std::shared_ptr<HeroData> OwnedHero() {
+        if (!database) {
+            DatabaseStartup startup(engine::Services::Get<IDatabaseServices>().Services());
+            while (startup.Step() == DatabaseStartup::Status::Running) {
+            }
+            EXPECT_EQ(startup.GetStatus(), DatabaseStartup::Status::Loaded) << startup.Failure();
+            database = startup.Service();
+            if (database) DatabaseHelper::UseConnection(&database->connection);
+            DatabaseHelper::Instance().ClearStaticCaches();
+        }
+        HeroStore& store = AccountRecord::Instance().GetHeroStore();
+        if (store.collectedHeroes.empty()) store.AddDefaultQualityHero(34, 1);
+        return store.collectedHeroes.empty() ? nullptr : store.collectedHeroes.front();
     }
 
     static std::vector<engine::Text*> Labels(Dialog<>& dialog) {
@@ -138,6 +204,7 @@ protected:
     }
 
     engine::testing::TempFolder folder{"gallery"};
+    std::shared_ptr<DataService> database;  // the game database, once a hero dialog needed it
     std::unique_ptr<engine::ITextMeasurer> previousMeasurer;
     std::unique_ptr<engine::SdlRenderer> renderer;
     fs::path out;
@@ -160,6 +227,7 @@ TEST_F(DialogGalleryTest, EveryDialogDrawsAllItsTextsInsideTheScreenInLatinCjkAn
             ASSERT_NE(dialog, nullptr);
             const engine::Ref<Dialog<>> ref(dialog);
             for (int i = 0; i < 40; ++i) engine::Engine::Tick(1.f / 60.f);  // the opening animation ends
+            for (int i = 0; i < static_cast<int>(RevealSeconds(name) * 60.f); ++i) engine::Engine::Tick(1.f / 60.f);
             ASSERT_TRUE(ref) << "still open";
             EXPECT_FALSE(ref->isAnimationTranslate && name != "SettingDialog");
 

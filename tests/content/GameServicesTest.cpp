@@ -22,7 +22,7 @@
 #include "battle/unit/IBattleField.h"
 #include "content/BattleSceneTemplate.h"
 #include "content/GameServices.h"
-#include "content/RoadResultView.h"
+#include "battle/result/GameEndDialog.h"
 #include "data/records/AccountRecord.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -95,7 +95,8 @@ TEST_F(GameServicesTest, TheChecksSeeASeamLeftUnsetAndAStandInTheListDoesNotName
 }
 
 TEST_F(GameServicesTest, TheSeamsAnswerWithTheGamesImplementations) {
-    EXPECT_NE(RoadResultView::Installed(), nullptr) << "the main road's result view stands in for the dialog";
+    EXPECT_NE(dynamic_cast<GameEndResultView*>(engine::Services::Find<IBattleResultView>()), nullptr)
+        << "the conductor's outcome opens the result dialog";
     EXPECT_NE(dynamic_cast<AndroidAPI*>(&Reg::PlatformAPI()), nullptr);
     // The scene root is the scene on screen of the scene switcher, while it lives.
     engine::LogCapture quiet;  // no game database opened here

@@ -45,7 +45,9 @@ TEST(HeadlessAnalyticsTest, TheLevelTagsOfThreeBattlesFollowTheProgress) {
         const int chapter = std::stoi(m[1]);
         const int level = std::stoi(m[2]);
         ASSERT_EQ(chapter, 1);
-        expected.emplace_back("home", Tag(chapter, level));  // the home page's start button, labelled by level
+        // The home page's start button, labelled by level: only for the first, since within a chapter the
+        // result's continue goes straight into the next battle.
+        if (battles == 1) expected.emplace_back("home", Tag(chapter, level));
         expected.emplace_back("level_enter", Tag(chapter, level));
         if (m[3] == "win") {
             expected.emplace_back("level_finish", Tag(chapter, level + 1));

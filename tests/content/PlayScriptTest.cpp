@@ -144,27 +144,33 @@ TEST_F(PlayScriptTest, ACoveredTapAndAnAmbiguousTextFailWithTheReason) {
         << missing.err;
 }
 
-TEST_F(PlayScriptTest, TheFlowGoesFromStartUpThroughABattleBackHome) {
+TEST_F(PlayScriptTest, TheFlowGoesFromStartUpThroughABattleIntoTheNext) {
     const Played played = Play(
         "expect \"Begin\" within 5s\n"
+        "wait 1s\n"
         "tap \"Heroes\"\n"
+        "expect \"Lv.1\" within 2s\n"  // the starting hero's card
         "wait 1s\n"
         "tap \"Home\"\n"
         "wait 1s\n"
         "tap \"Battle\"\n"
-        "expect \"Coins +\" within 120s\n"
+        "expect \"Continue\" within 120s\n"
         "dump\n"
         "tap \"Continue\"\n"
-        "expect \"Begin\" within 5s\n"
-        "dump\n");
+        "wait 30f\n"
+        "dump\n"
+        "expect \"Continue\" within 120s\n");
     ASSERT_EQ(played.status, 0) << played.err;
-    // The result view showed the outcome and Continue; then home again.
+    // The result dialog showed the outcome and Continue; then the next battle of the chapter, without
+    // the dialog, and its own result.
     EXPECT_TRUE(played.out.find("[text \"Victory\"]") != std::string::npos ||
                 played.out.find("[text \"Defeat\"]") != std::string::npos)
         << played.out;
     EXPECT_NE(played.out.find("continueBtn [button]"), std::string::npos) << played.out;
-    const std::size_t second = played.out.rfind("\nHome\n");
+    const std::size_t first = played.out.find("GameEndDialog");
+    ASSERT_NE(first, std::string::npos) << played.out;
+    const std::size_t second = played.out.find("\nBattle", first);
     ASSERT_NE(second, std::string::npos) << played.out;
-    EXPECT_EQ(played.out.find("ResultView", second), std::string::npos) << "the result went with the battle";
-    EXPECT_EQ(StartPresses(), 1);
+    EXPECT_EQ(played.out.find("GameEndDialog", second), std::string::npos) << "the result went with the battle";
+    EXPECT_EQ(StartPresses(), 1) << "the next battle came from continue, not from home";
 }

@@ -50,10 +50,11 @@ TEST_F(RoadSceneSwitchTest, EachBattleIsAFreshSceneOfTheSwitcherInsideTheMainEng
     EXPECT_EQ(director->GetPhase(), MainRoadDirector::Phase::Finished) << director->FailureMessage();
     EXPECT_EQ(director->Played(), 2);
     EXPECT_EQ(engine::Engine::ActiveSceneName(), Scenes::MAIN);
-    // Home between the battles (Continue goes home), each scene a fresh one.
-    const std::vector<std::string> expected = {Scenes::Home, Scenes::Battle, Scenes::Home, Scenes::Battle, Scenes::Home};
+    // Within the first chapter continue goes straight into the next battle, each a fresh scene (the
+    // last continue already built the third).
+    const std::vector<std::string> expected = {Scenes::Home, Scenes::Battle, Scenes::Battle, Scenes::Battle};
     EXPECT_EQ(names, expected);
-    ASSERT_EQ(roots.size(), expected.size()) << "one scene per battle and per arrival home";
+    ASSERT_EQ(roots.size(), expected.size()) << "one scene per battle";
     EXPECT_FALSE(roots[1]) << "the first battle's scene is gone";
     EXPECT_FALSE(roots[0]) << "the first home scene is gone";
 }

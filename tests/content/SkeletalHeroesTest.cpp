@@ -66,8 +66,10 @@ TEST(UnitClassRegistryTest, RosterClassesAreFoundByNameOrFallBackToTheBaseOfThei
         {"GunmanHero", "SkeletalGunman", "SkeletalRanged", true, "GunmanHero"},
         {"SoldierBase", "Animator", "Soldier", false, "SoldierBase"},
         {"ShooterAnimSoldier", "Animator", "Soldier", true, "ShooterAnimSoldier"},
-        {"AlchemistHero", "Animator", "Melee", true, "ShooterAnimHero"},  // not built yet: the base of its kind
-        {"OgreHero", "Animator", "Giant", false, "AnimHeroBase"},
+        {"AlchemistHero", "Animator", "Melee", false, "AlchemistHero"},
+        {"OgreHero", "Animator", "Giant", false, "OgreHero"},
+        {"SomeoneRanged", "Animator", "Ranged", true, "ShooterAnimHero"},  // not registered: the base of its kind
+        {"SomeoneMelee", "Animator", "Giant", false, "AnimHeroBase"},
         {"KnightHero", "Animator", "Melee", false, "AnimHeroBase"},  // registered for another flavour
         {"SomeoneNew", "Skeletal", "SkeletalRanged", true, "ShooterHero"},
     };

@@ -55,6 +55,8 @@ TEST_F(SkillEffectTemplatesTest, EveryKeyHasATemplateOfItsClassWithASpriteAndALi
         {"ClockManSkill1", Is<ClockManTimeExplode>()},     {"MachinistLaserEffect", Is<MachinistLaserEffect>()},
         {"NecromancerSkill1", Is<NecromancerSkill1>()},    {"PoseidonWaves", Is<BigWaveMomentEffect>()},
         {"FrostShieldLauncherPoint", Is<FrostBaronShieldEffect>()}, {"AppearFog", Is<BaseEffect>()},
+        // Shown by the Ox King's and Wukong's clip effect events.
+        {"OxKingCrashFx", Is<BaseEffect>()},               {"WuKongHavocFx", Is<BaseEffect>()},
     };
     const EffectCacheAsset* asset = EffectCacheAsset::Instance();
     ASSERT_NE(asset, nullptr);

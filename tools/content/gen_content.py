@@ -6,6 +6,7 @@ Writes, under res/:
   CSV/HeroRoster.csv       hero id -> unit class, animation kind, body kind, soldier id (read by the unit templates)
   CSV/UnitKinds.csv        per body kind: navigation agent size and clip timing
   CSV/HeroSkeletons.csv    per skeletal hero: its animations (role, name, length) and the attack event's time
+  CSV/HeroClipEvents.csv   per animator hero with a class of its own: the events of its skill clips
   Config/ChapterConfig.json, Levels/level_config.json (the same 9 chapters, 280 levels)
   Config/tme_actcfg.json   the arena themes (one per chapter)
   Config/WebApi.json       the web API's address, server-time path, timeout, reply cap and scrambler shift
@@ -1258,6 +1259,59 @@ def write_languages():
         write("Languages/%s.json" % code, json.dumps(doc, ensure_ascii=False, indent=2, sort_keys=True) + "\n")
 
 
+# [catalogue] Per-hero clip events of the skill animations: the "Skill<n>" hit of each animator hero with
+# a class of its own at its body kind's hit time, and the extra events some classes need before the hit:
+# the Santa Giant's "SkillFx1" effect event (it makes the landslide the "Skill1" hit then casts), the
+# particle bundles "key skill1" (Archer) and "key xuli" (Robin Hood's charged shot), and the effect events
+# of Wukong and the Ox King, whose names are keys of the effect pool.
+CLIP_EVENT_COLUMNS = ["HeroId", "State", "Time", "Function", "Parameter"]
+CLIP_EXTRA_EVENTS = {
+    # hero id: [(state, seconds before the hit, function, parameter)]
+    3: [("Skill1", 0.3, "FrameCallback_ParticleSystem", "key skill1")],
+    17: [("Skill1", 0.2, "AnimationCallbackEffect", "OxKingCrashFx")],
+    19: [("Skill2", 0.3, "FrameCallback_ParticleSystem", "key xuli")],
+    20: [("Skill1", 0.3, "AnimationCallbackEffect", "SkillFx1")],
+    21: [("Skill1", 0.2, "AnimationCallbackEffect", "WuKongHavocFx")],
+}
+
+
+def clip_event_rows():
+    kinds = {k[0]: k for k in UNIT_KINDS}
+    rows = []
+    for h in HEROES:
+        hero_id, unit_class, anim, body = h[0], h[3], h[4], h[5]
+        if anim != "Animator" or body == "Soldier" or unit_class in ("SoldierBase", "ShooterAnimSoldier"):
+            continue
+        kind = kinds[body]
+        hits = {"Skill1": kind[6], "Skill2": kind[8]}
+        events = []
+        for state, before, function, parameter in CLIP_EXTRA_EVENTS.get(hero_id, []):
+            events.append((state, round(hits[state] - before, 3), function, parameter))
+        for n, state in ((1, "Skill1"), (2, "Skill2")):
+            events.append((state, hits[state], "FrameCallback_Skill", n))
+        events.sort(key=lambda e: (e[0], e[1]))
+        rows += [{"HeroId": hero_id, "State": e[0], "Time": e[1], "Function": e[2], "Parameter": e[3]} for e in events]
+    return rows
+
+
+def write_clip_events():
+    write_csv("CSV/HeroClipEvents.csv", CLIP_EVENT_COLUMNS, clip_event_rows())
+
+
+def treasure_grant_rows():
+    """The two box kinds (Id = TreasureType: 1 super, 2 common): cool-down, open-now currency and price
+    (the dialog's price rule at the full cool-down: 10 gems per 360 s, 1000 coins per 720 s), and what a
+    claim grants. Only currencies and bag items, so a claim never needs the hero or equipment tables."""
+    rows = []
+    for tid, cool, currency, per, step, kw in (
+            (1, 8 * 3600, 1, 10, 360, dict(coins=20000, gems=60, items=[(6, 1), (7, 3), (102, 1)])),
+            (2, 4 * 3600, 0, 1000, 720, dict(coins=30000, hero_exp=2000, items=[(7, 1), (103, 1)]))):
+        r = reward_row(tid, 0, **kw)
+        r.update({"ColdDownTime": cool, "CurrencyType": currency, "ColdDownCost": per * -(-cool // step)})
+        rows.append(r)
+    return rows
+
+
 def main():
     rng = random.Random(20240601)
     write_languages()
@@ -1281,6 +1335,7 @@ def main():
     chapter_rewards = chapter_reward_rows()
     write_csv("CSV/Imports/ChapterRewards.csv", REWARD_COLUMNS, chapter_rewards)
     write_csv("CSV/Imports/StoreItem.csv", ["Id", "Name", "MiscType", "StoreType"], store_rows())
+    write_csv("CSV/TreasureGrants.csv", REWARD_COLUMNS + ["ColdDownTime", "CurrencyType", "ColdDownCost"], treasure_grant_rows())
     campaign = campaign_steps()
     next_id = 1
     qt = {"Campaign_CompleteStage": "CompleteStage", "Campaign_CompleteChapter": "CompleteChapter",
@@ -1297,15 +1352,19 @@ def main():
         campaign[name] = [(t, rows[i]) for i, (t, _) in enumerate(campaign[name])]
         write_csv("CSV/Imports/%s.csv" % name, REWARD_COLUMNS + ["QuestType", "Target"], rows,
                   note=GENERATED + " Ids continue the previous campaign file (one table, filled in turn).")
-    # Roster and unit kinds
+    # Roster and unit kinds. Ranged: the unit's common attack fires a bullet (a long reach, and not one of
+    # the per-hero classes that strike directly whatever their reach).
+    direct_strikers = {"AlchemistHero", "ClockManHero", "PoseidonHero", "TreeManHero", "WinterLordHero"}
     write_csv("CSV/HeroRoster.csv", ["HeroId", "Name", "UnitClass", "AnimKind", "BodyKind", "Ranged", "SoldierId"],
               [{"HeroId": h[0], "Name": h[1], "UnitClass": h[3], "AnimKind": h[4], "BodyKind": h[5],
-                "Ranged": 1 if STATS[h[0]]["AtkRange"] > 5 else 0, "SoldierId": h[11]} for h in HEROES])
+                "Ranged": 1 if STATS[h[0]]["AtkRange"] > 5 and h[3] not in direct_strikers else 0,
+                "SoldierId": h[11]} for h in HEROES])
     write_csv("CSV/UnitKinds.csv", UNIT_KIND_COLUMNS, [dict(zip(UNIT_KIND_COLUMNS, k)) for k in UNIT_KINDS])
     skeletal = {h[0] for h in HEROES if h[4].startswith("Skeletal")}
     assert skeletal == set(SKELETONS), "every skeletal hero has a skeleton and only they"
     assert not [r for r in skill_rows() if r["HeroId"] in skeletal], "skeletal heroes never use skills"
     write_csv("CSV/HeroSkeletons.csv", SKELETON_COLUMNS, skeleton_rows())
+    write_clip_events()
     # Chapters, levels and themes
     write("Config/ChapterConfig.json", json.dumps(
         {"allChapterData": [{"id": c + 1, "levelCount": n} for c, n in enumerate(CHAPTER_COUNTS)]}, indent=2) + "\n")

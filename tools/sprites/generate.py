@@ -183,6 +183,21 @@ def heads(w, count):
         w.add("Sprites/Heads/" + name, "Heads/%s.png" % name, c)
 
 
+# The soldiers' heads (soldier ids 101 to 106): the flag of the soldiers a hero leads, shown in the hero
+# detail dialog. A helmet-grey plate with a crest, the id written under the face.
+def soldier_heads(w, first=101, last=106):
+    for i in range(first, last + 1):
+        name = "%03d" % i
+        c = Canvas(128, 128)
+        c.round_rect(0, 0, 128, 128, 14, DARK)
+        c.round_rect(4, 4, 124, 124, 11, hsv(0.58 + (i - first) * 0.07, 0.25, 0.7))
+        c.circle(64, 56, 26, (255, 224, 190, 255))  # face
+        c.rect(36, 22, 92, 36, hsv((i - first) * 0.16, 0.8, 0.9))  # crest
+        c.rect(30, 88, 98, 124, hsv((i - first) * 0.16, 0.6, 0.55))  # shoulders
+        c.text(name, 64, 108, 3, WHITE)
+        w.add("Sprites/Heads/" + name, "Heads/%s.png" % name, c)
+
+
 def skills(w, count):
     c = Canvas(64, 64)
     c.round_rect(0, 0, 64, 64, 8, DARK)
@@ -371,6 +386,142 @@ def toolkit(w):
     w.add("Sprites/UI/countdown_pointer", "UI/countdown_pointer.png", pointer, pivot=(0.5, 0.125))
 
 
+def hero_cards(w):
+    # The hero collection page: the lock mark over a hero not owned yet, the two looks of its tab
+    # buttons (selected, not selected), and the pictures of the hub's four entries.
+    lock = Canvas(96, 96)
+    lock.round_rect(22, 8, 74, 52, 12, (235, 235, 240, 255))
+    lock.round_rect(30, 16, 66, 52, 8, (0, 0, 0, 0))
+    for y in range(16, 52):
+        for x in range(30, 66):
+            lock.px[y][x] = (0, 0, 0, 0)
+    lock.round_rect(12, 40, 84, 92, 10, DARK)
+    lock.round_rect(16, 44, 80, 88, 8, (235, 235, 240, 255))
+    lock.circle(48, 60, 7, DARK)
+    lock.rect(45, 62, 51, 78, DARK)
+    w.add("Sprites/UI/lock", "UI/lock.png", lock)
+    for name, edge, fill in [("hero_tab_selected", (150, 95, 20, 255), (240, 185, 55, 255)),
+                             ("hero_tab_unselected", (30, 34, 50, 255), (70, 76, 100, 255))]:
+        c = Canvas(160, 64)
+        c.round_rect(0, 0, 160, 64, 18, edge)
+        c.round_rect(4, 4, 156, 60, 15, fill)
+        w.add("Sprites/UI/" + name, "UI/%s.png" % name, c, border=(22, 22, 22, 22))
+    for name, label, color in [("CreationCircle", "MERGE", (90, 160, 230, 255)), ("Altar", "ALTAR", (200, 120, 60, 255)),
+                               ("Tavern", "TAVERN", (200, 160, 60, 255)), ("Guild", "GUILD", (120, 170, 90, 255))]:
+        c = Canvas(128, 128)
+        c.circle(64, 64, 63, DARK)
+        c.circle(64, 64, 58, color)
+        c.text(label, 64, 64, label_scale(label, 112, 128, 3), WHITE)
+        w.add("Sprites/Hub/" + name, "Hub/%s.png" % name, c)
+
+
+def board(w):
+    # The drag guide's hand over the formation board: a pointing finger above a round palm, its tip at
+    # the top (the pivot), so that the tip lies on the point it moves to.
+    hand = Canvas(64, 96)
+    hand.round_rect(22, 0, 42, 60, 10, DARK)
+    hand.round_rect(25, 3, 39, 58, 7, (255, 226, 196, 255))
+    hand.circle(32, 66, 26, DARK)
+    hand.circle(32, 66, 23, (255, 226, 196, 255))
+    w.add("Sprites/UI/guide_hand", "UI/guide_hand.png", hand, pivot=(0.5, 1.0))
+
+
+def tavern(w):
+    # The tavern: the card back, the two pool tiles and the lit tile's frame, the sale mark, the light
+    # and glow behind a revealed card, and the glow and sparkle of the ten-draw cards by tier (0 Common,
+    # 1 Rare and Elite, 2 Legend and Mythic).
+    back = Canvas(128, 160)
+    back.round_rect(0, 0, 128, 160, 12, (60, 30, 20, 255))
+    back.round_rect(6, 6, 122, 154, 9, (150, 60, 40, 255))
+    back.diamond(64, 80, 40, (230, 180, 70, 255))
+    back.diamond(64, 80, 30, (150, 60, 40, 255))
+    back.text("?", 64, 80, 4, (230, 180, 70, 255))
+    w.add("Sprites/Tavern/card_back", "Tavern/card_back.png", back, border=(16, 16, 16, 16))
+    for name, color, mark in [("pool_common", (150, 110, 60, 255), "C"), ("pool_super", (90, 70, 170, 255), "S")]:
+        tile = Canvas(128, 96)
+        tile.round_rect(0, 0, 128, 96, 14, DARK)
+        tile.round_rect(4, 4, 124, 92, 11, color)
+        tile.circle(64, 40, 22, (255, 255, 255, 70))
+        tile.text(mark, 64, 40, 4, WHITE)
+        w.add("Sprites/Tavern/" + name, "Tavern/%s.png" % name, tile, border=(20, 20, 20, 20))
+    lit = Canvas(96, 96)
+    lit.round_rect(0, 0, 96, 96, 18, (255, 220, 80, 255))
+    lit.round_rect(8, 8, 88, 88, 12, (0, 0, 0, 0))
+    for y in range(8, 88):
+        for x in range(8, 88):
+            lit.px[y][x] = (0, 0, 0, 0)
+    w.add("Sprites/Tavern/tile_selected", "Tavern/tile_selected.png", lit, border=(24, 24, 24, 24))
+    sale = Canvas(64, 32)
+    sale.round_rect(0, 0, 64, 32, 8, (220, 40, 40, 255))
+    w.add("Sprites/Tavern/sale", "Tavern/sale.png", sale, border=(10, 10, 10, 10))
+    light = Canvas(128, 128)
+    for y in range(128):
+        for x in range(128):
+            d = (((x + 0.5 - 64) / 64) ** 2 + ((y + 0.5 - 64) / 64) ** 2) ** 0.5
+            if d < 1:
+                light.put(x, y, (255, 230, 150, int(150 * (1 - d))))
+    w.add("Sprites/Tavern/card_light", "Tavern/card_light.png", light)
+    fx = Canvas(96, 96)
+    fx.round_rect(0, 0, 96, 96, 18, (255, 240, 160, 200))
+    for y in range(6, 90):
+        for x in range(6, 90):
+            fx.px[y][x] = (0, 0, 0, 0)
+    w.add("Sprites/Tavern/card_fx", "Tavern/card_fx.png", fx, border=(24, 24, 24, 24))
+    for tier, color in enumerate([(200, 200, 200), (90, 160, 255), (255, 190, 40)]):
+        glow = Canvas(96, 96)
+        for y in range(96):
+            for x in range(96):
+                edge = min(x + 0.5, y + 0.5, 96 - x - 0.5, 96 - y - 0.5) / 24.0
+                if edge < 1:
+                    glow.put(x, y, color + (int(200 * edge),))
+        w.add("Sprites/Tavern/glow_%d" % tier, "Tavern/glow_%d.png" % tier, glow, border=(24, 24, 24, 24))
+        sparkle = Canvas(96, 96)
+        sparkle.round_rect(0, 0, 96, 96, 16, color + (230,))
+        for y in range(5, 91):
+            for x in range(5, 91):
+                sparkle.px[y][x] = (0, 0, 0, 0)
+        for cx, cy in [(12, 12), (84, 12), (12, 84), (84, 84)]:
+            sparkle.diamond(cx, cy, 9, (255, 255, 255, 255))
+        w.add("Sprites/Tavern/sparkle_%d" % tier, "Tavern/sparkle_%d.png" % tier, sparkle, border=(24, 24, 24, 24))
+def boxes(w):
+    # Treasure boxes: the two kinds' chests (hero box gold, army box green), the box buttons' two
+    # backgrounds (counting down, ready to claim), the waiting mark, and the idle chest with its coin pile.
+    for name, body, band in [("hero_box", (225, 170, 40, 255), (150, 60, 30, 255)),
+                             ("army_box", (90, 150, 70, 255), (60, 70, 40, 255))]:
+        c = Canvas(128, 112)
+        c.round_rect(4, 30, 124, 108, 10, DARK)
+        c.round_rect(8, 34, 120, 104, 8, body)
+        c.round_rect(4, 6, 124, 46, 14, DARK)
+        c.round_rect(8, 10, 120, 42, 11, body)
+        c.rect(56, 6, 72, 108, band)
+        c.round_rect(52, 40, 76, 66, 5, (250, 235, 150, 255))
+        w.add("Sprites/Boxes/" + name, "Boxes/%s.png" % name, c)
+    for name, fill in [("tip_locking", (60, 70, 95, 255)), ("tip_can_pick", (250, 200, 50, 255))]:
+        c = Canvas(96, 96)
+        c.round_rect(0, 0, 96, 96, 22, DARK)
+        c.round_rect(4, 4, 92, 92, 19, fill)
+        c.round_rect(10, 8, 86, 30, 10, (255, 255, 255, 60))
+        w.add("Sprites/Boxes/" + name, "Boxes/%s.png" % name, c, border=(24, 24, 24, 24))
+    ring = Canvas(48, 48)
+    for y in range(48):
+        for x in range(48):
+            d = ((x + 0.5 - 24) ** 2 + (y + 0.5 - 24) ** 2) ** 0.5
+            if 15 < d < 22:
+                a = 255 if x >= 24 or y < 24 else 90
+                ring.put(x, y, (240, 240, 240, a))
+    w.add("Sprites/Boxes/loading", "Boxes/loading.png", ring)
+    chest = Canvas(160, 120)
+    chest.round_rect(6, 40, 154, 116, 12, DARK)
+    chest.round_rect(10, 44, 150, 112, 10, (150, 95, 45, 255))
+    chest.round_rect(6, 8, 154, 56, 16, DARK)
+    chest.round_rect(10, 12, 150, 52, 13, (175, 115, 55, 255))
+    chest.rect(72, 8, 88, 116, (230, 190, 60, 255))
+    w.add("Sprites/Boxes/idle_chest", "Boxes/idle_chest.png", chest)
+    pile = Canvas(96, 48)
+    for i, (x, y) in enumerate([(24, 32), (48, 32), (72, 32), (36, 20), (60, 20), (48, 10)]):
+        pile.circle(x, y, 12.5, DARK)
+        pile.circle(x, y, 10.5, (245, 200, 50, 255))
+    w.add("Sprites/Boxes/coin_pile", "Boxes/coin_pile.png", pile)
 def quests_and_chapters(w):
     # The quest dialog's claim buttons (grey while a quest is under way, gold once it can be collected),
     # the equipment reward icon, the chapter map's nodes (locked, unlocked) and flag, the level strip's
@@ -432,6 +583,7 @@ def main():
         parser.error("--heroes takes 1 to 999")
     w = Writer(args.out)
     heads(w, args.heroes)
+    soldier_heads(w)
     skills(w, args.heroes)
     qualities(w)
     factions(w)
@@ -439,6 +591,10 @@ def main():
     stars(w)
     ui(w)
     toolkit(w)
+    hero_cards(w)
+    board(w)
+    tavern(w)
+    boxes(w)
     quests_and_chapters(w)
     w.finish()
     print("wrote %d sprites and manifest.json to %s" % (len(w.manifest), args.out))

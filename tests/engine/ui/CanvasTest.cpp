@@ -10,6 +10,9 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/Shadow.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldDrawing.h"
 
 namespace engine {
 namespace {
@@ -172,6 +175,80 @@ TEST_F(CanvasTest, GraphicsWhollyOutsideTheirMasksAreLeftOut) {
     EXPECT_EQ(Sprites(), (std::vector<std::string>{"row100", "row101", "row102", "row103"}));
     view->GetSceneObject()->GetComponent<Mask>()->SetEnabled(false);
     EXPECT_EQ(Draw().size(), 200u) << "without the mask every row is drawn";
+}
+
+
+// A hero model in a dialog: world sprites under a sorting group inside a canvas draw with that canvas,
+// between the graphics before and after their place, in their own order; the world pass leaves them
+// out, and a later canvas still covers them.
+TEST_F(CanvasTest, SpritesUnderASortingGroupInACanvasDrawAtTheirPlaceAmongItsGraphics) {
+    Canvas* dialog = MakeCanvas("Dialog", 0);
+    MakeImage("frame", dialog->GetSceneObject(), {0, 0}, {300, 300})->SetSprite("frame");
+    RectTransform* container = MakeRect("heroContainer", dialog->GetSceneObject(), {0, 50}, {100, 100});
+    MakeImage("button", dialog->GetSceneObject(), {0, -100}, {80, 40})->SetSprite("button");
+    SceneObject* model = SceneObject::Create("model", container->GetSceneObject());
+    model->GetTransform().SetLocalScale(glm::vec3(100.f));
+    auto* group = model->AddComponent<SortingGroup>();
+    group->SetSortingLayerName("UI");
+    group->SetSortingOrder(12);
+    const auto sprite = [&](const char* name, int order, glm::vec3 at) {
+        SceneObject* part = SceneObject::Create(name, model);
+        part->GetTransform().SetLocalPosition(at);
+        auto* r = part->AddComponent<SpriteRenderer>();
+        r->SetSprite(name);
+        r->SetSize({0.5f, 0.5f});
+        r->SetSortingOrder(order);
+        return r;
+    };
+    SpriteRenderer* head = sprite("head", 0, {0.f, 0.f, 0.f});
+    sprite("bar", 1, {0.f, 0.5f, 0.f});
+    sprite("shadow", -1, {0.f, -0.5f, 0.f});
+    Canvas* later = MakeCanvas("Confirm", 0);
+    MakeImage("", later->GetSceneObject(), {0, 0}, {50, 50})->SetSprite("confirm");
+
+    std::vector<Drawn> drawn = Draw();
+    std::vector<std::string> names;
+    for (const Drawn& d : drawn) names.push_back(d.sprite);
+    EXPECT_EQ(names, (std::vector<std::string>{"frame", "shadow", "head", "bar", "button", "confirm"}));
+    // The head: 0.5 units x 100 = 50 canvas pixels, centred 50 above the screen's centre (200, 200).
+    Canvas::ForceUpdateCanvases();
+    DrawList list;
+    Canvas::BuildDrawList(list);
+    const DrawCommand* headQuad = nullptr;
+    for (const DrawCommand& c : list.Commands()) {
+        if (c.sprite == "head") headQuad = &c;
+    }
+    ASSERT_NE(headQuad, nullptr);
+    ASSERT_EQ(headQuad->vertices.size(), 6u);
+    EXPECT_NEAR(headQuad->vertices[0].position.x, 175.f, 0.01f);
+    EXPECT_NEAR(headQuad->vertices[0].position.y, 225.f, 0.01f);
+    EXPECT_NEAR(headQuad->vertices[2].position.x, 225.f, 0.01f);
+    EXPECT_NEAR(headQuad->vertices[2].position.y, 275.f, 0.01f);
+
+    EXPECT_TRUE(Canvas::DrawsRenderer(*head));
+    SceneObject* eye = SceneObject::Create("Eye");
+    Camera* camera = eye->AddComponent<Camera>();
+    camera->SetOrthographic(true);
+    eye->GetTransform().SetPosition({0, 0, -10});
+    SceneObject* loose = SceneObject::Create("loose");
+    loose->AddComponent<SortingGroup>();
+    auto* looseSprite = loose->AddComponent<SpriteRenderer>();  // a unit on the board: not in a canvas
+    looseSprite->SetSprite("loose");
+    looseSprite->SetSize({1.f, 1.f});
+    DrawList world;
+    WorldDrawing::Collect(world, Canvas::DrawsRenderer);
+    std::vector<std::string> worldSprites;
+    for (const DrawCommand& c : world.Commands()) {
+        if (c.kind == DrawCommandKind::Triangles) worldSprites.push_back(c.sprite);
+    }
+    EXPECT_EQ(worldSprites, std::vector<std::string>{"loose"});
+    EXPECT_FALSE(Canvas::DrawsRenderer(*loose->GetComponent<SpriteRenderer>()));
+
+    group->SetEnabled(false);  // without its group the model is an ordinary world renderer again
+    EXPECT_FALSE(Canvas::DrawsRenderer(*head));
+    names.clear();
+    for (const Drawn& d : Draw()) names.push_back(d.sprite);
+    EXPECT_EQ(names, (std::vector<std::string>{"frame", "button", "confirm"}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "UiTestScene.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
@@ -92,6 +93,38 @@ TEST_F(WorldDrawingTest, BillboardsArePlacedAndLitByTheAmbientColour) {
     list.Reset();
     WorldDrawing::Collect(list);
     EXPECT_EQ(list.Commands()[1].vertices[0].uv, glm::vec2(1, 0)) << "a flipped sprite swaps its texture";
+}
+
+TEST_F(WorldDrawingTest, OnlyRenderersMarkedOffTheAmbientKeepTheirColoursUnderADimmedScene) {
+    RenderSettings::SetAmbientSkyColor({0.4f, 0.4f, 0.4f, 1});
+    struct Row {
+        const char* name;
+        const char* shader;  // none: no material
+        bool keyword;
+        float expected;      // red of the drawn colour
+    };
+    const Row rows[] = {
+        {"no material: dimmed", nullptr, false, 0.4f},
+        {"another shader: dimmed", "Standard", false, 0.4f},
+        {"ambient shader with the keyword on: dimmed", WorldDrawing::AMBIENT_SHADER, true, 0.4f},
+        {"ambient shader with the keyword off: its own colour", WorldDrawing::AMBIENT_SHADER, false, 1.f},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SpriteRenderer* sprite = Sprite("unit", {0, 0, 0});
+        sprite->SetSize({1, 1});
+        if (row.shader != nullptr) {
+            auto material = Material::Create("unit", row.shader);
+            if (row.keyword) material->EnableKeyword(WorldDrawing::AMBIENT_KEYWORD);
+            sprite->SetSharedMaterial(material);
+        }
+        DrawList list;
+        WorldDrawing::Collect(list);
+        ASSERT_EQ(list.Commands().size(), 2u);
+        EXPECT_FLOAT_EQ(list.Commands()[1].vertices[0].color.r, row.expected);
+        SceneObject::Destroy(sprite->GetSceneObject());
+        Frame();
+    }
 }
 
 }  // namespace

@@ -59,6 +59,8 @@ protected:
         add("MachinistLaserEffect", Template("MachinistLaserEffect")->AddComponent<MachinistLaserEffect>(), 0.6f);
         add("VenomLauncherPoint", Template("VenomLauncherPoint")->AddComponent<VenomLauncherPoint>(), 1.f);
         add("VenomEffect", Template("VenomEffect")->AddComponent<VenomEffect>(), 2.f, false);
+        add("arrow_rain", Template("arrow_rain")->AddComponent<ApolloSunRainEffect>(), 1.2f);
+        add("NecromancerSkill1", Template("NecromancerSkill1")->AddComponent<NecromancerSkill1>(), 2.f);
         add("FrostShieldLauncherPoint", Template("FrostShieldLauncherPoint")->AddComponent<FrostBaronShieldEffect>(), 1.f);
         engine::SceneObject* waves = Template("PoseidonWaves");
         auto* wavesEffect = waves->AddComponent<BigWaveMomentEffect>();

@@ -1,0 +1,164 @@
+#include "content/battle/BoardScreenParts.h"
+
+#include <string>
+
+#include "battle/entries/HeroOperationEntry.h"
+#include "battle/scene/GameController.h"
+#include "battle/selection/BattleConfigGuideDialog.h"
+#include "battle/scene/TouchOperationDirector.h"
+#include "battle/selection/BattleHeroCardList.h"
+#include "battle/selection/BattleHeroSelection.h"
+#include "battle/selection/BattleHeroSelectionItem.h"
+#include "battle/selection/FactionFilterButton.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/TemplateRegistry.h"
+#include "foundation/Reg.h"
+#include "foundation/events/AppEvent.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ColliderPressSource.h"
+#include "engine/ui/LayoutElement.h"
+#include "ui/UiBuilder.h"
+#include "ui/anim/FadeAndScanAnimation.h"
+#include "ui/buttons/LongPressButton.h"
+#include "ui/dialog/DialogUtil.h"
+
+namespace {
+
+// The formation screen leaves when the battle starts: the hero list and the pop-up would cover the
+// field and take presses meant for the fight.
+class FormationHudHider : public engine::Component {
+public:
+    void Start() override {
+        Reg::EventDispatcher.AddEventListener(AppEventType::START_BATTLE, EventListener::Bind(this, &FormationHudHider::Hide), 0);
+    }
+    void OnDestroy() override {
+        Reg::EventDispatcher.RemoveEventListener(AppEventType::START_BATTLE, EventListener::Bind(this, &FormationHudHider::Hide));
+    }
+    void Hide(AppEvent& /*e*/) {
+        if (HeroOperationEntry* entry = GetComponent<HeroOperationEntry>()) entry->HideView();
+        for (int i = 0; i < GetSceneObject()->ChildCount(); ++i) GetSceneObject()->GetChild(i)->SetActive(false);
+    }
+};
+
+constexpr float LIST_HEIGHT = 560.f;
+constexpr glm::vec2 CARD{180.f, 200.f};
+constexpr glm::vec4 PANEL_TINT{0.12f, 0.10f, 0.16f, 0.85f};
+constexpr glm::vec4 FLAG_COLOR{0.3f, 0.9f, 0.4f, 1.f};
+
+struct FilterDef {
+    const char* name;
+    const char* key;
+    Faction faction;
+    bool isAll;
+};
+constexpr FilterDef FILTERS[] = {
+    {"all", "board_faction_all", Faction::Human, true},
+    {"human", "board_faction_human", Faction::Human, false},
+    {"orc", "board_faction_orc", Faction::Orc, false},
+    {"elves", "board_faction_elves", Faction::Elves, false},
+    {"undead", "board_faction_undead", Faction::Undead, false},
+};
+
+BattleHeroSelectionItem* MakeCard(engine::SceneObject& parent) {
+    UiBuilder grid(parent);
+    UiBuilder card = grid.Child("card");
+    auto* item = card.Object().AddComponent<BattleHeroSelectionItem>();
+    const engine::Ref<BattleHeroSelectionItem> self(item);
+    card.Size(CARD.x, CARD.y).Sliced(UiBuilder::PANEL_DARK).Button([self] {
+        if (BattleHeroSelectionItem* live = self.Get()) live->OnClick();
+    }).Children([&](UiBuilder& c) {
+        c.Child("head").Size(150, 130).Top(10).Image().Out(item->heroImg);
+        c.Child("level").Size(170, 50).Bottom(8).Text("", 30, engine::TextAnchor::MiddleCenter, UiBuilder::LIGHT).Out(item->levelText);
+        c.Child("configureFlag").Size(40, 40).TopRight(6, 6).Image(UiBuilder::DIM, FLAG_COLOR).Active(false).Out(item->configureFlag);
+        c.Child("locked").Size(40, 40).TopRight(6, 50).Image(UiBuilder::DIM).Active(false).Out(item->Locked);
+    });
+    return item;
+}
+
+}  // namespace
+
+void BoardScreenParts::Build(engine::SceneObject& part) {
+    auto* controller = part.AddComponent<GameController>();
+    auto* director = part.AddComponent<TouchOperationDirector>();
+    controller->touchOperationDirector = engine::Ref<TouchOperationDirector>(director);
+    part.AddComponent<engine::ColliderPressSource>();
+
+    engine::SceneObject* hud = engine::SceneObject::Create("FormationHud", &part);
+    UiBuilder ui = UiBuilder::CanvasRoot(*hud, SORTING_ORDER);
+    auto* selection = hud->AddComponent<BattleHeroSelection>();
+
+    // [SECTION] Hero selection list
+    ui.Child("heroList").Anchors({0.f, 0.f}, {1.f, 0.f}).Pivot({0.5f, 0.f}).Size(0, LIST_HEIGHT).Pos(0, 0)
+        .Sliced(UiBuilder::PANEL_DARK, PANEL_TINT).Children([&](UiBuilder& list) {
+            list.Child("filters").Anchors({0.f, 1.f}, {1.f, 1.f}).Pivot({0.5f, 1.f}).Size(-40, 90).Pos(0, -10)
+                .HorizontalLayout(12).Children([&](UiBuilder& row) {
+                    for (const FilterDef& def : FILTERS) {
+                        UiBuilder button = row.Child(def.name).Size(190, 80).Sliced(UiBuilder::BUTTON_BLUE).Button();
+                        auto* filter = button.Object().AddComponent<FactionFilterButton>();
+                        filter->battleHeroSelection = engine::Ref<BattleHeroSelection>(selection);
+                        filter->faction = def.faction;
+                        filter->isAll = def.isAll;
+                        button.Children([&](UiBuilder& b) {
+                            b.Child("bg").Stretch(-4).Sliced(UiBuilder::BUTTON_YELLOW).Active(def.isAll).Out(filter->bg);
+                            b.Child("label").Stretch().Label(def.key, 30, engine::TextAnchor::MiddleCenter, UiBuilder::LIGHT);
+                        });
+                    }
+                });
+            UiBuilder cards = list.Child("cards").Anchors({0.f, 0.f}, {1.f, 1.f}).Pivot({0.5f, 1.f});
+            cards.Rect().SetOffsetMin({20.f, 20.f});
+            cards.Rect().SetOffsetMax({-20.f, -110.f});
+            cards.Grid(CARD, {16.f, 16.f}, BattleHeroCardList::COLUMNS).LayoutSize(0, 460);
+            auto* grid = cards.Object().AddComponent<BattleHeroCardList>();
+            grid->content = engine::Ref<engine::Transform>(&cards.Object().GetTransform());
+            grid->cellFactory = MakeCard;
+            selection->collectedHeroList = engine::Ref<BattleHeroCardList>(grid);
+            selection->listLayoutElement = engine::Ref<engine::LayoutElement>(cards.Get<engine::LayoutElement>());
+        });
+
+    // [SECTION] Quick-entry pop-up
+    auto* entry = hud->AddComponent<HeroOperationEntry>();
+    entry->operationCanvas = engine::Ref<engine::Canvas>(hud->GetComponent<engine::Canvas>());
+    entry->battleHeroSelection = engine::Ref<BattleHeroSelection>(selection);
+    const engine::Ref<HeroOperationEntry> self(entry);
+    ui.Child("heroOperation").Size(420, 150).Out(entry->rectTransform).Children([&](UiBuilder& panel) {
+        panel.Child("bg").Stretch().Sliced(UiBuilder::PANEL).Out(entry->bgRect);
+        UiBuilder upgrade = panel.Child("upgradeBtn").Left(16).Size(240, 118).Sliced(UiBuilder::BUTTON_GREEN);
+        auto* press = upgrade.Object().AddComponent<LongPressButton>();
+        press->onLongPress.AddListener([self] {
+            if (HeroOperationEntry* live = self.Get()) live->OnUpgradeHero();
+        });
+        press->onPreheat.AddListener([self] {
+            if (HeroOperationEntry* live = self.Get()) live->PauseButtonAnimation();
+        });
+        entry->upgradeButton = engine::Ref<LongPressButton>(press);
+        auto* pulse = upgrade.Object().AddComponent<FadeAndScanAnimation>();
+        pulse->playOnAwake = false;
+        pulse->selfRectTransform = engine::Ref<engine::RectTransform>(&upgrade.Rect());
+        entry->fadeAndScanAnimation = engine::Ref<FadeAndScanAnimation>(pulse);
+        upgrade.Children([&](UiBuilder& b) {
+            b.Child("title").Top(8).Size(220, 50).Label("board_upgrade", 30, engine::TextAnchor::MiddleCenter, UiBuilder::LIGHT);
+            b.Child("cost").Bottom(8).Size(220, 50).Text("", 32, engine::TextAnchor::MiddleCenter, UiBuilder::LIGHT).Out(entry->upgradeCostText);
+        });
+        panel.Child("recallBtn").Right(16).Size(130, 118).Sliced(UiBuilder::BUTTON_RED).Button([self] {
+            if (HeroOperationEntry* live = self.Get()) live->OnRecallHero();
+        }).Children([](UiBuilder& b) {
+            b.Child("label").Stretch().Label("board_recall", 30, engine::TextAnchor::MiddleCenter, UiBuilder::LIGHT);
+        });
+    });
+    entry->rectTransform->GetSceneObject()->SetActive(false);
+    director->operationEntry = engine::Ref<HeroOperationEntry>(entry);
+    hud->AddComponent<FormationHudHider>();
+}
+
+void BoardScreenParts::RegisterDialogs() {
+    engine::TemplateRegistry::Register(std::string(DialogUtil::FOLDER) + BattleConfigGuideDialog::NAME, [](engine::SceneObject& root) {
+        auto* dialog = root.AddComponent<BattleConfigGuideDialog>();
+        UiBuilder ui = UiBuilder::CanvasRoot(root);
+        // No dim: the background only takes the press that lets the board have the drag.
+        ui.Child("background").Stretch().Dim(0.f).Out(dialog->background);
+        ui.Child("frameImage").Stretch().Out(dialog->frameImage).Children([&](UiBuilder& frame) {
+            frame.Child("hint").Top(260).Size(900, 90).Label("board_drag_hint", 44, engine::TextAnchor::MiddleCenter, UiBuilder::LIGHT);
+            frame.Child("hand").Size(96, 144).Image("Sprites/UI/guide_hand").Out(dialog->hand);
+        });
+    });
+}

@@ -1,0 +1,14 @@
+#pragma once
+// [SECTION] The tavern's templates
+// "Dialogs/TavernDialog" (pool tiles, scroll counts, the probability panel, the two draw buttons, the
+// scroll tip), "Dialogs/CardDialog" (the single-draw reveal with its collect button),
+// "Dialogs/TenCardDialog" (ten cards, the collect and open-again buttons), the single-draw card face
+// "Prefabs/Tavern/CardFace" and the card effects by tier ("Prefabs/Tavern/CardBehind_<tier>",
+// "Prefabs/Tavern/CardFront_<tier>"). Registered after the frame-only dialog templates, so these replace
+// them.
+
+class TavernTemplates {
+public:
+    static constexpr int TIERS = 3;
+    static void Register();
+};

@@ -1,0 +1,5 @@
+#include "meta/home/HomeController.h"
+
+#include "meta/heroes/MergeCardDialog.h"
+
+void HomeController::OnMergeCardClick() { MergeCardDialog::ShowDialog(nullptr); }

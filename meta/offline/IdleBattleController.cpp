@@ -1,0 +1,36 @@
+#include "meta/offline/IdleBattleController.h"
+
+#include "data/records/OfflineRewardsManager.h"
+#include "engine/core/ProcessState.h"
+
+namespace {
+engine::Ref<IdleBattleController>& Last() {
+    static engine::Ref<IdleBattleController> last;
+    static const bool registered = engine::ProcessState::Register("meta.IdleBattleController.Instance", [] { last.Reset(); });
+    (void)registered;
+    return last;
+}
+}  // namespace
+
+IdleBattleController* IdleBattleController::Instance() { return Last().Get(); }
+
+void IdleBattleController::Awake() { Last() = engine::Ref<IdleBattleController>(this); }
+
+void IdleBattleController::OnEnable() { RefreshTreasureState(); }
+
+void IdleBattleController::RefreshTreasureState() {
+    float coins = 0.f, heroExp = 0.f;
+    int countDown = 0;
+    OfflineRewardsManager::Instance().GetCollect(coins, heroExp, countDown, -1);
+    ForceSetTreasureState(IdleTreasure::StateForCountDown(countDown));
+}
+
+void IdleBattleController::PickTreasure() {
+    if (idleTreasure) idleTreasure->Pick();
+}
+
+void IdleBattleController::ForceSetTreasureState(int value) {
+    if (idleTreasure) idleTreasure->ForceSetState(value);
+}
+
+int IdleBattleController::GetIdleTreasureState() const { return idleTreasure ? idleTreasure->GetState() : 0; }

@@ -1,0 +1,27 @@
+#pragma once
+// [SECTION] IdleBattleController
+// The idle battle behind the home page. This side of it keeps the treasure chest: when enabled the
+// chest shows how full the offline earnings are (OfflineRewardsManager::GetCollect at the present
+// moment), and a claim of the offline rewards empties it (PickTreasure). Instance() is the last
+// controller created while it lives.
+
+#include "engine/core/Ref.h"
+#include "foundation/singleton/BremForDebug.h"
+#include "meta/offline/IdleTreasure.h"
+
+class IdleBattleController : public engine::Cloneable<IdleBattleController, BremForDebug> {
+public:
+    engine::Ref<IdleTreasure> idleTreasure;
+
+    // The last created controller; null when none lives.
+    static IdleBattleController* Instance();
+
+    void Awake() override;
+    void OnEnable() override;
+
+    void PickTreasure();
+    void ForceSetTreasureState(int value);
+    int GetIdleTreasureState() const;
+    // The chest's state from the offline earnings now.
+    void RefreshTreasureState();
+};

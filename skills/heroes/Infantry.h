@@ -1,0 +1,18 @@
+#pragma once
+// [SECTION] Infantry
+// Infantry: its main skill is a common hit on the current enemy at 1.5 x its attack (energy granted as
+// for a common hit); no skill object or row. Its secondary skill cools on a performer (set up without
+// the base).
+
+#include "engine/core/Ref.h"
+#include "skills/units/AnimHeroBase.h"
+
+class Infantry : public AnimHeroBase {
+public:
+    void SkillAttack(int index) override;
+    void HandleOtherSkill() override;
+
+private:
+    // The aim record of the last main-skill release, or null.
+    const ReleaseSkillParameter* Aim() const { return releaseSkillParameter ? &*releaseSkillParameter : nullptr; }
+};

@@ -1,0 +1,12 @@
+#include "skills/heroes/YaSha.h"
+
+#include "skills/heroes/StrongAttack.h"
+
+void YaSha::SkillAttack(int index) {
+    AnimHeroBase::SkillAttack(index);
+    if (!CanAttack()) return;
+    if (index == 0) {
+        if (enemy.Get() == nullptr) return;
+        StrongAttack::Hit(*this, 1.5f);
+    }
+}

@@ -1,0 +1,96 @@
+// The game's loop through the hero detail dialog, as a player plays it (seed 7): a save at 1-9 whose
+// only hero is the starting hero at level 1 loses 1-9; the same save with the hero levelled to 15 in
+// the detail dialog (fourteen taps, 30,250 coins, charged exactly) wins it and stands at 1-10.
+#include <string>
+
+#include "battle/manager/BattleManager.h"
+#include "content/RoadResultView.h"
+#include "engine/core/Random.h"
+#include "engine/ui/Button.h"
+#include "meta/heroes/HeroDetailDialog.h"
+#include "tests/content/HeroDialogsTestBase.h"
+#include "ui/buttons/LongPressButton.h"
+
+namespace {
+
+using herotest::HeroDialogsTest;
+using herotest::STARTING_HERO;
+
+constexpr int SEED = 7;
+constexpr int LEVEL = 9;
+constexpr int COST_TO_15 = 30250;
+
+class HeroUpgradeLoopTest : public HeroDialogsTest {
+protected:
+    // The save of the loop: level 1-9, the starting hero alone at level 1, `coins` coins; the game
+    // started afresh on it.
+    void PrepareSave(int coins) {
+        HeroStore& store = Store();
+        ASSERT_FALSE(store.collectedHeroes.empty());
+        std::shared_ptr<HeroData> starting;
+        for (const auto& hero : std::vector<std::shared_ptr<HeroData>>(store.collectedHeroes)) {
+            if (hero->HeroId == STARTING_HERO && !starting) {
+                starting = hero;
+            } else {
+                ASSERT_TRUE(store.RemoveCollectedHero(*hero));
+            }
+        }
+        ASSERT_TRUE(starting);
+        starting->Lv = 1;
+        ASSERT_TRUE(DatabaseHelper::Instance().UpdateItem(*starting));
+        for (const auto& info : std::vector<std::shared_ptr<FightHeroInfo>>(store.fightHeroInfos)) store.RemoveFightHero(info.get());
+        ASSERT_TRUE(store.UpdateFightHero(4, starting->Id));
+        AccountRecord::Instance().SetCurrentLevel(LEVEL);
+        SetCoins(coins);
+        GameServices::Shutdown();
+        ASSERT_NO_FATAL_FAILURE(BootHome());
+        engine::Random::SeedAll(SEED);
+        ASSERT_EQ(Store().collectedHeroes.size(), 1u);
+        ASSERT_EQ(AccountRecord::Instance().CurrentLevel, LEVEL);
+    }
+    // Start on the home page, then the battle as the road plays it; true for a win.
+    bool PlayTheLevel() {
+        HomePage* home = HomePage::Current();
+        EXPECT_NE(home, nullptr);
+        if (home == nullptr) return false;
+        Tap(*home->startBtn->GetSceneObject());
+        for (int frame = 0; frame < 60 * 200; ++frame) {
+            engine::Engine::Tick(herotest::STEP);
+            if (SceneMag::CurrentName() == Scenes::Battle) {
+                if (BattleManager* manager = BattleManager::CachedInstance()) RoadResultView::StartFight(*manager);
+            }
+            if (!engine::UiQuery::VisibleTexts("Victory").empty()) return true;
+            if (!engine::UiQuery::VisibleTexts("Defeat").empty()) return false;
+        }
+        ADD_FAILURE() << "the battle did not end";
+        return false;
+    }
+};
+
+TEST_F(HeroUpgradeLoopTest, LevellingTheStartingHeroToFifteenInTheDetailDialogWinsOneNine) {
+    ASSERT_NO_FATAL_FAILURE(PrepareSave(COST_TO_15 + 123));
+    const int recordId = Store().collectedHeroes.front()->Id;
+    engine::Ref<HeroDetailDialog> dialog(HeroDetailDialog::ShowDialog(recordId));
+    ASSERT_TRUE(dialog);
+    Frames(40);
+    for (int i = 0; i < 14; ++i) {
+        Tap(*dialog->upgradeBtn->GetSceneObject());
+        Frames(20);
+    }
+    EXPECT_EQ(Store().collectedHeroes.front()->Lv, 15);
+    EXPECT_EQ(AccountRecord::Instance().Coins, 123) << "charged exactly the levels 2 to 15";
+    Tap(*dialog->closeBtn);
+    Frames(40);
+    EXPECT_FALSE(dialog);
+    EXPECT_TRUE(PlayTheLevel());
+    EXPECT_EQ(AccountRecord::Instance().CurrentLevel, LEVEL + 1) << "1-10";
+}
+
+TEST_F(HeroUpgradeLoopTest, WithoutTheUpgradesOneNineIsLost) {
+    ASSERT_NO_FATAL_FAILURE(PrepareSave(COST_TO_15 + 123));
+    EXPECT_FALSE(PlayTheLevel());
+    EXPECT_EQ(AccountRecord::Instance().CurrentLevel, LEVEL);
+    EXPECT_EQ(Store().collectedHeroes.front()->Lv, 1);
+}
+
+}  // namespace
