@@ -14,7 +14,10 @@
 #include "content/LaunchScene.h"
 #include "data/records/AccountRecord.h"
 #include "data/records/ChapterConfig.h"
+#include "data/db/SaveWrites.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -218,6 +221,39 @@ TEST_F(ChapterDialogsTest, ARewardLeftUnclaimedByAKillOrTheCloseButtonIsOwedAndP
     Frames(60 * 3);
     EXPECT_EQ(Reward(), nullptr) << "never offered twice";
     EXPECT_EQ(AccountRecord::Instance().Coins, coins + ChapterCoins(3));
+}
+
+// Refuses every durable write of the save.
+class RefuseWrites : public ISaveWriteWatch {
+public:
+    bool BeforeWrite(const std::string&) override { return false; }
+};
+
+TEST_F(ChapterDialogsTest, ARefusedClaimGivesTheClaimBackAndFliesNothing) {
+    AtChapterFour(2);
+    const int coins = AccountRecord::Instance().Coins;
+    ChapterRewardDialog* dialog = ChapterRewardDialog::ShowDialog(ChapterManager::Instance().GetRewards(3), nullptr, 3);
+    ASSERT_NE(dialog, nullptr);
+    Frames(40);
+    const engine::Ref<ChapterRewardDialog> ref(dialog);
+    RefuseWrites refuse;
+    engine::Services::InstallBorrowed<ISaveWriteWatch>(&refuse);
+    {
+        engine::LogCapture quiet;
+        Tap(*dialog->claimBtn->GetSceneObject());
+        Frames(60 * 4);
+    }
+    engine::Services::Uninstall<ISaveWriteWatch>();
+    ASSERT_TRUE(ref) << "still open";
+    EXPECT_FALSE(ref->Claimed());
+    EXPECT_TRUE(ref->claimBtn->Interactable()) << "the claim is given back";
+    EXPECT_EQ(AccountRecord::Instance().Coins, coins);
+    EXPECT_EQ(ChapterRewardRecord::Instance().LastPaidChapter, 2);
+    int icons = 0;
+    for (engine::SceneObject* root : engine::SceneObject::Roots()) icons += static_cast<int>(root->GetComponentsInChildren<CoinCollectionAnim>(true).size());
+    EXPECT_EQ(icons, 0) << "nothing flies";
+    Tap(*ref->claimBtn->GetSceneObject());
+    EXPECT_EQ(AccountRecord::Instance().Coins, coins + ChapterCoins(3)) << "the claim works once the writes are allowed";
 }
 
 TEST_F(ChapterDialogsTest, TheRewardDialogShowsCoinsAlwaysAndHidesGemsAndHeroExperienceAtZero) {
