@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "meta/chapter/ChapterListDialog.h"
@@ -28,11 +29,11 @@ public:
 };
 
 void BuildStrip(UiBuilder& page) {
-    UiBuilder strip = page.Child("levelStrip").Top(520).Size(1000, 200);
+    UiBuilder strip = page.Child("levelStrip").Top(150).Size(600, 160);
     auto* content = strip.Object().AddComponent<LevelContent>();
     strip.Object().AddComponent<ChapterArrival>();
     engine::Ref<engine::Image> barFill;
-    strip.Child("progressBg").Pos(0, -10).Size(900, 24).Sliced("Sprites/UI/bar_bg").Children([&](UiBuilder& bar) {
+    strip.Child("progressBg").Pos(0, 10).Size(560, 20).Sliced("Sprites/UI/bar_bg").Children([&](UiBuilder& bar) {
         bar.Child("fill").Stretch(3).Image("Sprites/UI/bar_fill_yellow").Out(barFill);
     });
     if (barFill) {
@@ -43,18 +44,20 @@ void BuildStrip(UiBuilder& page) {
     }
     content->progressScroll = barFill;
     for (int i = 0; i < QuestHomeParts::STRIP_NODES; ++i) {
-        const float x = -360.f + 180.f * static_cast<float>(i);
-        UiBuilder nodeUi = strip.Child("node" + std::to_string(i + 1)).Pos(x, 10).Size(120, 120);
+        const float x = -240.f + 120.f * static_cast<float>(i);
+        UiBuilder nodeUi = strip.Child("node" + std::to_string(i + 1)).Pos(x, 10).Size(100, 100);
         auto* node = nodeUi.Object().AddComponent<LevelNodeItem>();
         node->nodeImgSprites = {"Sprites/Chapter/level_passed", "Sprites/Chapter/level_current", "Sprites/Chapter/level_locked"};
         node->nodeTxtColors = {UiBuilder::LIGHT, UiBuilder::INK, {0.8f, 0.8f, 0.8f, 1.f}};
-        nodeUi.Child("light").Size(120, 120).Image("Sprites/Chapter/level_glow").Out(node->lightImg);
+        nodeUi.Child("light").Size(100, 100).Image("Sprites/Chapter/level_glow").Out(node->lightImg);
         nodeUi.Child("node").Size(64, 64).Image("Sprites/Chapter/level_locked").Out(node->nodeImg);
-        nodeUi.Child("level").Bottom(-40).Size(140, 40).Text("", 28, engine::TextAnchor::MiddleCenter, UiBuilder::LIGHT).Out(node->levelIdTxt);
+        nodeUi.Child("level").Bottom(-34).Size(110, 36).Text("", 26, engine::TextAnchor::MiddleCenter, UiBuilder::LIGHT).Out(node->levelIdTxt);
         content->levelNodeItems.emplace_back(node);
     }
-    strip.Child("comingSoon").Bottom(-60).Size(600, 50).Label("level_coming_soon", 32, engine::TextAnchor::MiddleCenter, UiBuilder::LIGHT)
+    strip.Child("comingSoon").Bottom(-50).Size(560, 44).Label("level_coming_soon", 32, engine::TextAnchor::MiddleCenter, UiBuilder::LIGHT)
         .Out(content->comingSoon);
+    // The strip only shows: it takes no taps from what lies under it.
+    for (engine::Graphic* graphic : strip.Object().GetComponentsInChildren<engine::Graphic>(true)) graphic->SetRaycastTarget(false);
 }
 
 }  // namespace
