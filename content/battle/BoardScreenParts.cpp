@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/entries/HeroOperationEntry.h"
+#include "battle/manager/BattleManager.h"
 #include "battle/scene/GameController.h"
 #include "battle/selection/BattleConfigGuideDialog.h"
 #include "battle/scene/TouchOperationDirector.h"
@@ -25,16 +26,22 @@
 namespace {
 
 // The formation screen leaves when the battle starts: the hero list and the pop-up would cover the
-// field and take presses meant for the fight.
+// field and take presses meant for the fight. The scene is built a child per frame, so a battle that
+// starts itself (the first level) may have started before this part exists: then it hides at once.
 class FormationHudHider : public engine::Component {
 public:
     void Start() override {
         Reg::EventDispatcher.AddEventListener(AppEventType::START_BATTLE, EventListener::Bind(this, &FormationHudHider::Hide), 0);
+        const BattleManager* manager = BattleManager::CachedInstance();
+        if (manager != nullptr && manager->Status() != GameStatus::Ready) HideAll();
     }
     void OnDestroy() override {
         Reg::EventDispatcher.RemoveEventListener(AppEventType::START_BATTLE, EventListener::Bind(this, &FormationHudHider::Hide));
     }
-    void Hide(AppEvent& /*e*/) {
+    void Hide(AppEvent& /*e*/) { HideAll(); }
+
+private:
+    void HideAll() {
         if (HeroOperationEntry* entry = GetComponent<HeroOperationEntry>()) entry->HideView();
         for (int i = 0; i < GetSceneObject()->ChildCount(); ++i) GetSceneObject()->GetChild(i)->SetActive(false);
     }
