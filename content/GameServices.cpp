@@ -54,6 +54,7 @@
 #include "foundation/game/SharedSprite.h"
 #include "foundation/util/ServerTimestampSource.h"
 #include "meta/heroes/HeroUpgradeService.h"
+#include "meta/heroes/MergeCardDialog.h"
 #include "platform/analytics/BattleAnalytics.h"
 #include "platform/audio/SoundHelper.h"
 #include "platform/host/DesktopAdBridgeHost.h"
@@ -76,7 +77,6 @@ constexpr Services::Kind kStandIn = Services::Kind::StandIn;
 // [SECTION] Stand-ins
 // Seams whose real implementation is not built yet, by seam name. Keep sorted.
 const std::vector<std::string> kStandIns = {
-    "battle.AscensionScreen",       // the meta game's card merge screen: nothing opens
     "battle.BoardGuides",           // the meta game's first-time board guides: none shown
     "battle.FailureAdvice",         // the meta game's advice after a loss: none offered
     "battle.FailureGuide",          // the meta game's failure tip: nothing recorded
@@ -89,6 +89,12 @@ const std::vector<std::string> kStandIns = {
 };
 
 // [SECTION] Implementations made here
+// The battle's ascension button: the merge dialog, with the battle's close action.
+class MergeCardAscensionScreen : public IAscensionScreen {
+public:
+    void Show(std::function<void()> onClose) override { MergeCardDialog::ShowDialog(std::move(onClose)); }
+};
+
 class GameCameraShake : public ICameraShake {
 public:
     void Shake(float duration, float strength, bool vibrate) override {
@@ -206,7 +212,7 @@ void InstallBattleSeams() {
     Services::Install<IHeroUpgrade>(std::make_unique<HeroUpgradeService>());  // the one level-up rule
     Services::Install<IBoardMergeListener>(std::make_unique<BoardMergeListReload>());
     Services::Install<IFormationHud>(std::make_unique<FormationHudList>(), kStandIn);
-    InstallDefaultStandIn<IAscensionScreen>();
+    Services::Install<IAscensionScreen>(std::make_unique<MergeCardAscensionScreen>());
     InstallDefaultStandIn<IBattleRecruit>();
     InstallDefaultStandIn<IBoardGuides>();
     Services::Install<IDialogQuery>(std::make_unique<DialogStackQuery>());
