@@ -12,7 +12,6 @@
 #include "meta/heroes/MergeCardDialog.h"
 #include "platform/audio/SoundHelper.h"
 #include "ui/cards/HeroCardList.h"
-#include "ui/dialog/Dialog.h"
 
 void HeroListPage::PageInit() {
     TabPage::PageInit();
@@ -91,18 +90,13 @@ void HeroListPage::UpdateList() {
 void HeroListPage::OnItemClick(const Model& data) {
     if (!data) return;
     SoundHelper::Button();
-    openedRecordId = data->Id;
     const engine::Ref<HeroCardList> collected = collectedHeroList;
-    OpenHeroDetail(data->Id, [collected] {
+    HeroDetailDialog::ShowDialog(data, false, [collected] {
         if (HeroCardList* list = collected.Get()) list->LoadCells(true);  // a level-up or reset shows at once
-    });
+    }, false);
 }
 
 void HeroListPage::OnMergeClick() {
     SoundHelper::Button();
     MergeCardDialog::ShowDialog(nullptr);
-}
-
-void HeroListPage::OpenHeroDetail(int recordId, std::function<void()> onClosed) {
-    HeroDetailDialog::ShowDialog(recordId, std::move(onClosed));
 }
