@@ -130,8 +130,8 @@ TEST_F(HeroUpgradeLoopTest, APlayScriptLevelsTheHeroFromItsCardAndWinsOneNine) {
     }
     std::smatch reward;
     const std::string dump = out.str();
-    // The result dialog's reward line: the coins the battle granted.
-    ASSERT_TRUE(std::regex_search(dump, reward, std::regex("num \\[text \"\\+([0-9]+)\"\\]"))) << dump;
+    // The result dialog's reward row: the coins the battle granted.
+    ASSERT_TRUE(std::regex_search(dump, reward, std::regex("finishRewardItem\\s+icon\\s+num \\[text \"\\+([0-9]+)\"\\]"))) << dump;
 
     ASSERT_NO_FATAL_FAILURE(BootHome());
     EXPECT_EQ(AccountRecord::Instance().CurrentLevel, LEVEL + 1) << "1-10";
