@@ -27,6 +27,7 @@
 #include "content/HomeScene.h"
 #include "content/LaunchScene.h"
 #include "content/result/BattleResultContent.h"
+#include "content/devtools/DevShortcuts.h"
 #include "content/dialogs/DialogTemplates.h"
 #include "content/heroes/HeroDialogTemplates.h"
 #include "content/dialogs/HeroBoxDialogTemplate.h"
@@ -45,6 +46,7 @@
 #include "data/settings/CPlayerPrefs.h"
 #include "data/settings/KVStorage.h"
 #include "engine/core/ProcessState.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Services.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/DataFolder.h"
@@ -53,6 +55,7 @@
 #include "foundation/game/GameHelper.h"
 #include "foundation/game/SharedSprite.h"
 #include "foundation/util/ServerTimestampSource.h"
+#include "meta/heroes/HeroOperation.h"
 #include "meta/heroes/HeroUpgradeService.h"
 #include "platform/analytics/BattleAnalytics.h"
 #include "platform/audio/SoundHelper.h"
@@ -166,6 +169,19 @@ public:
     }
 };
 
+// The quick entry's quote of a hero's next level-up: the one hero operation's cap and cost.
+class HeroOperationQuote final : public IHeroUpgradeQuote {
+public:
+    bool CanUpgradeHero(const HeroData& heroData) override {
+        std::string tip;
+        return HeroOperation::CanUpgradeHero(heroData, tip);
+    }
+    int UpgradeCoins(const HeroData& heroData) override {
+        const std::optional<UpgradeHeroCost> cost = HeroOperation::GetUpgradeHeroCost(heroData);
+        return cost ? cost->Coins : 0;
+    }
+};
+
 // The data layer's own services for the database start-up.
 class GameDatabaseServices : public IDatabaseServices {
 public:
@@ -204,6 +220,7 @@ void InstallBattleSeams() {
     InstallDefaultStandIn<IFailureAdvice>();
     Services::Install<IHeroLookup>(std::make_unique<IHeroLookup>());  // its body reads the game database
     Services::Install<IHeroUpgrade>(std::make_unique<HeroUpgradeService>());  // the one level-up rule
+    Services::Install<IHeroUpgradeQuote>(std::make_unique<HeroOperationQuote>());
     Services::Install<IBoardMergeListener>(std::make_unique<BoardMergeListReload>());
     Services::Install<IFormationHud>(std::make_unique<FormationHudList>(), kStandIn);
     InstallDefaultStandIn<IAscensionScreen>();
@@ -284,6 +301,12 @@ bool GameServices::Boot(const BootOptions& options, std::string* error) {
     Reg::PlatformAPI().Initialize();
     PlatformObjects::RegisterTemplates();
     PlatformObjects::MakeStartObjects();
+#ifdef IDLEHERO_DEV_TOOLS
+    // A developer build: the key shortcuts, on an object kept across scene loads.
+    engine::SceneObject* devTools = engine::SceneObject::Create("DevTools");
+    devTools->SetDontDestroyOnLoad();
+    devTools->AddComponent<DevShortcuts>();
+#endif
     return true;
 }
 

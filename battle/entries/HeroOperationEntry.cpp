@@ -6,13 +6,12 @@
 #include "battle/effects/BaseEffect.h"
 #include "battle/effects/GameEffectManager.h"
 #include "battle/manager/BattleManager.h"
+#include "battle/scene/BoardSeams.h"
 #include "battle/selection/BattleHeroSelection.h"
 #include "battle/services/BattleSeams.h"
 #include "battle/slots/HeroPlaceholder.h"
 #include "battle/unit/HeroBase.h"
-#include "data/DatabaseHelper.h"
 #include "data/records/AccountRecord.h"
-#include "data/records/AccountRecordIterator.h"
 #include "data/records/HeroData.h"
 #include "data/records/HeroStore.h"
 #include "engine/core/SceneObject.h"
@@ -86,12 +85,7 @@ void HeroOperationEntry::InitInfo() {
     if (unit == nullptr) return;
     heroData = unit->heroData;
     battleHero = unit->battleHero.get();
-    upgradeCost = 0;
-    if (heroData) {
-        if (std::optional<UpgradeHeroCost> cost = DatabaseHelper::Instance().GetUpgradeCost(heroData->Lv + 1)) {
-            upgradeCost = cost->Coins;
-        }
-    }
+    upgradeCost = heroData ? engine::Services::Get<IHeroUpgradeQuote>().UpgradeCoins(*heroData) : 0;
     if (engine::Text* label = upgradeCostText.Get()) {
         label->SetText(CorvaUtil::FormatString(upgradeCost));
         label->SetColor(AccountRecord::Instance().Coins < upgradeCost ? COST_SHORT : COST_AFFORDABLE);
@@ -99,7 +93,7 @@ void HeroOperationEntry::InitInfo() {
 }
 
 bool HeroOperationEntry::CanUpgrade() const {
-    return heroData && heroData->Lv < AccountRecordIterator::LevelCap(static_cast<int>(heroData->Quality));
+    return heroData && engine::Services::Get<IHeroUpgradeQuote>().CanUpgradeHero(*heroData);
 }
 
 void HeroOperationEntry::TryPlayUpgradeAnimation() {

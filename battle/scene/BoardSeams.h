@@ -12,6 +12,8 @@
 
 #include "engine/core/Services.h"
 
+struct HeroData;
+
 // The battle HUD as the formation phase calls it.
 class IFormationHud {
 public:
@@ -55,4 +57,14 @@ public:
     virtual void MergeGuide() {}
     virtual bool IsGuideForChangingHero() { return false; }
     virtual void TryGuideRecruit() {}
+};
+
+// What the quick-entry pop-up shows of a hero's next level-up: the meta layer's level cap and cost
+// (the level-up itself goes through IHeroUpgrade). With none installed nothing can be upgraded.
+class IHeroUpgradeQuote {
+public:
+    static constexpr const char* kSeamName = "battle.HeroUpgradeQuote";
+    virtual ~IHeroUpgradeQuote() = default;
+    virtual bool CanUpgradeHero(const HeroData& /*heroData*/) { return false; }  // below its level cap
+    virtual int UpgradeCoins(const HeroData& /*heroData*/) { return 0; }         // coins of the next level
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/entries/HeroOperationEntry.h"
+#include "battle/manager/BattleManager.h"
 #include "battle/scene/GameController.h"
 #include "battle/selection/BattleConfigGuideDialog.h"
 #include "battle/scene/TouchOperationDirector.h"
@@ -25,16 +26,22 @@
 namespace {
 
 // The formation screen leaves when the battle starts: the hero list and the pop-up would cover the
-// field and take presses meant for the fight.
+// field and take presses meant for the fight. The scene is built a child per frame, so a battle that
+// starts itself (the first level) may have started before this part exists: then it hides at once.
 class FormationHudHider : public engine::Component {
 public:
     void Start() override {
         Reg::EventDispatcher.AddEventListener(AppEventType::START_BATTLE, EventListener::Bind(this, &FormationHudHider::Hide), 0);
+        const BattleManager* manager = BattleManager::CachedInstance();
+        if (manager != nullptr && manager->Status() != GameStatus::Ready) HideAll();
     }
     void OnDestroy() override {
         Reg::EventDispatcher.RemoveEventListener(AppEventType::START_BATTLE, EventListener::Bind(this, &FormationHudHider::Hide));
     }
-    void Hide(AppEvent& /*e*/) {
+    void Hide(AppEvent& /*e*/) { HideAll(); }
+
+private:
+    void HideAll() {
         if (HeroOperationEntry* entry = GetComponent<HeroOperationEntry>()) entry->HideView();
         for (int i = 0; i < GetSceneObject()->ChildCount(); ++i) GetSceneObject()->GetChild(i)->SetActive(false);
     }
@@ -43,7 +50,7 @@ public:
 constexpr float LIST_HEIGHT = 560.f;
 constexpr glm::vec2 CARD{180.f, 200.f};
 constexpr glm::vec4 PANEL_TINT{0.12f, 0.10f, 0.16f, 0.85f};
-constexpr glm::vec4 FLAG_COLOR{0.3f, 0.9f, 0.4f, 1.f};
+constexpr glm::vec4 FLAG_COLOR{0.45f, 1.f, 0.5f, 1.f};  // the star tinted green: in the line-up
 
 struct FilterDef {
     const char* name;
@@ -69,7 +76,7 @@ BattleHeroSelectionItem* MakeCard(engine::SceneObject& parent) {
     }).Children([&](UiBuilder& c) {
         c.Child("head").Size(150, 130).Top(10).Image().Out(item->heroImg);
         c.Child("level").Size(170, 50).Bottom(8).Text("", 30, engine::TextAnchor::MiddleCenter, UiBuilder::LIGHT).Out(item->levelText);
-        c.Child("configureFlag").Size(40, 40).TopRight(6, 6).Image(UiBuilder::DIM, FLAG_COLOR).Active(false).Out(item->configureFlag);
+        c.Child("configureFlag").Size(44, 44).TopRight(4, 4).Image("Sprites/UI/star", FLAG_COLOR).Active(false).Out(item->configureFlag);
         c.Child("locked").Size(40, 40).TopRight(6, 50).Image(UiBuilder::DIM).Active(false).Out(item->Locked);
     });
     return item;

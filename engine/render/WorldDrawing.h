@@ -22,14 +22,14 @@ class Renderer;
 
 class WorldDrawing {
 public:
+    static constexpr const char* AMBIENT_SHADER = "Unlit/TextureForLight";
+    static constexpr const char* AMBIENT_KEYWORD = "_Handle_Ambient";
+
     // True for a renderer another pass draws (the canvases' hero models): left out here.
     using DrawnElsewhere = std::function<bool(const Renderer&)>;
 
     static void Collect(DrawList& out, const DrawnElsewhere& drawnElsewhere = {});  // every camera
     static void CollectCamera(const Camera& camera, DrawList& out, const DrawnElsewhere& drawnElsewhere = {});
-    static constexpr const char* AMBIENT_SHADER = "Unlit/TextureForLight";
-    static constexpr const char* AMBIENT_KEYWORD = "_Handle_Ambient";
-
 };
 
 }  // namespace engine

@@ -22,7 +22,11 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/ostrel/StartupHook.h"
+#include "meta/heroes/UpgradeOperation.h"
 #include "meta/startup/Launcher.h"
+#include "data/DatabaseHelper.h"
+#include "engine/ui/Text.h"
+#include "ui/dialog/TipsDialog.h"
 #include "tests/engine/TempFolder.h"
 #include "ui/scene/SceneMag.h"
 
@@ -61,6 +65,20 @@ protected:
         input.Push(engine::InputEvent::PointerUp(at));
         engine::Engine::Tick(STEP);
         engine::Engine::Tick(STEP);
+    }
+    void Drag(glm::vec2 from, glm::vec2 to) {
+        input.Push(engine::InputEvent::PointerDown(from));
+        engine::Engine::Tick(STEP);
+        for (int i = 1; i <= 12; ++i) {
+            input.Push(engine::InputEvent::PointerMove(from + (to - from) * (static_cast<float>(i) / 12.f)));
+            engine::Engine::Tick(STEP);
+        }
+        input.Push(engine::InputEvent::PointerUp(to));
+        engine::Engine::Tick(STEP);
+        engine::Engine::Tick(STEP);
+    }
+    glm::vec2 SlotOnScreen(BattleManager& manager, int position) {
+        return glm::vec2(GameCamera::main->WorldToScreenPoint(manager.Slot(BattleHeroCamp::Self, position)->GetTransform().Position()));
     }
     static glm::vec2 Centre(engine::Transform& t) {
         auto* rect = dynamic_cast<engine::RectTransform*>(&t);
@@ -114,4 +132,61 @@ TEST_F(BoardScreenTest, ACardPutsItsHeroOnTheBoardAndATapOnTheUnitOpensThePopUp)
     engine::Engine::Tick(STEP);
     EXPECT_FALSE(entry->PanelShown());
     EXPECT_FALSE(selection->collectedHeroList->GetSceneObject()->ActiveInHierarchy());
+}
+
+// The game's own level-up rule behind a drag of one copy onto another: a merge when it allows, both
+// copies kept with the "Insufficient Coins" tip when the coins are short, both kept at the level cap.
+TEST_F(BoardScreenTest, DraggingACopyOntoItsEqualFollowsTheGamesLevelUpRule) {
+    struct Row {
+        const char* name;
+        int coins;   // -1: as the save has them
+        bool atCap;
+        bool merges;
+        const char* tip;
+    };
+    const Row rows[] = {
+        {"enough coins: merged", -1, false, true, nullptr},
+        {"no coins: Insufficient Coins", 0, false, false, "Insufficient Coins"},
+        {"at the level cap", -1, true, false, nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        HeroStore& store = AccountRecord::Instance().GetHeroStore();
+        while (!store.fightHeroInfos.empty()) store.RemoveFightHero(store.fightHeroInfos.front().get());
+        std::shared_ptr<HeroData> dragged = store.AddDefaultQualityHero(23, 2);
+        std::shared_ptr<HeroData> target = store.AddDefaultQualityHero(23, 2);
+        ASSERT_TRUE(dragged && target);
+        if (row.atCap) {
+            dragged->Lv = target->Lv = UpgradeOperation::GetUpgradeLevelCap(*target);
+            ASSERT_TRUE(DatabaseHelper::Instance().UpdateItem(*dragged) && DatabaseHelper::Instance().UpdateItem(*target));
+        }
+        ASSERT_TRUE(store.UpdateFightHero(3, dragged->Id) && store.UpdateFightHero(4, target->Id));
+        AccountRecord::Instance().Coins = row.coins >= 0 ? row.coins : 100000;
+        const int lv = target->Lv;
+        const int coinsBefore = AccountRecord::Instance().Coins;
+        BattleManager* manager = ShowBattle();
+        ASSERT_NE(manager, nullptr);
+        for (int i = 0; i < 30; ++i) engine::Engine::Tick(STEP);
+
+        Drag(SlotOnScreen(*manager, 3), SlotOnScreen(*manager, 4));
+        if (row.merges) {
+            EXPECT_EQ(target->Lv, lv + 1);
+            EXPECT_LT(AccountRecord::Instance().Coins, coinsBefore);
+            EXPECT_EQ(store.GetHeroDataByRecordID(dragged->Id), nullptr) << "the copy is gone";
+            EXPECT_TRUE(manager->Slot(BattleHeroCamp::Self, 3)->IsEmpty());
+        } else {
+            EXPECT_EQ(target->Lv, lv);
+            EXPECT_EQ(AccountRecord::Instance().Coins, coinsBefore);
+            EXPECT_NE(store.GetHeroDataByRecordID(dragged->Id), nullptr);
+            ASSERT_NE(manager->Slot(BattleHeroCamp::Self, 3)->heroData(), nullptr) << "both stay";
+            EXPECT_EQ(manager->Slot(BattleHeroCamp::Self, 3)->heroData()->Id, dragged->Id);
+            EXPECT_EQ(manager->Slot(BattleHeroCamp::Self, 4)->heroData()->Id, target->Id);
+        }
+        if (row.tip != nullptr) {
+            auto* tips = dynamic_cast<TipsDialog*>(Dialog<>::GetShowingDialog(TipsDialog::NAME));
+            ASSERT_NE(tips, nullptr) << "a tip shows";
+            EXPECT_EQ(tips->tipsTxt->GetText(), row.tip);
+        }
+        Dialog<>::CloseAllDialogs(false);
+    }
 }

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "data/DatabaseHelper.h"
-#include "data/records/AccountRecordIterator.h"
 #include "tests/battle/scene/FormationTestScene.h"
 
 namespace {
@@ -119,7 +118,7 @@ TEST_F(HeroOperationEntryTest, ThePulseRestsAfterAPressAndPlaysAgainTwoSecondsLa
 
     // At the cap the pulse stays at rest.
     entry->PauseButtonAnimation();
-    hero->Lv = AccountRecordIterator::LevelCap(static_cast<int>(hero->Quality));
+    hero->Lv = rule.cap;
     entry->InitInfo();
     Run(2.5f);
     EXPECT_NE(entry->fadeAndScanAnimation->Type(), AnimationType::Play);

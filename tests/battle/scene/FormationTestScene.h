@@ -9,6 +9,9 @@
 
 #include "battle/camera/GameCamera.h"
 #include "battle/entries/HeroOperationEntry.h"
+#include "battle/scene/BoardSeams.h"
+#include "battle/services/BattleSeams.h"
+#include "data/DatabaseHelper.h"
 #include "battle/scene/GameController.h"
 #include "battle/scene/TouchOperationDirector.h"
 #include "battle/selection/BattleHeroCardList.h"
@@ -30,10 +33,34 @@
 #include "ui/anim/FadeAndScanAnimation.h"
 #include "ui/buttons/LongPressButton.h"
 
+// The meta layer's level-up as the board meets it, for these tests: below `cap`, paid in coins from
+// the cost table, refused (nothing changes) at the cap or when the coins are short.
+class TestUpgradeRule : public IHeroUpgrade, public IHeroUpgradeQuote {
+public:
+    bool UpgradeHero(HeroData& heroData, const std::string& additional) override {
+        calls.push_back(additional);
+        AccountRecord& account = AccountRecord::Instance();
+        const int coins = UpgradeCoins(heroData);
+        if (!CanUpgradeHero(heroData) || account.Coins < coins) return false;
+        ++heroData.Lv;
+        account.Coins -= coins;
+        return DatabaseHelper::Instance().UpdateItem(heroData) && account.Update();
+    }
+    bool CanUpgradeHero(const HeroData& heroData) override { return heroData.Lv < cap; }
+    int UpgradeCoins(const HeroData& heroData) override {
+        const std::optional<UpgradeHeroCost> cost = DatabaseHelper::Instance().GetUpgradeCost(heroData.Lv + 1);
+        return cost ? cost->Coins : 0;
+    }
+    int cap = 30;
+    std::vector<std::string> calls;
+};
+
 class FormationTestScene : public BattleTestScene {
 protected:
     void SetUp() override {
         BattleTestScene::SetUp();
+        engine::Services::InstallBorrowed<IHeroUpgrade>(&rule);
+        engine::Services::InstallBorrowed<IHeroUpgradeQuote>(&rule);
         engine::TweenManager::AttachToEngine();
         engine::Input::Reset();
         engine::Input::Attach(&input);
@@ -43,6 +70,8 @@ protected:
     }
     void TearDown() override {
         engine::TemplateRegistry::Unregister(WORLD);
+        engine::Services::Uninstall<IHeroUpgrade>();
+        engine::Services::Uninstall<IHeroUpgradeQuote>();
         engine::Input::Reset();
         engine::Screen::SetSize(engine::Screen::DEFAULT_WIDTH, engine::Screen::DEFAULT_HEIGHT);
         BattleTestScene::TearDown();
@@ -101,6 +130,7 @@ protected:
     }
 
     static constexpr const char* WORLD = "Tests/FormationWorld";
+    TestUpgradeRule rule;
     engine::QueueInputSource input;
     engine::SceneObject* world = nullptr;
     GameController* controller = nullptr;

@@ -6,7 +6,6 @@
 
 #include "battle/board/BoardReservation.h"
 #include "data/DatabaseHelper.h"
-#include "data/records/AccountRecordIterator.h"
 #include "tests/battle/scene/FormationTestScene.h"
 
 namespace {
@@ -133,7 +132,7 @@ TEST_P(MergeDragTest, DraggingOntoAnEqualHeroMergesUnlessCappedOrShortOfCoins) {
     {
         std::shared_ptr<HeroData> dragged = Own(34, 3, 0);
         std::shared_ptr<HeroData> target = Own(34, 3, 1);
-        if (row.atCap) dragged->Lv = target->Lv = AccountRecordIterator::LevelCap(static_cast<int>(target->Quality));
+        if (row.atCap) dragged->Lv = target->Lv = rule.cap;
         const int lv = target->Lv;
         if (row.noCoins) AccountRecord::Instance().Coins = 0;
         BattleManager* manager = LoadFormation();
