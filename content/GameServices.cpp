@@ -27,6 +27,7 @@
 #include "content/HomeScene.h"
 #include "content/LaunchScene.h"
 #include "content/result/BattleResultContent.h"
+#include "content/devtools/DevShortcuts.h"
 #include "content/dialogs/DialogTemplates.h"
 #include "content/heroes/HeroDialogTemplates.h"
 #include "content/dialogs/HeroBoxDialogTemplate.h"
@@ -45,6 +46,7 @@
 #include "data/settings/CPlayerPrefs.h"
 #include "data/settings/KVStorage.h"
 #include "engine/core/ProcessState.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Services.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/DataFolder.h"
@@ -305,6 +307,12 @@ bool GameServices::Boot(const BootOptions& options, std::string* error) {
     Reg::PlatformAPI().Initialize();
     PlatformObjects::RegisterTemplates();
     PlatformObjects::MakeStartObjects();
+#ifdef IDLEHERO_DEV_TOOLS
+    // A developer build: the key shortcuts, on an object kept across scene loads.
+    engine::SceneObject* devTools = engine::SceneObject::Create("DevTools");
+    devTools->SetDontDestroyOnLoad();
+    devTools->AddComponent<DevShortcuts>();
+#endif
     return true;
 }
 

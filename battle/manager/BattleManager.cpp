@@ -12,6 +12,7 @@
 #include "battle/level/LevelManager.h"
 #include "battle/manager/IBattleResultView.h"
 #include "battle/services/BattleSeams.h"
+#include "battle/services/HeroStatusBar.h"
 #include "battle/services/IBattleAnalytics.h"
 #include "battle/slots/HeroPlaceholder.h"
 #include "battle/unit/HeroBase.h"
@@ -26,6 +27,8 @@
 #include "engine/core/Time.h"
 #include "engine/render/RenderSettings.h"
 #include "foundation/Reg.h"
+#include "foundation/devtools/CaptureScreenshotSimple.h"
+#include "foundation/devtools/TestHelper.h"
 #include "foundation/events/AppEvent.h"
 #include "foundation/timer/Timer.h"
 
@@ -124,7 +127,7 @@ void BattleManager::InitPoints() {
 void BattleManager::InitRole() {
     isGameEnd = false;
     GenerationHeroes();
-    GenerationEnemies();
+    if (!TestHelper::IsTestMode) GenerationEnemies();  // the developer's test mode fills the enemy side by hand
 }
 
 void BattleManager::GenerationHeroes() {
@@ -256,6 +259,9 @@ HeroBase* BattleManager::CreateHero(int posIndex, glm::vec3 pos, HeroPlaceholder
         return nullptr;
     }
     unit->InitData(posIndex, heroData, camp, type);
+    if (CaptureScreenshotSimple::isRunning) {  // clean screenshots: no floating bars
+        if (HeroStatusBar* bar = unit->GetHeroStatusBar()) bar->Hide();
+    }
     if (placeholder != nullptr) placeholder->SetHeroBase(unit);
     if (posIndex < 0) unit->GetTransform().SetPosition(pos);
     unit->Towards();

@@ -291,6 +291,10 @@ void RegisterPopupAsset() {
             engine::Ref<engine::Component>(KeptTemplate<UpgradeContentCell>("UpgradeContentCell", BuildUpgradeContentCell));
         return asset;
     });
+    // The registrars outlive the process resets: one is enough for every boot.
+    static bool registrarAdded = false;
+    if (registrarAdded) return;
+    registrarAdded = true;
     ObjectsAssetLoader::AddTemplateRegistrar([](ObjectsAssetLoader& loader) {
         Ostrel::SimpleObjectPool<UpgradeContent>::AddObjectPrefab(engine::RefCast<UpgradeContent>(loader.upgradeContentPrefab).Get());
         Ostrel::SimpleObjectPool<UpgradeContentCell>::AddObjectPrefab(

@@ -5,7 +5,7 @@
 #include "ui/UiBuilder.h"
 
 void HeroHomeParts::AddToHomePage(UiBuilder& page) {
-    page.Child("mergeBtn").Left(40).Pos(40, -360).Size(220, 120).Sliced(UiBuilder::BUTTON_YELLOW)
+    page.Child("homeMergeBtn").Left(40).Pos(40, -360).Size(220, 120).Sliced(UiBuilder::BUTTON_YELLOW)
         .Button([] {
             if (HomeController* controller = engine::FindFirstObjectOfType<HomeController>()) controller->OnMergeCardClick();
         })

@@ -1,6 +1,7 @@
 #include "content/quest/QuestContent.h"
 
 #include "content/dialogs/DialogLayout.h"
+#include "content/quest/ChapterContent.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteRenderer.h"
@@ -90,4 +91,5 @@ void QuestContent::Register() {
     engine::TemplateRegistry::Register(REWARD_ROW, BuildRewardRow);
     engine::TemplateRegistry::Register(CELL, BuildCell);
     engine::TemplateRegistry::Register("Dialogs/QuestDialog", BuildDialog);
+    ChapterContent::Register();
 }

@@ -1,5 +1,9 @@
 #include "content/result/BattleResultContent.h"
 
+#include "content/devtools/TestBattleDialogTemplate.h"
 #include "content/result/GameEndDialogTemplate.h"
 
-void BattleResultContent::Register() { GameEndDialogTemplate::Register(); }
+void BattleResultContent::Register() {
+    GameEndDialogTemplate::Register();
+    TestBattleDialogTemplate::Register();
+}

@@ -14,8 +14,9 @@
 #include "meta/tavern/DrawCardButton.h"
 #include "meta/tavern/DrawCardItem.h"
 #include "meta/tavern/DrawCardScrollTips.h"
+#include "meta/tavern/OpenChestDialog.h"
 #include "meta/tavern/ProbabilityDetailContent.h"
-#include "meta/tavern/TavernCardFace.h"
+#include "meta/heroes/CardInfo.h"
 #include "meta/tavern/TavernDialog.h"
 #include "meta/tavern/TavernMainContent.h"
 #include "meta/tavern/TenCardDialog.h"
@@ -39,6 +40,8 @@ void NoTouch(UiBuilder& node) {
     if (auto* image = node.Get<engine::Image>()) image->SetRaycastTarget(false);
     if (auto* text = node.Get<engine::Text>()) text->SetRaycastTarget(false);
 }
+
+ProbabilityDetailContent* BuildProbabilityPanel(UiBuilder& panel, float width);
 
 // [SECTION] TavernDialog
 
@@ -108,19 +111,7 @@ void BuildTavernDialog(engine::SceneObject& root) {
 
     // The probability panel.
     UiBuilder panel = frame.Child("probabilityDetailContent").Top(640).Size(860, 480).Sliced(UiBuilder::PANEL_DARK);
-    auto* odds = panel.Object().AddComponent<ProbabilityDetailContent>();
-    dialog->probabilityDetailContent = engine::Ref<ProbabilityDetailContent>(odds);
-    panel.Child("cardPoolTitle").Top(20).Size(800, 70).Text("", 40, TextAnchor::MiddleCenter, GOLD).Out(odds->cardPoolTitle);
-    panel.Child("cells").Top(100).Size(760, 360).VerticalLayout(10).Children([&](UiBuilder& cells) {
-        for (int q = 1; q <= 5; ++q) {
-            UiBuilder cellNode = cells.Child("cell" + std::to_string(q)).Size(760, 62).LayoutSize(760, 62);
-            auto* cell = cellNode.Object().AddComponent<ProbabilityDetailCell>();
-            cellNode.Child("qualityText").Pos(-180, 0).Size(360, 56).Text("", 34, TextAnchor::MiddleLeft, UiBuilder::LIGHT).Out(cell->qualityText);
-            cellNode.Child("probabilityText").Pos(200, 0).Size(320, 56).Text("", 34, TextAnchor::MiddleRight, UiBuilder::LIGHT)
-                .Out(cell->probabilityText);
-            odds->probabilityCells.emplace_back(cell);
-        }
-    });
+    dialog->probabilityDetailContent = engine::Ref<ProbabilityDetailContent>(BuildProbabilityPanel(panel, 860));
 
     // The draw buttons.
     frame.Child("drawButtons").Bottom(60).Size(900, 240).Children([&](UiBuilder& buttons) {
@@ -151,7 +142,7 @@ void BuildTavernDialog(engine::SceneObject& root) {
 void BuildCardFace(engine::SceneObject& root) {
     UiBuilder card(root);
     card.Size(520, 700);
-    auto* face = root.AddComponent<TavernCardFace>();
+    auto* face = root.AddComponent<CardInfo>();
     card.Child("Flip").Stretch().Children([&](UiBuilder& flip) {
         UiBuilder light = flip.Child("BgLight").Size(760, 760).Image("Sprites/Tavern/card_light").Active(false);
         NoTouch(light);
@@ -162,7 +153,6 @@ void BuildCardFace(engine::SceneObject& root) {
             hero.Child("qualityFlag").TopRight(24, 16).Size(96, 128).Image().Out(face->qualityFlag);
             hero.Child("qualityText").Bottom(150).Size(440, 60).Text("", 38, TextAnchor::MiddleCenter, UiBuilder::LIGHT).Out(face->qualityText);
             hero.Child("Icon").Left(20).Size(80, 80).Image().Active(false).Out(face->Icon);
-            hero.Child("level").Left(20).Size(120, 50).Text("", 30).Active(false).Out(face->level);
         });
         flip.Child("Ready").Stretch().Sliced(CARD_BACK);
         UiBuilder fx = flip.Child("FX").Stretch(-16).Sliced("Sprites/Tavern/card_fx").Active(false);
@@ -243,13 +233,78 @@ void BuildTenCardDialog(engine::SceneObject& root) {
     });
 }
 
+// [SECTION] OpenChestDialog
+
+// The probability panel: its title and the five cells; `panel` gets the component.
+ProbabilityDetailContent* BuildProbabilityPanel(UiBuilder& panel, float width) {
+    auto* odds = panel.Object().AddComponent<ProbabilityDetailContent>();
+    panel.Child("cardPoolTitle").Top(20).Size(width - 60, 70).Text("", 40, TextAnchor::MiddleCenter, GOLD).Out(odds->cardPoolTitle);
+    panel.Child("cells").Top(100).Size(width - 100, 360).VerticalLayout(10).Children([&](UiBuilder& cells) {
+        for (int q = 1; q <= 5; ++q) {
+            UiBuilder cellNode = cells.Child("cell" + std::to_string(q)).Size(width - 100, 62).LayoutSize(width - 100, 62);
+            auto* cell = cellNode.Object().AddComponent<ProbabilityDetailCell>();
+            cellNode.Child("qualityText").Pos(-(width - 100) / 4, 0).Size((width - 100) / 2, 56)
+                .Text("", 34, TextAnchor::MiddleLeft, UiBuilder::LIGHT).Out(cell->qualityText);
+            cellNode.Child("probabilityText").Pos((width - 100) / 4, 0).Size((width - 100) / 2, 56)
+                .Text("", 34, TextAnchor::MiddleRight, UiBuilder::LIGHT).Out(cell->probabilityText);
+            odds->probabilityCells.emplace_back(cell);
+        }
+    });
+    return odds;
+}
+
+void BuildOpenChestDialog(engine::SceneObject& root) {
+    auto* dialog = root.AddComponent<OpenChestDialog>();
+    UiBuilder frame = DialogLayout::Frame(root, *dialog, {940.f, 1000.f}, "open_chest_title");
+    DialogLayout::CloseCross(frame, *dialog);
+    const struct {
+        const char* name;
+        const char* key;
+        const char* sprite;
+        float x;
+        bool common;
+    } blocks[] = {{"commonChest", "tavern_pool_common", "Sprites/Tavern/pool_common", -225, true},
+                  {"superChest", "tavern_pool_super", "Sprites/Tavern/pool_super", 225, false}};
+    for (const auto& look : blocks) {
+        UiBuilder node = frame.Child(look.name).Pos(look.x, -40).Size(420, 640).Sliced(look.sprite);
+        OpenChestContent* block = look.common ? node.Object().AddComponent<CommonChestContent>()
+                                              : node.Object().AddComponent<OpenChestContent>();
+        block->freeButtonSprite = UiBuilder::BUTTON_GREEN;
+        block->spendButtonSprite = UiBuilder::BUTTON_YELLOW;
+        const engine::Ref<OpenChestContent> ref(block);
+        node.Child("caption").Top(30).Size(380, 70).Label(look.key, 38, TextAnchor::MiddleCenter, UiBuilder::LIGHT);
+        node.Child("tipButton").TopRight(16, 110).Size(72, 72).Image("Sprites/UI/panel").Button([ref] {
+                if (ref) ref->OnTipClick();
+            })
+            .Out(block->tipButton)
+            .Children([](UiBuilder& tip) { tip.Child("mark").Stretch().Text("?", 44); });
+        node.Child("openChestButton").Bottom(150).Size(340, 130).Sliced(UiBuilder::BUTTON_YELLOW).Button([ref] {
+                if (ref) ref->OnOpenChestClick();
+            })
+            .Out(block->openChestButton)
+            .Children([&](UiBuilder& button) {
+                button.Child("currencyImage").Left(24).Size(64, 64).Image().Out(block->currencyImage);
+                button.Child("keyText").Pos(30, 0).Size(220, 90).Text("", 44, TextAnchor::MiddleCenter, UiBuilder::LIGHT).Out(block->keyText);
+            });
+        if (auto* common = dynamic_cast<CommonChestContent*>(block)) {
+            node.Child("countDownObject").Bottom(50).Size(380, 70).Active(false).Out(common->countDownObject).Children([&](UiBuilder& row) {
+                row.Child("countDownText").Stretch().Text("", 34, TextAnchor::MiddleCenter, UiBuilder::LIGHT).Out(common->countDownText);
+            });
+        }
+        dialog->openChestContents.emplace_back(block);
+    }
+    UiBuilder panel = frame.Child("probabilityDetailContent").Size(700, 480).Sliced(UiBuilder::PANEL_DARK).Active(false);
+    dialog->probabilityDetailContent = engine::Ref<ProbabilityDetailContent>(BuildProbabilityPanel(panel, 700));
+}
+
 }  // namespace
 
 void TavernTemplates::Register() {
+    engine::TemplateRegistry::Register(Path(OpenChestDialog::NAME), BuildOpenChestDialog);
     engine::TemplateRegistry::Register(Path(TavernDialog::NAME), BuildTavernDialog);
     engine::TemplateRegistry::Register(Path(CardDialog::NAME), BuildCardDialog);
     engine::TemplateRegistry::Register(Path(TenCardDialog::NAME), BuildTenCardDialog);
-    engine::TemplateRegistry::Register(TavernCardFace::PATH, BuildCardFace);
+    engine::TemplateRegistry::Register(CardDialog::CARD_PATH, BuildCardFace);
     for (int tier = 0; tier < TIERS; ++tier) {
         engine::TemplateRegistry::Register(BehindEffect(tier), [tier](engine::SceneObject& root) {
             BuildCardEffect(root, "Sprites/Tavern/glow_" + std::to_string(tier), 18.f);

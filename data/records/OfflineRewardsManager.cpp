@@ -83,6 +83,15 @@ void OfflineRewardsManager::GetCollect(float& timeCoins, float& timeGems, int& t
     timeCountDown = maxCoinsTime - static_cast<int>(elapsed);
 }
 
+int OfflineRewardsManager::PeekCountDown(int currentTime) const {
+    int time = currentTime > 0 ? currentTime : TimeUtil::GetServerTimestamp();
+    if (time <= 0) time = lastServerTime;
+    if (time <= 0) return 0;
+    if (lastClaimTimestamp <= 0) return maxCoinsTime;
+    const int64_t elapsed = std::clamp<int64_t>(static_cast<int64_t>(time) - lastClaimTimestamp, 0, maxCoinsTime);
+    return maxCoinsTime - static_cast<int>(elapsed);
+}
+
 bool OfflineRewardsManager::ClaimRewards(float coins, float heroExp, int currentTimestamp) {
     DbConnection* db = DatabaseHelper::Instance().Connection();
     if (!db || !db->IsOpen()) {

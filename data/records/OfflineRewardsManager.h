@@ -33,6 +33,11 @@ public:
     // (0, 0, 0) without any server time. Stamps the record when it is not stamped yet.
     void GetCollect(float& timeCoins, float& timeGems, int& timeCountDown, int currentTime);
 
+    // GetCollect's countdown at `currentTime` (-1: the server time now, else the last server time seen)
+    // without writing anything, for looks that follow the earnings (the idle chest): 0 without any
+    // server time, as GetCollect; 43200 while the record is not stamped (nothing has accrued yet).
+    int PeekCountDown(int currentTime) const;
+
     // Grants the whole parts of `coins` and `heroExp`, keeps their fractions for the next claim and
     // stamps the claim at `currentTimestamp` (never earlier than the stamp already held). Coins, hero
     // experience, this record and the coin counter are written in one transaction: all or nothing

@@ -67,29 +67,34 @@ void Dropdown::Show() {
     if (IsExpanded() || options_.empty()) return;
     RectTransform* own = RectTransform::Of(GetSceneObject());
     if (own == nullptr) return;
-    const float width = own->Size().x;
-    SceneObject* list = SceneObject::Create("Dropdown List", GetSceneObject());
+    const int count = static_cast<int>(options_.size());
+    const int rows = maxRows > 0 ? std::min(maxRows, count) : count;
+    const int columns = (count + rows - 1) / rows;
+    // The list is the last child of the root canvas, so that it draws over everything else there and
+    // takes the presses first; it hangs from the middle of the dropdown's bottom edge.
+    Canvas* canvas = GetSceneObject()->GetComponentInParent<Canvas>();
+    if (canvas != nullptr) canvas = canvas->RootCanvas();
+    SceneObject* parent = canvas != nullptr ? canvas->GetSceneObject() : GetSceneObject();
+    const auto corners = own->WorldCorners();
+    const glm::vec3 parentScale = parent->GetTransform().LossyScale();
+    const float scale = parentScale.x != 0.f ? parentScale.x : 1.f;
+    const float width = (corners[2].x - corners[0].x) / scale / static_cast<float>(columns);
+    SceneObject* list = SceneObject::Create("Dropdown List", parent);
     auto* listRect = RectTransform::Ensure(list);
-    // Hangs under the dropdown, as wide as it.
-    listRect->SetAnchorMin(glm::vec2(0.f, 0.f));
-    listRect->SetAnchorMax(glm::vec2(1.f, 0.f));
     listRect->SetPivot(glm::vec2(0.5f, 1.f));
-    listRect->SetAnchoredPosition(glm::vec2(0.f));
-    listRect->SetSizeDelta(glm::vec2(0.f, itemHeight * static_cast<float>(options_.size())));
-    auto* canvas = list->AddComponent<Canvas>();
-    canvas->SetOverrideSorting(true);
-    Canvas* parentCanvas = GetSceneObject()->GetComponentInParent<Canvas>();
-    canvas->SetSortingOrder((parentCanvas != nullptr ? parentCanvas->EffectiveSortingOrder() : 0) + 1000);
+    listRect->SetSizeDelta(glm::vec2(width * static_cast<float>(columns), itemHeight * static_cast<float>(rows)));
+    listRect->SetPosition(glm::vec3((corners[0].x + corners[2].x) * 0.5f, corners[0].y, corners[0].z));
     list_ = list;
     items_.clear();
-    const int fontSize = caption_ ? caption_->FontSize() : 30;
+    const int fontSize = itemFontSize > 0 ? itemFontSize : (caption_ ? caption_->FontSize() : 30);
     for (std::size_t i = 0; i < options_.size(); ++i) {
         SceneObject* row = SceneObject::Create("Item " + std::to_string(i), list);
         auto* rect = RectTransform::Ensure(row);
         rect->SetAnchorMin(glm::vec2(0.f, 1.f));
         rect->SetAnchorMax(glm::vec2(0.f, 1.f));
         rect->SetPivot(glm::vec2(0.f, 1.f));
-        rect->SetAnchoredPosition(glm::vec2(0.f, -itemHeight * static_cast<float>(i)));
+        const int line = static_cast<int>(i) % rows, column = static_cast<int>(i) / rows;
+        rect->SetAnchoredPosition(glm::vec2(width * static_cast<float>(column), -itemHeight * static_cast<float>(line)));
         rect->SetSizeDelta(glm::vec2(width, itemHeight));
         auto* image = row->AddComponent<Image>();
         image->SetSprite(itemSprite);
@@ -117,6 +122,11 @@ void Dropdown::Show() {
         text->SetRaycastTarget(false);
         items_.emplace_back(button);
     }
+}
+
+void Dropdown::OnDestroy() {
+    Hide();
+    Selectable::OnDestroy();
 }
 
 void Dropdown::Hide() {

@@ -6,7 +6,8 @@
 // again closes it unchanged. onValueChanged goes out with the new index when the choice changes.
 //
 // The rows are made when the list opens and destroyed when it closes; their look comes from
-// itemSprite, itemHeight and the caption's font size.
+// itemSprite, itemHeight and itemFontSize (0: the caption's). With more options than maxRows (0: no
+// limit) the rows fill columns side by side, top to bottom then left to right.
 
 #include <string>
 #include <vector>
@@ -31,6 +32,8 @@ public:
     // [SECTION] Look of the rows
     std::string itemSprite;
     float itemHeight = 60.f;
+    int itemFontSize = 0;
+    int maxRows = 0;
     glm::vec4 itemColor{1.f, 1.f, 1.f, 1.f};
     glm::vec4 chosenColor{0.8f, 0.9f, 1.f, 1.f};
     glm::vec4 itemTextColor{0.1f, 0.1f, 0.1f, 1.f};
@@ -55,6 +58,7 @@ public:
 
     void OnPointerClick(PointerEventData& eventData) override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     void Set(int value, bool notify);

@@ -178,7 +178,12 @@ void HeroDetailDialog::SetInfo() {
 void HeroDetailDialog::PlaceModel() {
     engine::Transform* container = heroContainer.Get();
     if (container == nullptr || !heroData) return;
-    if (engine::SceneObject* old = container->GetSceneObject()->GetChild(0)) engine::SceneObject::Destroy(old);
+    // The model before (a child destroyed this frame is still listed until the frame ends).
+    engine::SceneObject& holderParent = *container->GetSceneObject();
+    for (int i = 0; i < holderParent.ChildCount(); ++i) {
+        engine::SceneObject* old = holderParent.GetChild(i);
+        if (old != nullptr && old->IsAlive()) engine::SceneObject::Destroy(old);
+    }
     heroBase.Reset();
     const std::string path = "Prefabs/Hero/" + HeroSpriteManager::PaddedId(heroData->HeroId);
     // Built under an inactive holder so that nothing of the unit wakes before it is stripped.

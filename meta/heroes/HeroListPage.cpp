@@ -7,11 +7,11 @@
 #include "data/records/HeroStore.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/ScrollRect.h"
+#include "meta/heroes/HeroDetailDialog.h"
 #include "meta/heroes/HeroListTabButton.h"
+#include "meta/heroes/MergeCardDialog.h"
 #include "platform/audio/SoundHelper.h"
 #include "ui/cards/HeroCardList.h"
-#include "ui/dialog/Dialog.h"
-#include "ui/dialog/DialogUtil.h"
 
 void HeroListPage::PageInit() {
     TabPage::PageInit();
@@ -90,19 +90,13 @@ void HeroListPage::UpdateList() {
 void HeroListPage::OnItemClick(const Model& data) {
     if (!data) return;
     SoundHelper::Button();
-    openedRecordId = data->Id;
     const engine::Ref<HeroCardList> collected = collectedHeroList;
-    OpenHeroDetail(data->Id, [collected] {
+    HeroDetailDialog::ShowDialog(data, false, [collected] {
         if (HeroCardList* list = collected.Get()) list->LoadCells(true);  // a level-up or reset shows at once
-    });
+    }, false);
 }
 
 void HeroListPage::OnMergeClick() {
     SoundHelper::Button();
-    DialogUtil::ShowDialog("MergeCardDialog");
-}
-
-void HeroListPage::OpenHeroDetail(int recordId, std::function<void()> onClosed) {
-    (void)recordId;  // the detail dialog's own opening takes the record; its frame shows meanwhile
-    if (DialogUtil::ShowDialog("HeroDetailDialog") != nullptr && onClosed) Dialog<>::AppendCloseCallBack(std::move(onClosed));
+    MergeCardDialog::ShowDialog(nullptr);
 }

@@ -8,7 +8,6 @@
 //
 // The tab controller calls PageInit on every load into view: the tab buttons are set up (the first
 // selected, its grid shown) once, and keep their selection while the page lives.
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,17 +42,13 @@ public:
     void OnTabButtonClick(HeroListTabButton* tabButton);
     void LoadData();
     void UpdateList();  // both grids reload their cells
-    void OnItemClick(const Model& data);
-    void OnMergeClick();
+    void OnItemClick(const Model& data);  // the hero's detail dialog
+    void OnMergeClick();                  // the merge dialog
 
     // The collected heroes, best first (a copy of the store's list).
     static std::vector<Model> SortedCollection();
     // One level-1, star-1 record (not stored) per hero-table row, in table order, in the hero's quality.
     static std::vector<Model> IllustrationModels();
-
-    // Opens the hero detail dialog for the record; onClosed runs when it has closed.
-    static void OpenHeroDetail(int recordId, std::function<void()> onClosed);
-    int openedRecordId = 0;  // the record the last press opened
 
 private:
     bool tabsInited_ = false;

@@ -40,5 +40,8 @@ void MergeCardCell::SetMergeable(bool isMergeable) {
 }
 
 void MergeCardCell::OnClickEvent() {
-    if (onClick && dataSource) onClick(dataSource);
+    // Copies: the click reloads the cells, which gives this cell new data and a new action.
+    const std::shared_ptr<HeroData> data = dataSource;
+    const auto action = onClick;
+    if (action && data) action(data);
 }

@@ -19,10 +19,8 @@ void IdleBattleController::Awake() { Last() = engine::Ref<IdleBattleController>(
 void IdleBattleController::OnEnable() { RefreshTreasureState(); }
 
 void IdleBattleController::RefreshTreasureState() {
-    float coins = 0.f, heroExp = 0.f;
-    int countDown = 0;
-    OfflineRewardsManager::Instance().GetCollect(coins, heroExp, countDown, -1);
-    ForceSetTreasureState(IdleTreasure::StateForCountDown(countDown));
+    // Read only: a look never writes the save.
+    ForceSetTreasureState(IdleTreasure::StateForCountDown(OfflineRewardsManager::Instance().PeekCountDown(-1)));
 }
 
 void IdleBattleController::PickTreasure() {

@@ -1,9 +1,9 @@
 #pragma once
 // [SECTION] IdleBattleController
 // The idle battle behind the home page. This side of it keeps the treasure chest: when enabled the
-// chest shows how full the offline earnings are (OfflineRewardsManager::GetCollect at the present
+// chest shows how full the offline earnings are (OfflineRewardsManager's countdown at the present
 // moment), and a claim of the offline rewards empties it (PickTreasure). Instance() is the last
-// controller created while it lives.
+// controller created while it lives. The chest's look reads the record and never writes it.
 
 #include "engine/core/Ref.h"
 #include "foundation/singleton/BremForDebug.h"

@@ -2,6 +2,7 @@
 
 #include "data/records/AccountRecord.h"
 #include "data/records/HeroStore.h"
+#include "battle/unit/BattleHero.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
@@ -44,7 +45,7 @@ void CardDialog::Show() {
 }
 
 engine::SceneObject* CardDialog::CardPart(const char* path) const {
-    TavernCardFace* face = cardInfo.Get();
+    CardInfo* face = cardInfo.Get();
     if (face == nullptr) return nullptr;
     engine::Transform* part = face->GetTransform().Find(path);
     return part != nullptr ? part->GetSceneObject() : nullptr;
@@ -53,10 +54,10 @@ engine::SceneObject* CardDialog::CardPart(const char* path) const {
 void CardDialog::Init() {
     if (engine::SceneObject* group = collectCanvasGroup.Get() ? collectCanvasGroup->GetSceneObject() : nullptr) group->SetActive(false);
     if (!dialogContext || !dialogContext->heroData || !frameImage) return;
-    TavernCardFace* face = card.Instantiate(frameImage->GetSceneObject());
+    CardInfo* face = card.Instantiate(frameImage->GetSceneObject());
     if (face == nullptr) return;
-    cardInfo = engine::Ref<TavernCardFace>(face);
-    if (dialogContext->heroData->Hero) face->Init(*dialogContext->heroData->Hero);
+    cardInfo = engine::Ref<CardInfo>(face);
+    face->Init(BattleHero(dialogContext->heroData));
     engine::Transform& t = face->GetTransform();
     t.SetLocalScale({0.2f, 0.2f, 1.f});
     t.SetLocalPosition({UiBuilder::REFERENCE.x * 0.5f, -UiBuilder::REFERENCE.y * 0.5f, 0.f});
@@ -64,7 +65,7 @@ void CardDialog::Init() {
 }
 
 void CardDialog::PlayCardAnimation() {
-    TavernCardFace* face = cardInfo.Get();
+    CardInfo* face = cardInfo.Get();
     engine::SceneObject* flip = CardPart("Flip");
     if (face == nullptr || flip == nullptr) return;
     engine::Transform& t = face->GetTransform();
@@ -129,7 +130,7 @@ void CardDialog::OnCollectBtnClick() {
 
 void CardDialog::PlayCollectAnimation() {
     const engine::Ref<CardDialog> self(this);
-    TavernCardFace* face = cardInfo.Get();
+    CardInfo* face = cardInfo.Get();
     if (face == nullptr) {
         Close();
         return;

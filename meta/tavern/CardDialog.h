@@ -16,7 +16,7 @@
 #include "data/records/HeroData.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TemplateRef.h"
-#include "meta/tavern/TavernCardFace.h"
+#include "meta/heroes/CardInfo.h"
 #include "ui/dialog/Dialog.h"
 
 namespace engine {
@@ -38,13 +38,16 @@ public:
 
     // [SECTION] Template fields
     engine::Ref<engine::Button> collectBtn;
-    engine::TemplateRef<TavernCardFace> card{TavernCardFace::PATH};
+    // The card face: children "Flip" (with "Ready" the card back, "Hero", "bg", "FX", "BgLight",
+    // "StarLayOut") and "Banner".
+    static constexpr const char* CARD_PATH = "Prefabs/Tavern/CardFace";
+    engine::TemplateRef<CardInfo> card{CARD_PATH};
     engine::Ref<engine::SceneObject> guideContext;
     engine::Ref<engine::CanvasGroup> panelCanvasGroup;
     engine::Ref<engine::CanvasGroup> collectCanvasGroup;
 
     // [SECTION] State
-    engine::Ref<TavernCardFace> cardInfo;  // the card made by Init
+    engine::Ref<CardInfo> cardInfo;  // the card made by Init
     bool collected = false;
 
     static CardDialog* ShowDialog(std::shared_ptr<HeroData> heroData, std::function<void()> onCloseAction);

@@ -153,6 +153,7 @@ TEST_F(HeroBoxDialogTest, TheKindsKeyReplacesThePriceAndIsUsedOnce) {
     const int gemsBefore = Gems();
     HeroBoxDialog* dialog = OpenFrom(HeroTip());
     ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(On(dialog->boxNum->GetSceneObject())) << "one box: no count";
     EXPECT_EQ(dialog->needGems->GetText(), "");
     EXPECT_TRUE(On(dialog->keyOpenObjects[0].Get()));
     EXPECT_FALSE(On(dialog->iapOpenObjects[0].Get()));

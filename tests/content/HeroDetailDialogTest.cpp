@@ -178,6 +178,11 @@ TEST_F(HeroDetailDialogTest, StepsWrapOverTheCollectionAndASecondOpenDoesNothing
     Tap(*dialog->leftBtn);
     EXPECT_EQ(dialog->heroData, collected[last - 1]);
     EXPECT_EQ(dialog->heroContainer->ChildCount(), 1) << "one model, the stepped-to hero's";
+    dialog->OnRightClick();  // two steps within one frame still leave one model
+    dialog->OnRightClick();
+    Frames(1);
+    EXPECT_EQ(dialog->heroContainer->ChildCount(), 1);
+    EXPECT_EQ(dialog->heroContainer->GetChild(0), &dialog->heroBase->GetTransform());
 
     // The soldier flag explains itself.
     Tap(*dialog->soliderFlag->GetSceneObject());

@@ -42,7 +42,9 @@
 #include "foundation/game/GameHelper.h"
 #include "foundation/ostrel/StartupHook.h"
 #include "meta/heroes/HeroSpriteManager.h"
+#include "meta/heroes/HeroDetailDialog.h"
 #include "meta/heroes/HeroListTabButton.h"
+#include "meta/heroes/MergeCardDialog.h"
 #include "meta/home/TabPosition.h"
 #include "tests/engine/TempFolder.h"
 #include "ui/cards/HeroCardItem.h"
@@ -149,8 +151,11 @@ TEST_F(HeroListPageTest, TheHeroesTabShowsTheStartingHeroAndACardOpensItsDetailW
     const auto illustrationsBefore = page->illustrationHeroList->GetDataList();
     Tap(*card->GetSceneObject());
     Frames(40);
-    EXPECT_TRUE(Dialog<>::CheckDialogShowing("HeroDetailDialog"));
-    EXPECT_EQ(page->openedRecordId, starter->Id);
+    auto* detail = engine::FindFirstObjectOfType<HeroDetailDialog>();
+    ASSERT_NE(detail, nullptr) << "the card opened the detail dialog";
+    ASSERT_NE(detail->dialogContext, nullptr);
+    EXPECT_EQ(detail->dialogContext->heroData, starter);
+    EXPECT_FALSE(detail->dialogContext->isNewHeroShow);
 
     // A level-up while the dialog is open shows once it closes; the illustrations are not rebuilt.
     ASSERT_TRUE(Store().UpgradeHero(*starter));
@@ -164,6 +169,12 @@ TEST_F(HeroListPageTest, TheHeroesTabShowsTheStartingHeroAndACardOpensItsDetailW
     const auto& illustrationsAfter = page->illustrationHeroList->GetDataList();
     ASSERT_EQ(illustrationsAfter.size(), illustrationsBefore.size());
     EXPECT_EQ(illustrationsAfter.front(), illustrationsBefore.front()) << "the same models: only the collection reloaded";
+
+    const auto merge = engine::UiQuery::FindByPath("HeroesPage/mergeBtn");
+    ASSERT_EQ(merge.size(), 1u);
+    Tap(*merge.front());
+    Frames(40);
+    EXPECT_NE(engine::FindFirstObjectOfType<MergeCardDialog>(), nullptr) << "the merge button opens the merge dialog";
 }
 
 TEST_F(HeroListPageTest, TheCollectionIsOrderedByStarThenLevelThenHeroIdAndNewHeroesShowOnReselection) {

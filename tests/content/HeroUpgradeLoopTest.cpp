@@ -1,10 +1,18 @@
 // The game's loop through the hero detail dialog, as a player plays it (seed 7): a save at 1-9 whose
 // only hero is the starting hero at level 1 loses 1-9; the same save with the hero levelled to 15 in
-// the detail dialog (fourteen taps, 30,250 coins, charged exactly) wins it and stands at 1-10.
+// the detail dialog (fourteen taps, 30,250 coins, charged exactly) wins it and stands at 1-10, also
+// when the play driver opens the dialog from the hero's card on the heroes tab.
+#include <fstream>
+#include <regex>
+#include <sstream>
 #include <string>
 
 #include "battle/manager/BattleManager.h"
+#include "content/PlayScript.h"
 #include "content/RoadResultView.h"
+#include "data/settings/CPlayerPrefs.h"
+#include "data/settings/KVStorage.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Button.h"
 #include "meta/heroes/HeroDetailDialog.h"
@@ -91,6 +99,43 @@ TEST_F(HeroUpgradeLoopTest, WithoutTheUpgradesOneNineIsLost) {
     EXPECT_FALSE(PlayTheLevel());
     EXPECT_EQ(AccountRecord::Instance().CurrentLevel, LEVEL);
     EXPECT_EQ(Store().collectedHeroes.front()->Lv, 1);
+}
+
+
+// The same loop as a player plays it through the play driver: the heroes tab, the starting hero's
+// card, fourteen taps on upgrade, close, home, battle; the save afterwards stands at 1-10 with the hero
+// at 15 and exactly 30,250 coins spent besides the battle's reward.
+TEST_F(HeroUpgradeLoopTest, APlayScriptLevelsTheHeroFromItsCardAndWinsOneNine) {
+    ASSERT_NO_FATAL_FAILURE(PrepareSave(COST_TO_15 + 123));
+    KVStorage::Flush();
+    CPlayerPrefs::Save();
+    GameServices::Shutdown();
+    engine::Input::Reset();
+    std::string script = "expect \"Battle\" within 5s\nwait 1s\ntap \"Heroes\"\nexpect \"Lv.1\" within 2s\nwait 1s\n"
+                         "tap allHeroesScrollView/Content/Group0/HeroCardContainer/HeroCardItem\nwait 1s\n";
+    for (int i = 0; i < 14; ++i) script += "tap upgradeBtn\nwait 20f\n";
+    script += "expect \"15\" within 1s\ntap closeBtn\nwait 1s\ntap \"Home\"\nwait 1s\ntap \"Battle\"\n"
+              "expect \"Victory\" within 120s\ndump\n";
+    const std::string file = folder.File("loop.play");
+    std::ofstream(file) << script;
+    PlayOptions options;
+    options.file = file;
+    options.dataDir = folder.Path();
+    options.seed = SEED;
+    std::ostringstream out, err;
+    {
+        engine::LogCapture quiet;
+        ASSERT_EQ(PlayScript::Run(options, out, err), 0) << err.str();
+    }
+    std::smatch reward;
+    const std::string dump = out.str();
+    ASSERT_TRUE(std::regex_search(dump, reward, std::regex("Coins \\+([0-9]+)"))) << dump;
+
+    ASSERT_NO_FATAL_FAILURE(BootHome());
+    EXPECT_EQ(AccountRecord::Instance().CurrentLevel, LEVEL + 1) << "1-10";
+    ASSERT_EQ(Store().collectedHeroes.size(), 1u);
+    EXPECT_EQ(Store().collectedHeroes.front()->Lv, 15);
+    EXPECT_EQ(AccountRecord::Instance().Coins, 123 + std::stoi(reward[1].str())) << "charged exactly 30,250";
 }
 
 }  // namespace

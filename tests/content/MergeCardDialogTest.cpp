@@ -13,6 +13,7 @@
 #include "meta/heroes/MergeCardCell.h"
 #include "meta/heroes/MergeCardItem.h"
 #include "meta/heroes/MergeCardSuccessDialog.h"
+#include "meta/heroes/HeroListPage.h"
 #include "meta/home/HomeController.h"
 #include "meta/home/RanhornEntry.h"
 #include "tests/content/HeroDialogsTestBase.h"
@@ -159,11 +160,12 @@ TEST_F(MergeCardDialogTest, MergeWithoutThreeCardsAsksForHeroesAndASecondOpenDoe
 }
 
 
-// The home page's merge button and the hub's creation circle both open the merge dialog, by taps.
-TEST_F(MergeCardDialogTest, TheHomeMergeButtonAndTheCreationCircleOpenTheMergeDialog) {
+// The home page's merge button, the hub's creation circle and the heroes tab's merge button all open the
+// merge dialog, by taps.
+TEST_F(MergeCardDialogTest, TheHomeMergeButtonTheCreationCircleAndTheHeroesTabOpenTheMergeDialog) {
     HomePage* home = HomePage::Current();
     ASSERT_NE(home, nullptr);
-    engine::SceneObject* mergeButton = Find(*home->GetSceneObject(), "mergeBtn");
+    engine::SceneObject* mergeButton = Find(*home->GetSceneObject(), "homeMergeBtn");
     ASSERT_NE(mergeButton, nullptr);
     Tap(*mergeButton);
     Frames(40);
@@ -182,7 +184,67 @@ TEST_F(MergeCardDialogTest, TheHomeMergeButtonAndTheCreationCircleOpenTheMergeDi
     ASSERT_TRUE(hub->creationCircleEntry);
     Tap(*hub->creationCircleEntry->GetSceneObject());
     Frames(40);
-    EXPECT_NE(engine::FindFirstObjectOfType<MergeCardDialog>(), nullptr) << "the creation circle is open from level 1";
+    MergeCardDialog* fromHub = engine::FindFirstObjectOfType<MergeCardDialog>();
+    ASSERT_NE(fromHub, nullptr) << "the creation circle is open from level 1";
+    fromHub->Close(false);
+    Frames(5);
+
+    // The heroes tab's merge button.
+    const std::vector<engine::UiQuery::TextHit> heroesTab = engine::UiQuery::VisibleTexts("Heroes");
+    ASSERT_FALSE(heroesTab.empty());
+    Tap(*heroesTab.front().object);
+    Frames(90);
+    HeroListPage* list = engine::FindFirstObjectOfType<HeroListPage>();
+    ASSERT_NE(list, nullptr);
+    engine::SceneObject* listMerge = Find(*list->GetSceneObject(), "mergeBtn");
+    ASSERT_NE(listMerge, nullptr);
+    Tap(*listMerge);
+    Frames(40);
+    EXPECT_NE(engine::FindFirstObjectOfType<MergeCardDialog>(), nullptr);
+}
+
+
+// Three copies at 2 stars can ascend, two at 1 star cannot; picking a 1-star copy locks the others.
+TEST_F(MergeCardDialogTest, OnlyAGroupOfThreeShowsTheBadgeAndAPickLocksOtherStars) {
+    std::vector<std::shared_ptr<HeroData>> twoStars, oneStar;
+    constexpr int HERO = 1;  // not the starting hero, whom the save holds already
+    for (int lv : {4, 6, 8}) twoStars.push_back(AddHero(HERO, lv, 2));
+    for (int lv : {3, 5}) oneStar.push_back(AddHero(HERO, lv, 1));
+    engine::Ref<MergeCardDialog> dialog(OpenFromHome());
+    ASSERT_TRUE(dialog);
+    // Copies of one star and level come first when there are three or more; here every value differs,
+    // so the list runs highest first: the 2-star copies, then the 1-star ones.
+    ASSERT_GE(dialog->models.size(), 5u);
+    EXPECT_EQ(dialog->models[0], twoStars[2]);
+    EXPECT_EQ(dialog->models[2], twoStars[0]);
+    for (const auto& hero : twoStars) EXPECT_TRUE(CellOf(*dialog, hero)->badge->ActiveSelf());
+    for (const auto& hero : oneStar) EXPECT_FALSE(CellOf(*dialog, hero)->badge->ActiveSelf());
+
+    TapCard(*dialog, oneStar[0]);
+    for (const auto& hero : twoStars) EXPECT_TRUE(CellOf(*dialog, hero)->Locked->ActiveSelf());
+    EXPECT_FALSE(CellOf(*dialog, oneStar[1])->Locked->ActiveSelf()) << "a copy may join";
+    EXPECT_FALSE(CellOf(*dialog, oneStar[1])->configureFlag->ActiveSelf()) << "not added yet";
+    TapCard(*dialog, oneStar[0]);  // the picked hero again: all slots clear
+    EXPECT_EQ(MergeCardDialog::currentSelectCard(), nullptr);
+    for (const auto& slot : dialog->materialList) EXPECT_FALSE(slot->GetSceneObject()->ActiveSelf());
+    for (const auto& hero : twoStars) EXPECT_FALSE(CellOf(*dialog, hero)->Locked->ActiveSelf());
+}
+
+TEST(MergeCardDialogSortTest, GroupsOfThreeOrMoreComeFirstThenTheOthersHighestFirst) {
+    const auto hero = [](int heroId, int lv, int star) {
+        auto h = std::make_shared<HeroData>();
+        h->HeroId = heroId;
+        h->Lv = lv;
+        h->Star = star;
+        return h;
+    };
+    auto a1 = hero(5, 10, 1), a2 = hero(5, 10, 1), a3 = hero(5, 10, 1);  // three equal: first
+    auto top = hero(9, 50, 3);
+    auto b1 = hero(7, 20, 1), b2 = hero(7, 20, 1);
+    auto low = hero(1, 1, 1);
+    const MergeCardDialog::HeroList sorted = MergeCardDialog::SortDataList({low, a1, b1, top, a2, b2, a3});
+    EXPECT_EQ(sorted, (MergeCardDialog::HeroList{a1, a2, a3, top, b1, b2, low}));
+    EXPECT_TRUE(MergeCardDialog::SortDataList({}).empty());
 }
 
 }  // namespace

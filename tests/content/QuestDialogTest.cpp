@@ -27,6 +27,7 @@
 #include "engine/render/TextMetrics.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -139,6 +140,34 @@ TEST_F(QuestDialogTest, TheRedDotFollowsFinishedQuestsAndAClaimPaysOnceEvenWhenT
     EXPECT_FALSE(entry->redDot->ActiveSelf()) << "the dialog refreshed the entry";
     EXPECT_EQ(Copies(), 0) << "the claim animation left no copy";
     EXPECT_EQ(Shown(*dialog).size(), 5u);
+}
+
+TEST_F(QuestDialogTest, AClaimWhoseNextStepIsMetSlidesACopyAwayThatTakesNoTapsAndIsGoneAfterwards) {
+    AccountRecord& account = AccountRecord::Instance();
+    account.CurrentLevel = 7;  // six stages cleared: the first two stage steps (3 and 5) are met
+    QuestDialog* dialog = OpenDialog();
+    ASSERT_NE(dialog, nullptr);
+    QuestCell* first = Shown(*dialog).front();
+    const QuestPtr stage = first->quest;
+    ASSERT_EQ(stage->QuestType, QuestType::CompleteStage);
+    const int coins = account.Coins;
+    Tap(Button(*first), false);
+    EXPECT_EQ(stage->QuestId, 2);
+    EXPECT_EQ(Copies(), 1) << "the copy slides out while the cell shows the next step, already met";
+    // A tap on the copy's button does nothing: it is a picture only.
+    for (QuestCell* cell : first->GetSceneObject()->GetComponentsInChildren<QuestCell>(true)) {
+        if (!cell->isCopy) continue;
+        EXPECT_FALSE(cell->buttonImg->GetSceneObject()->GetComponent<engine::Button>()->Interactable());
+        cell->OnClickEvent();
+    }
+    EXPECT_EQ(account.Coins, coins + 2900);
+    Frames(60);
+    EXPECT_EQ(Copies(), 0) << "the copy is destroyed when its sequence ends";
+    EXPECT_EQ(first->GetSceneObject()->GetTransform().LocalScale(), glm::vec3(1.f)) << "the cell is whole again";
+    // The next step pays once more, as its own claim.
+    Tap(Button(*Shown(*dialog).front()), true);
+    EXPECT_EQ(account.Coins, coins + 2900 + 3500);
+    EXPECT_EQ(stage->QuestId, 3);
 }
 
 TEST_F(QuestDialogTest, AnUnfinishedQuestShowsTheTipAndPaysNothing) {

@@ -38,6 +38,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQuery.h"
 #include "foundation/ostrel/StartupHook.h"
+#include "foundation/ostrel/TimeUtil.h"
 #include "foundation/util/ServerTimestampSource.h"
 #include "meta/home/HomePage.h"
 #include "meta/home/RanhornEntry.h"
@@ -45,6 +46,7 @@
 #include "meta/tavern/CardDialog.h"
 #include "meta/tavern/DrawCardButton.h"
 #include "meta/tavern/DrawCardManager.h"
+#include "meta/tavern/OpenChestDialog.h"
 #include "meta/tavern/ProbabilityDetailContent.h"
 #include "meta/tavern/TavernDialog.h"
 #include "meta/tavern/TavernMainContent.h"
@@ -452,6 +454,53 @@ TEST_F(TavernDialogTest, ShortOfCoinsOrGemsADrawIsRefusedWithItsMessageAndNothin
         EXPECT_FALSE(tavern);
         EXPECT_TRUE(Dialog<>::OpenDialogs().empty());
     }
+}
+
+// The chest dialog's blocks: the common block's free draw, then its price and the countdown to the
+// next UTC midnight of the server clock; the super block's tip shows its odds; a single draw's reveal
+// closes the chest when its hero has landed.
+TEST_F(TavernDialogTest, TheChestsFreeDrawThenItsPriceAndTheCountdownToMidnight) {
+    engine::LogCapture quiet;
+    clock.now = DAY;
+    SetWallet(5000, 0);
+    int closed = 0;
+    engine::Ref<OpenChestDialog> chest(OpenChestDialog::ShowDialog([&closed] { ++closed; }));
+    ASSERT_TRUE(chest);
+    Frames(40);
+    ASSERT_EQ(chest->openChestContents.size(), 2u);
+    auto* common = dynamic_cast<CommonChestContent*>(chest->openChestContents[0].Get());
+    OpenChestContent& super = *chest->openChestContents[1];
+    ASSERT_NE(common, nullptr) << "the first block is the common pool's";
+    EXPECT_EQ(common->keyText->GetText(), "Free");
+    EXPECT_FALSE(common->countDownObject->ActiveSelf()) << "no countdown while a free draw waits";
+    EXPECT_EQ(super.keyText->GetText(), "300");
+
+    Tap(*super.tipButton->GetSceneObject());
+    ASSERT_TRUE(chest->probabilityDetailContent->GetSceneObject()->ActiveSelf());
+    EXPECT_EQ(chest->probabilityDetailContent->cardPoolTitle->GetText(), "Produces all heroes");
+    Seconds(3.2f);
+    EXPECT_FALSE(chest->probabilityDetailContent->GetSceneObject()->ActiveSelf()) << "the panel hides itself after 3 s";
+
+    const std::size_t owned = Store().collectedHeroes.size();
+    Tap(*common->openChestButton->GetSceneObject());
+    engine::Ref<CardDialog> card(engine::FindFirstObjectOfType<CardDialog>());
+    ASSERT_TRUE(card);
+    EXPECT_EQ(Store().collectedHeroes.size(), owned + 1);
+    EXPECT_EQ(AccountRecord::Instance().Coins, 5000);
+    EXPECT_EQ(common->keyText->GetText(), "1500");
+    ASSERT_TRUE(common->countDownObject->ActiveSelf());
+    const int toMidnight = 86400 - DAY % 86400;
+    const std::string text = common->countDownText->GetText();
+    EXPECT_EQ(text.substr(0, 5), "Free ");
+    const std::string hoursAndMinutes = Ostrel::TimeUtil::TimeFormatInHrsMinSec(toMidnight).substr(0, 5);
+    EXPECT_EQ(text.substr(5, 5), hoursAndMinutes) << text;
+
+    Seconds(1.2f);
+    Tap(*card->collectBtn->GetSceneObject());
+    Seconds(1.f);
+    EXPECT_FALSE(card);
+    EXPECT_FALSE(chest) << "the reveal closes the chest it came from";
+    EXPECT_EQ(closed, 1);
 }
 
 // The reveal's timing: card i starts to turn 1 + i(i+1)/60 s after the deal began (the run's first

@@ -222,7 +222,7 @@ SKILLS = {
          S("Health Regen", "HealthRegen", IMMEDIATELY, MAGIC, BUFF, CD=10, BuffHp=10, BuffDuration=8)),
     30: (S("Shadow Ghost", "ShadowGhost", IMMEDIATELY, MAGIC, CD=8, Duration=10, BuffHp=50, BuffDef=30, BuffAtk=20),
          S("Frost Shield", "FrostShield", IMMEDIATELY, MAGIC, CD=10, Duration=6, BuffDef=1.5)),
-    34: (S("Win a Blow", "WinABlow", DIRECTIVITY, PHYSICAL, CD=8, Range=7, ReleaseRange=7, Radius=3, Damage=180),
+    34: (S("Win a Blow", "WinABlow", DIRECTIVITY, PHYSICAL, CD=8, Range=7, ReleaseRange=7, Radius=3, Damage=120),
          S("Copper Wall, Iron Wall", "CopperWallIronWall", IMMEDIATELY, PHYSICAL, BUFF, CD=8, DamageReduce=30, BuffDuration=4)),
 }
 assert sorted(SKILLS) == [h[0] for h in HEROES if h[4] == "Animator"]

@@ -196,6 +196,44 @@ TEST_F(OfflineRewardsManagerTest, ASaveAcrossRestartsEarnsByTheServerClockAndNev
     }
 }
 
+// The countdown a look reads agrees with GetCollect's and writes nothing.
+TEST_F(OfflineRewardsManagerTest, PeekingTheCountDownAgreesWithCollectingAndWritesNothing) {
+    class CountWrites : public ISaveWriteWatch {
+    public:
+        int writes = 0;
+        bool BeforeWrite(const std::string&) override {
+            ++writes;
+            return true;
+        }
+    } count;
+    OfflineRewardsManager& record = OfflineRewardsManager::Instance();
+    record.lastClaimTimestamp = T0;
+    record.lastServerTime = T0;
+    ASSERT_TRUE(record.Update());
+    struct Case {
+        const char* what;
+        int at;  // seconds after the claim; the wall clock's server time
+        int countDown;
+    };
+    const Case cases[] = {{"just claimed", 0, 43200}, {"thirteen hours", 13 * HOUR, 0},
+                          {"before the claim", -2 * HOUR, 43200}, {"three hours", 3 * HOUR, 43200 - 3 * HOUR}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        wall->SetUnixMilliseconds((int64_t{T0} + c.at) * 1000);
+        engine::Services::InstallBorrowed<ISaveWriteWatch>(&count);
+        EXPECT_EQ(record.PeekCountDown(-1), c.countDown);
+        EXPECT_EQ(count.writes, 0);
+        engine::Services::Uninstall<ISaveWriteWatch>();
+        float coins = 0.f, heroExp = 0.f;
+        int countDown = -1;
+        record.GetCollect(coins, heroExp, countDown, -1);
+        EXPECT_EQ(countDown, c.countDown);
+    }
+    server.synced = false;
+    wall->SetUnixMilliseconds((int64_t{T0} + 20 * HOUR) * 1000);
+    EXPECT_EQ(record.PeekCountDown(-1), 43200 - 3 * HOUR) << "without server time: the last server time seen";
+}
+
 // Counts the durable writes and kills the process just before write `killAt`.
 class KillingWatch : public ISaveWriteWatch {
 public:

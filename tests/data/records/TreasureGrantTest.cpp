@@ -15,6 +15,7 @@
 #include "data/db/SaveWrites.h"
 #include "data/records/BagStore.h"
 #include "data/tables/StoreItem.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "foundation/events/GameEventsCenter.h"
 #include "foundation/util/ServerTimestampSource.h"
@@ -227,6 +228,56 @@ TEST_F(TreasureGrantTest, NoServerTimeOrARefusedWriteChangesNothing) {
     EXPECT_NE(TreasureManager::Instance().FindTreasure(5), nullptr);
     EXPECT_EQ(AccountRecord::Instance().Gems, gems);
     EXPECT_EQ(Bag(102), 0);
+}
+
+// A real save across restarts on the desktop's server clock (the UTC wall clock), moved by hand: the
+// box counts down by that clock, is never longer than its cool-down when the clock goes back, and is
+// claimable once the cool-down has passed, once.
+TEST_F(TreasureGrantTest, ASavedBoxFollowsTheServerClockAcrossRestarts) {
+    auto wall = std::make_shared<engine::FakeWallClock>(int64_t{NOW} * 1000);
+    engine::Clock::SetWall(wall);
+    class WallServerTime : public IServerTimestampSource {
+    public:
+        int GetServerTimestamp() override { return static_cast<int>(engine::Clock::UnixSeconds()); }
+    } clock;
+    engine::Services::InstallBorrowed<IServerTimestampSource>(&clock);
+    const int coolDown = TreasureGrant::For(TreasureType::Super)->ColdDownTime;
+    ASSERT_EQ(coolDown, 8 * 3600);
+    TreasureManager::Instance().TreasureList = {Box(5, TreasureType::Super, TreasureState::LOCKING, NOW)};
+    ASSERT_TRUE(TreasureManager::Instance().Update());
+    const int gems = AccountRecord::Instance().Gems;
+    struct Step {
+        const char* what;
+        double moveHours;
+        int remaining;
+        TreasureOpenResult claim;
+    };
+    const Step steps[] = {
+        {"three hours on", 3, 5 * 3600, TreasureOpenResult::NotReady},
+        {"two hours back", -2, 7 * 3600, TreasureOpenResult::NotReady},
+        {"back before the start: never longer than the cool-down", -3, 8 * 3600, TreasureOpenResult::NotReady},
+        {"thirteen hours on", 13, 0, TreasureOpenResult::Opened},
+        {"opened boxes stay opened", 1, -1, TreasureOpenResult::NoBox},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        wall->AdvanceSeconds(step.moveHours * 3600);
+        Restart();
+        TreasureManager& record = TreasureManager::Instance();
+        const TreasureRewardModel* box = record.FindTreasure(5);
+        if (step.remaining >= 0) {
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(TreasureManager::RemainingSeconds(*box, clock.GetServerTimestamp()), step.remaining);
+        } else {
+            EXPECT_EQ(box, nullptr);
+        }
+        EXPECT_EQ(record.OpenBox(5, TreasureOpening::Claim), step.claim);
+    }
+    Restart();
+    EXPECT_EQ(AccountRecord::Instance().Gems, gems + TreasureGrant::For(TreasureType::Super)->Gems) << "paid once";
+    engine::Services::Uninstall<IServerTimestampSource>();
+    engine::Services::InstallBorrowed<IServerTimestampSource>(&server);
+    engine::Clock::SetWall(nullptr);
 }
 
 // Counts the durable writes and kills the process just before write `killAt`.

@@ -95,5 +95,22 @@ TEST_F(DropdownTest, ReopeningAndClosingWithoutAChoiceChangesNothingAndValuesAre
     EXPECT_EQ(dropdown->CaptionText()->GetText(), "");
 }
 
+TEST_F(DropdownTest, ManyOptionsFillColumnsOfAtMostMaxRows) {
+    Dropdown* dropdown = MakeDropdown();
+    dropdown->maxRows = 4;
+    dropdown->AddOptions({"o0", "o1", "o2", "o3", "o4", "o5", "o6", "o7", "o8"});
+    Tap(DROPDOWN);
+    const std::vector<Button*> rows = dropdown->ItemButtons();
+    ASSERT_EQ(rows.size(), 9u);
+    const glm::vec2 first = Centre(*rows[0]->GetSceneObject());
+    const glm::vec2 fifth = Centre(*rows[4]->GetSceneObject());
+    const glm::vec2 ninth = Centre(*rows[8]->GetSceneObject());
+    EXPECT_NEAR(fifth.y, first.y, 0.5f) << "the fifth option heads the second column";
+    EXPECT_NEAR(fifth.x - first.x, 400.f / 3.f, 0.5f) << "three columns share the width";
+    EXPECT_NEAR(ninth.x - first.x, 2.f * 400.f / 3.f, 0.5f);
+    Tap(Centre(*rows[6]->GetSceneObject()));
+    EXPECT_EQ(dropdown->Value(), 6);
+}
+
 }  // namespace
 }  // namespace engine::testing

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/Material.h"
+#include "engine/render/SpriteRenderer.h"
+#include "skills/buffs/Buffs.h"
 #include "skills/effects/EffectScene.h"
 #include "skills/heroes/AlchemistHero.h"
 #include "skills/heroes/AphlloHero.h"
@@ -79,6 +82,12 @@ public:
         T* caster = MakeUnit<T>("caster", {0.f, 0.f, 0.f}, Stats(1000.f, 100.f), BattleHeroCamp::Self);
         caster->GetTransform().LookAt(glm::vec3(0.f, 0.f, 10.f));
         return caster;
+    }
+
+    static int CountOf(HeroBase* unit) {
+        int n = 0;
+        for (const auto& buff : unit->buffs) n += dynamic_cast<Buff::Derived::DefRatioBuff*>(buff.get()) != nullptr;
+        return n;
     }
 
     static std::vector<Skill> Rows() {
@@ -248,6 +257,86 @@ TEST_F(HeroClassesTest, WiningDieAndEndIgnoreSkillEventsAndLoserActsOnThem) {
             EXPECT_EQ(Play(row, true, true), c.acts);
         }
     }
+}
+
+TEST_F(HeroClassesTest, StrongAttacksHitWithTheirFactorAndGainEnergyAsACommonHit) {
+    struct Case {
+        const char* name;
+        std::function<HeroBase*(EffectScene&)> make;
+        float lost;
+    };
+    const Case cases[] = {{"Infantry", M<Infantry>(), 150.f}, {"Soul Hunter", M<SoulHunter>(), 200.f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeroBase* caster = c.make(*this);
+        HeroBase* enemy = MakeUnit("enemy", {0.f, 0.f, 4.f}, Stats(100000.f, 1.f), BattleHeroCamp::Enemy);
+        caster->enemy = engine::Ref<HeroBase>(enemy);
+        const int energyBefore = caster->battleHero->Energy;
+        caster->SkillAttack(0);
+        EXPECT_FLOAT_EQ(enemy->MaxHP() - enemy->HP(), c.lost);
+        HeroBase* plain = MakeUnit("plain", {3.f, 0.f, 0.f}, Stats(1000.f, 100.f), BattleHeroCamp::Self);
+        const int plainBefore = plain->battleHero->Energy;
+        plain->AttackForTarget(enemy, plain->GetCommonAttackInfo());
+        EXPECT_EQ(caster->battleHero->Energy - energyBefore, plain->battleHero->Energy - plainBefore) << "as for a common hit";
+        EXPECT_GT(caster->battleHero->Energy, energyBefore);
+        Clear();
+    }
+}
+
+TEST_F(HeroClassesTest, FireMageKeepsTheSpellShotOfItsFirstRelease) {
+    auto* mage = Caster<FireMagicHero>();
+    HeroBase* enemy = MakeUnit("enemy", {0.f, 0.f, 4.f}, Stats(100000.f, 1.f), BattleHeroCamp::Enemy);
+    mage->enemy = engine::Ref<HeroBase>(enemy);
+    mage->battleHero->skills = Rows();
+    EXPECT_EQ(mage->spellShot, nullptr);
+    mage->SkillAttack(1);
+    HeroSkill::FireMagic::SpellShot* first = mage->spellShot.get();
+    ASSERT_NE(first, nullptr);
+    mage->battleHero->skills[1].Damage = 300.f;  // a later, stronger row
+    mage->SkillAttack(1);
+    EXPECT_EQ(mage->spellShot.get(), first);
+    EXPECT_FLOAT_EQ(first->skill->Damage, 100.f) << "the row of the first release";
+}
+
+TEST_F(HeroClassesTest, SantaGiantCastsNothingBeforeItsFirstEffectEventAndIgnoresOtherNames) {
+    auto* giant = Caster<SantaGiantHero>();
+    HeroBase* enemy = MakeUnit("enemy", {0.f, 0.f, 4.f}, Stats(100000.f, 1.f), BattleHeroCamp::Enemy);
+    giant->battleHero->skills = Rows();
+    giant->SkillAttack(0);
+    giant->AnimationCallbackEffect("SomethingElse");
+    EXPECT_EQ(giant->landSlideSkill, nullptr);
+    giant->SkillAttack(0);
+    EXPECT_FLOAT_EQ(enemy->MaxHP() - enemy->HP(), 0.f);
+    giant->AnimationCallbackEffect("SkillFx1");
+    ASSERT_NE(giant->landSlideSkill, nullptr);
+    giant->SkillAttack(0);
+    EXPECT_FLOAT_EQ(enemy->MaxHP() - enemy->HP(), 100.f);
+}
+
+TEST_F(HeroClassesTest, MachinistLayersOnHitsAndRollsItsLookOnceAndOnlyAfterItsSetUp) {
+    auto* machinist = Caster<MachinistHero>();
+    machinist->battleHero->skills = Rows();
+    machinist->rollEffect = engine::Material::Create("roll");
+    engine::SceneObject* body = engine::SceneObject::Create("Body", AnimOf(machinist)->GetSceneObject());
+    auto* renderer = body->AddComponent<engine::SpriteRenderer>();
+    renderer->SetSharedMaterials({engine::Material::Create("skin")});
+    HeroBase* enemy = MakeUnit("enemy", {0.f, 0.f, 4.f}, Stats(1000.f, 1.f), BattleHeroCamp::Enemy);
+    auto hitTo = [&](float ratio) {
+        AttackInfo info = enemy->GetCommonAttackInfo();
+        info.atk = machinist->HP() - machinist->MaxHP() * ratio;
+        enemy->AttackForTarget(machinist, info);
+    };
+    hitTo(0.8f);
+    EXPECT_EQ(CountOf(machinist), 0) << "no layers before the set-up";
+    machinist->HandleOtherSkillOnce();
+    ASSERT_NE(machinist->selfHealing, nullptr);
+    hitTo(0.35f);
+    EXPECT_EQ(CountOf(machinist), 1) << "one layer per hit";
+    ASSERT_EQ(renderer->SharedMaterials().size(), 2u);
+    EXPECT_EQ(renderer->SharedMaterials()[1], machinist->rollEffect);
+    hitTo(0.3f);
+    EXPECT_EQ(CountOf(machinist), 2);
+    EXPECT_EQ(renderer->SharedMaterials().size(), 2u) << "the look changes at the first layer only";
 }
 
 }  // namespace
