@@ -129,7 +129,7 @@ TEST_F(HeroUpgradeLoopTest, APlayScriptLevelsTheHeroFromItsCardAndWinsOneNine) {
     }
     std::smatch reward;
     const std::string dump = out.str();
-    ASSERT_TRUE(std::regex_search(dump, reward, std::regex("Coins \\+([0-9]+)"))) << dump;
+    ASSERT_TRUE(std::regex_search(dump, reward, std::regex("finishRewardItem\\s+icon\\s+num \\[text \"\\+([0-9]+)\"\\]"))) << dump;
 
     ASSERT_NO_FATAL_FAILURE(BootHome());
     EXPECT_EQ(AccountRecord::Instance().CurrentLevel, LEVEL + 1) << "1-10";
