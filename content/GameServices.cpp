@@ -56,6 +56,7 @@
 #include "foundation/game/SharedSprite.h"
 #include "foundation/util/ServerTimestampSource.h"
 #include "meta/heroes/HeroOperation.h"
+#include "meta/heroes/MergeCardDialog.h"
 #include "meta/heroes/HeroUpgradeService.h"
 #include "meta/heroes/MergeCardDialog.h"
 #include "platform/analytics/BattleAnalytics.h"
@@ -186,6 +187,12 @@ public:
         const std::optional<UpgradeHeroCost> cost = HeroOperation::GetUpgradeHeroCost(heroData);
         return cost ? cost->Coins : 0;
     }
+};
+
+// The formation screen's ascension button opens the merge screen; its close rebuilds the board.
+class MergeCardAscensionScreen final : public IAscensionScreen {
+public:
+    void Show(std::function<void()> onClose) override { MergeCardDialog::ShowDialog(std::move(onClose)); }
 };
 
 // The data layer's own services for the database start-up.
