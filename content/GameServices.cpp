@@ -56,7 +56,6 @@
 #include "foundation/game/SharedSprite.h"
 #include "foundation/util/ServerTimestampSource.h"
 #include "meta/heroes/HeroOperation.h"
-#include "meta/heroes/MergeCardDialog.h"
 #include "meta/heroes/HeroUpgradeService.h"
 #include "meta/heroes/MergeCardDialog.h"
 #include "platform/analytics/BattleAnalytics.h"
@@ -93,12 +92,6 @@ const std::vector<std::string> kStandIns = {
 };
 
 // [SECTION] Implementations made here
-// The battle's ascension button: the merge dialog, with the battle's close action.
-class MergeCardAscensionScreen : public IAscensionScreen {
-public:
-    void Show(std::function<void()> onClose) override { MergeCardDialog::ShowDialog(std::move(onClose)); }
-};
-
 class GameCameraShake : public ICameraShake {
 public:
     void Shake(float duration, float strength, bool vibrate) override {
