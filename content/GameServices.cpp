@@ -57,6 +57,7 @@
 #include "foundation/util/ServerTimestampSource.h"
 #include "meta/heroes/HeroOperation.h"
 #include "meta/heroes/HeroUpgradeService.h"
+#include "meta/heroes/MergeCardDialog.h"
 #include "platform/analytics/BattleAnalytics.h"
 #include "platform/audio/SoundHelper.h"
 #include "platform/host/DesktopAdBridgeHost.h"
@@ -79,7 +80,6 @@ constexpr Services::Kind kStandIn = Services::Kind::StandIn;
 // [SECTION] Stand-ins
 // Seams whose real implementation is not built yet, by seam name. Keep sorted.
 const std::vector<std::string> kStandIns = {
-    "battle.AscensionScreen",       // the meta game's card merge screen: nothing opens
     "battle.BoardGuides",           // the meta game's first-time board guides: none shown
     "battle.FailureAdvice",         // the meta game's advice after a loss: none offered
     "battle.FailureGuide",          // the meta game's failure tip: nothing recorded
@@ -182,6 +182,12 @@ public:
     }
 };
 
+// The formation screen's ascension button opens the merge screen; its close rebuilds the board.
+class MergeCardAscensionScreen final : public IAscensionScreen {
+public:
+    void Show(std::function<void()> onClose) override { MergeCardDialog::ShowDialog(std::move(onClose)); }
+};
+
 // The data layer's own services for the database start-up.
 class GameDatabaseServices : public IDatabaseServices {
 public:
@@ -223,7 +229,7 @@ void InstallBattleSeams() {
     Services::Install<IHeroUpgradeQuote>(std::make_unique<HeroOperationQuote>());
     Services::Install<IBoardMergeListener>(std::make_unique<BoardMergeListReload>());
     Services::Install<IFormationHud>(std::make_unique<FormationHudList>(), kStandIn);
-    InstallDefaultStandIn<IAscensionScreen>();
+    Services::Install<IAscensionScreen>(std::make_unique<MergeCardAscensionScreen>());
     InstallDefaultStandIn<IBattleRecruit>();
     InstallDefaultStandIn<IBoardGuides>();
     Services::Install<IDialogQuery>(std::make_unique<DialogStackQuery>());
