@@ -55,6 +55,7 @@
 #include "foundation/game/GameHelper.h"
 #include "foundation/game/SharedSprite.h"
 #include "foundation/util/ServerTimestampSource.h"
+#include "meta/failure/FailureGuideManager.h"
 #include "meta/heroes/HeroOperation.h"
 #include "meta/heroes/HeroUpgradeService.h"
 #include "platform/analytics/BattleAnalytics.h"
@@ -81,8 +82,6 @@ constexpr Services::Kind kStandIn = Services::Kind::StandIn;
 const std::vector<std::string> kStandIns = {
     "battle.AscensionScreen",       // the meta game's card merge screen: nothing opens
     "battle.BoardGuides",           // the meta game's first-time board guides: none shown
-    "battle.FailureAdvice",         // the meta game's advice after a loss: none offered
-    "battle.FailureGuide",          // the meta game's failure tip: nothing recorded
     "battle.FormationHud",          // the battle HUD: only its hero selection list reloads
     "battle.Hud",                   // the battle HUD: no damage numbers
     "battle.Recruit",               // the tavern from the battle screen: no draw, nothing opens
@@ -217,7 +216,7 @@ void InstallUiSeams() {
 
 void InstallBattleSeams() {
     Services::Install<IBattleResultView>(std::make_unique<GameEndResultView>());
-    InstallDefaultStandIn<IFailureAdvice>();
+    Services::Install<IFailureAdvice>(std::make_unique<FailureAdviceService>());
     Services::Install<IHeroLookup>(std::make_unique<IHeroLookup>());  // its body reads the game database
     Services::Install<IHeroUpgrade>(std::make_unique<HeroUpgradeService>());  // the one level-up rule
     Services::Install<IHeroUpgradeQuote>(std::make_unique<HeroOperationQuote>());
@@ -231,7 +230,7 @@ void InstallBattleSeams() {
     Services::Install<IGroupSkillCaster>(std::make_unique<GroupSkillCaster>());
     Services::Install<ISkillIconSource>(std::make_unique<HeroSkillIconSource>());
     Services::Install<ISceneRootSource>(std::make_unique<BattleSceneRoot>());
-    InstallDefaultStandIn<IFailureGuideRecorder>();
+    Services::Install<IFailureGuideRecorder>(std::make_unique<FailureGuideWinRecorder>());
     InstallDefaultStandIn<IBattleHud>();
     Services::Install<ICameraShake>(std::make_unique<GameCameraShake>());
 }
