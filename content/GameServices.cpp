@@ -10,6 +10,7 @@
 
 #include "battle/aim/ManualOperationCenter.h"
 #include "battle/camera/GameCamera.h"
+#include "battle/guide/GuideServices.h"
 #include "battle/manager/IBattleResultView.h"
 #include "battle/result/GameEndDialog.h"
 #include "battle/result/ResultSeams.h"
@@ -21,7 +22,6 @@
 #include "content/BattleContent.h"
 #include "content/BattleSceneTemplate.h"
 #include "content/battle/BattleSkillSeams.h"
-#include "content/FirstRecruitGuide.h"
 #include "content/battle/BoardScreenParts.h"
 #include "content/HeroSpriteAsset.h"
 #include "content/HomeScene.h"
@@ -29,6 +29,7 @@
 #include "content/result/BattleResultContent.h"
 #include "content/devtools/DevShortcuts.h"
 #include "content/dialogs/DialogTemplates.h"
+#include "content/dialogs/GuideDialogTemplates.h"
 #include "content/heroes/HeroDialogTemplates.h"
 #include "content/dialogs/HeroBoxDialogTemplate.h"
 #include "content/dialogs/OfflineRewardDialogTemplate.h"
@@ -81,12 +82,11 @@ constexpr Services::Kind kStandIn = Services::Kind::StandIn;
 // Seams whose real implementation is not built yet, by seam name. Keep sorted.
 const std::vector<std::string> kStandIns = {
     "battle.AscensionScreen",       // the meta game's card merge screen: nothing opens
-    "battle.BoardGuides",           // the meta game's first-time board guides: none shown
+    "battle.BoardGuides",           // the board's first-time guides: no merge guide yet
     "battle.FormationHud",          // the battle HUD: only its hero selection list reloads
     "battle.Hud",                   // the battle HUD: no damage numbers
     "battle.Recruit",               // the tavern from the battle screen: no draw, nothing opens
     "data.ChapterConfig",           // the home layer's chapter service: the resource file's chapters
-    "data.RecruitGuide",            // the home layer's recruit guide: FirstRecruitGuide
     "ui.IdleCamera",                // the home screen's idle battle: no camera to slide
 };
 
@@ -206,7 +206,7 @@ void InstallDataSeams() {
     Services::Install<IDatabaseServices>(std::make_unique<GameDatabaseServices>());
     Services::Install<ISaveWriteWatch>(std::make_unique<ISaveWriteWatch>());  // every write goes ahead
     Services::Install<IChapterConfig>(ChapterConfig::FromResource(), kStandIn);
-    Services::Install<IRecruitGuide>(std::make_unique<FirstRecruitGuide>(), kStandIn);
+    Services::Install<IRecruitGuide>(std::make_unique<GuideRecruitTable>());
 }
 
 void InstallUiSeams() {
@@ -224,7 +224,7 @@ void InstallBattleSeams() {
     Services::Install<IFormationHud>(std::make_unique<FormationHudList>(), kStandIn);
     InstallDefaultStandIn<IAscensionScreen>();
     InstallDefaultStandIn<IBattleRecruit>();
-    InstallDefaultStandIn<IBoardGuides>();
+    Services::Install<IBoardGuides>(std::make_unique<BoardGuides>(), kStandIn);
     Services::Install<IDialogQuery>(std::make_unique<DialogStackQuery>());
     Services::Install<IAimingQuery>(std::make_unique<AimingModeQuery>());
     Services::Install<IGroupSkillCaster>(std::make_unique<GroupSkillCaster>());
@@ -277,6 +277,7 @@ bool GameServices::Boot(const BootOptions& options, std::string* error) {
     HeroSpriteAsset::Register();
     HomeScene::Register();
     DialogTemplates::Register();
+    GuideDialogTemplates::Register();
     HeroDialogTemplates::Register();
     BoardScreenParts::RegisterDialogs();
     BattleResultContent::Register();
