@@ -59,6 +59,7 @@
 #include "meta/failure/FailureGuideManager.h"
 #include "meta/heroes/HeroOperation.h"
 #include "meta/heroes/HeroUpgradeService.h"
+#include "meta/heroes/MergeCardDialog.h"
 #include "platform/analytics/BattleAnalytics.h"
 #include "platform/audio/SoundHelper.h"
 #include "platform/host/DesktopAdBridgeHost.h"
@@ -81,7 +82,6 @@ constexpr Services::Kind kStandIn = Services::Kind::StandIn;
 // [SECTION] Stand-ins
 // Seams whose real implementation is not built yet, by seam name. Keep sorted.
 const std::vector<std::string> kStandIns = {
-    "battle.AscensionScreen",       // the meta game's card merge screen: nothing opens
     "battle.BoardGuides",           // the board's first-time guides: no merge guide yet
     "battle.FormationHud",          // the battle HUD: only its hero selection list reloads
     "battle.Hud",                   // the battle HUD: no damage numbers
@@ -181,6 +181,12 @@ public:
     }
 };
 
+// The formation screen's ascension button opens the merge screen; its close rebuilds the board.
+class MergeCardAscensionScreen final : public IAscensionScreen {
+public:
+    void Show(std::function<void()> onClose) override { MergeCardDialog::ShowDialog(std::move(onClose)); }
+};
+
 // The data layer's own services for the database start-up.
 class GameDatabaseServices : public IDatabaseServices {
 public:
@@ -222,7 +228,7 @@ void InstallBattleSeams() {
     Services::Install<IHeroUpgradeQuote>(std::make_unique<HeroOperationQuote>());
     Services::Install<IBoardMergeListener>(std::make_unique<BoardMergeListReload>());
     Services::Install<IFormationHud>(std::make_unique<FormationHudList>(), kStandIn);
-    InstallDefaultStandIn<IAscensionScreen>();
+    Services::Install<IAscensionScreen>(std::make_unique<MergeCardAscensionScreen>());
     InstallDefaultStandIn<IBattleRecruit>();
     Services::Install<IBoardGuides>(std::make_unique<BoardGuides>(), kStandIn);
     Services::Install<IDialogQuery>(std::make_unique<DialogStackQuery>());

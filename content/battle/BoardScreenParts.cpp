@@ -5,6 +5,7 @@
 #include "battle/entries/HeroOperationEntry.h"
 #include "battle/manager/BattleManager.h"
 #include "battle/scene/GameController.h"
+#include "battle/selection/AscensionEntryButton.h"
 #include "battle/selection/BattleConfigGuideDialog.h"
 #include "battle/scene/TouchOperationDirector.h"
 #include "battle/selection/BattleHeroCardList.h"
@@ -16,6 +17,7 @@
 #include "foundation/Reg.h"
 #include "foundation/events/AppEvent.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ColliderPressSource.h"
 #include "engine/ui/LayoutElement.h"
 #include "ui/UiBuilder.h"
@@ -121,6 +123,18 @@ void BoardScreenParts::Build(engine::SceneObject& part) {
             selection->collectedHeroList = engine::Ref<BattleHeroCardList>(grid);
             selection->listLayoutElement = engine::Ref<engine::LayoutElement>(cards.Get<engine::LayoutElement>());
         });
+
+    // [SECTION] Ascension entry, in the empty field above the enemy board
+    const engine::Ref<GameController> owner(controller);
+    UiBuilder ascension = ui.Child("ascensionEntry").TopRight(24, 140).Size(240, 110).Sliced(UiBuilder::BUTTON_YELLOW).Button([owner] {
+                                  if (GameController* live = owner.Get()) live->OnAscensionClick();
+                              });
+    auto* entryButton = ascension.Object().AddComponent<AscensionEntryButton>();
+    entryButton->root = engine::Ref<engine::RectTransform>(&ascension.Rect());
+    ascension.Children([&](UiBuilder& b) {
+        b.Child("title").Stretch().Group().Label("board_ascension", 34, engine::TextAnchor::MiddleCenter, UiBuilder::LIGHT)
+            .Out(entryButton->titleCanvasGroup);
+    });
 
     // [SECTION] Quick-entry pop-up
     auto* entry = hud->AddComponent<HeroOperationEntry>();

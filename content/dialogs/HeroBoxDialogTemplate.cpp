@@ -108,7 +108,8 @@ void Build(engine::SceneObject& root) {
     frame.Child("timeObj").Pos(0, 20).Size(800, 100).Sliced(UiBuilder::PANEL_DARK).Out(dialog->timeObj).Children([&](UiBuilder& row) {
         row.Child("label").Left(30).Size(330, 80).Label("box_opens_in", 34, TextAnchor::MiddleLeft, UiBuilder::LIGHT);
         row.Child("Time").Right(150).Size(300, 80).Text("", 46, TextAnchor::MiddleRight, UiBuilder::LIGHT).Out(dialog->Time);
-        row.Child("tip").Right(20).Size(110, 70).Image({}, {0.8f, 0.6f, 0.1f, 1.f}).Out(dialog->tip).Children([&](UiBuilder& vip) {
+        // The VIP marks: nothing here grants a VIP state, so they stay hidden.
+        row.Child("tip").Right(20).Size(110, 70).Image({}, {0.8f, 0.6f, 0.1f, 1.f}).Active(false).Out(dialog->tip).Children([&](UiBuilder& vip) {
             vip.Child("vipStatus").Stretch().Text("", 26, TextAnchor::MiddleCenter, UiBuilder::WHITE).Out(dialog->vipStatus);
         });
     });
@@ -150,12 +151,12 @@ void Build(engine::SceneObject& root) {
         engine::Ref<engine::SceneObject> price, key;
         engine::Ref<engine::Image> keyIcon;
         open.Child("price").Bottom(10).Size(400, 60).Out(price).Children([&](UiBuilder& row) {
-            row.Child("costItem").Left(60).Size(56, 56).Image("Sprites/SharedSprites/Gems").Out(dialog->costItem);
-            row.Child("needGems").Right(60).Size(240, 60).Text("", 38, TextAnchor::MiddleLeft, UiBuilder::LIGHT).Out(dialog->needGems);
+            row.Child("costItem").Left(100).Size(56, 56).Image("Sprites/SharedSprites/Gems").Out(dialog->costItem);
+            row.Child("needGems").Left(170).Size(200, 60).Text("", 38, TextAnchor::MiddleLeft, UiBuilder::LIGHT).Out(dialog->needGems);
         });
         open.Child("key").Bottom(10).Size(400, 60).Active(false).Out(key).Children([&](UiBuilder& row) {
-            row.Child("keyIcon").Left(60).Size(56, 56).Image("Sprites/SharedSprites/HeroBoxKey").Out(keyIcon);
-            row.Child("keyCountText").Right(60).Size(240, 60).Text("", 38, TextAnchor::MiddleLeft, UiBuilder::LIGHT)
+            row.Child("keyIcon").Left(100).Size(56, 56).Image("Sprites/SharedSprites/HeroBoxKey").Out(keyIcon);
+            row.Child("keyCountText").Left(170).Size(200, 60).Text("", 38, TextAnchor::MiddleLeft, UiBuilder::LIGHT)
                 .Out(dialog->keyCountText);
         });
         dialog->iapOpenObjects = {price};

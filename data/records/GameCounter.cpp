@@ -5,9 +5,13 @@
 #include "data/records/SaturatingInt.h"
 
 void GameCounter::RecordHeroProgress(const HeroData& heroData) {
+    CountHero(heroData);
+    Update();
+}
+
+void GameCounter::CountHero(const HeroData& heroData) {
     AcquireHeroesNum = SaturatingAdd(AcquireHeroesNum, 1);
     if (static_cast<int>(heroData.Quality) > static_cast<int>(HeroQuality::Rare)) CollectEliteHeroes = SaturatingAdd(CollectEliteHeroes, 1);
-    Update();
 }
 
 void GameCounter::RecordAccumulateCoins(int count) {

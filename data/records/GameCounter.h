@@ -14,6 +14,8 @@ public:
 
     // Counts one added hero (elite too when above Rare), then saves.
     void RecordHeroProgress(const HeroData& heroData);
+    // Counts one added hero in memory only (a caller writes it inside its own transaction).
+    void CountHero(const HeroData& heroData);
     void RecordAccumulateCoins(int count);
     // Fills counters still at 0 from the hero store; not saved.
     void CheckRecordData();

@@ -108,6 +108,15 @@ bool HeroStore::InsertHeroes(const std::vector<Hero>& heroes, std::vector<HeroDa
         }
         inserted.push_back(std::move(record));
     }
+    // The quests' hero counters go in the same transaction as the rows; the loaded counter follows in
+    // AdoptHeroes, once the caller has committed.
+    GameCounter counted = GameCounter::Instance();
+    for (const HeroData& record : inserted) counted.CountHero(record);
+    if (!counted.Update()) {
+        LOG_ERROR("heroes not added: the database refused the hero counters");
+        inserted.clear();
+        return false;
+    }
     return true;
 }
 
@@ -116,7 +125,7 @@ std::vector<std::shared_ptr<HeroData>> HeroStore::AdoptHeroes(std::vector<HeroDa
     for (HeroData& record : inserted) {
         auto added = std::make_shared<HeroData>(std::move(record));
         collectedHeroes.push_back(added);
-        GameCounter::Instance().RecordHeroProgress(*added);
+        GameCounter::Instance().CountHero(*added);  // already written with the rows
         adopted.push_back(std::move(added));
     }
     if (!adopted.empty()) SendNewCard();

@@ -53,10 +53,12 @@ public:
     // One record per row (level 1, star 1), then GET_NEW_CARD once.
     void AddHeroes(const std::vector<Hero>& heroes);
     // Inside a transaction the caller holds: one row per hero (level 1, the hero's quality, star 1)
-    // inserted into `inserted`; the lists, counters and events stay as they were. False when the
+    // inserted into `inserted`, and the hero counters advanced for them written (the loaded counter and
+    // the lists and events stay as they were until AdoptHeroes). False when the
     // database refused a row (the caller rolls back and drops `inserted`).
     bool InsertHeroes(const std::vector<Hero>& heroes, std::vector<HeroData>& inserted);
-    // After the caller committed the rows of InsertHeroes: appended, counted, then GET_NEW_CARD once.
+    // After the caller committed the rows of InsertHeroes (their hero counters written with them):
+    // appended, counted in memory, then GET_NEW_CARD once.
     std::vector<std::shared_ptr<HeroData>> AdoptHeroes(std::vector<HeroData> inserted);
     bool UpgradeHero(HeroData& heroData);  // Lv + 1, saved; callers check the level cap
     // Star + 1 (saved, GET_NEW_CARD) below the star cap: 7 for Mythic, 5 for every other quality.

@@ -4,7 +4,6 @@
 
 #include "data/records/AccountRecord.h"
 #include "data/records/ChapterConfig.h"
-#include "data/settings/CPlayerPrefs.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
@@ -69,10 +68,8 @@ void ChapterListDialog::ManShaowAni() {
     loopTween.SetLoops(-1, engine::LoopType::Restart);
 }
 
-void ChapterListDialog::TryShowGuide(ConquestLevelNode& mapNode) {
-    (void)mapNode;
-    if (CPlayerPrefs::GetInt("chapter_unlock_guide", 0) != 0) return;
-    CPlayerPrefs::SetInt("chapter_unlock_guide", 1);
-}
+// The guide dialog does not exist yet; marking "chapter_unlock_guide" without showing it would spend the
+// one-time guide, so this does nothing until it comes.
+void ChapterListDialog::TryShowGuide(ConquestLevelNode& mapNode) { (void)mapNode; }
 
 void ChapterListDialog::OnDestroy() { loopTween.Kill(); }

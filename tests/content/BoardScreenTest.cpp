@@ -7,6 +7,7 @@
 #include "battle/camera/GameCamera.h"
 #include "battle/entries/HeroOperationEntry.h"
 #include "battle/manager/BattleManager.h"
+#include "battle/selection/AscensionEntryButton.h"
 #include "battle/selection/BattleHeroCardList.h"
 #include "battle/selection/BattleHeroSelection.h"
 #include "battle/selection/BattleHeroSelectionItem.h"
@@ -189,4 +190,29 @@ TEST_F(BoardScreenTest, DraggingACopyOntoItsEqualFollowsTheGamesLevelUpRule) {
         }
         Dialog<>::CloseAllDialogs(false);
     }
+}
+
+// The ascension entry opens the merge screen; closing it rebuilds the board from the line-up.
+TEST_F(BoardScreenTest, TheAscensionEntryOpensTheMergeScreenAndItsCloseRebuildsTheBoard) {
+    HeroStore& store = AccountRecord::Instance().GetHeroStore();
+    BattleManager* manager = ShowBattle();
+    ASSERT_NE(manager, nullptr);
+    for (int i = 0; i < 30; ++i) engine::Engine::Tick(STEP);
+    engine::SceneObject* root = SceneMag::CurrentRoot();
+    auto* entry = root->GetComponentInChildren<AscensionEntryButton>();
+    ASSERT_NE(entry, nullptr);
+    Tap(Centre(entry->GetTransform()));
+    for (int i = 0; i < 40; ++i) engine::Engine::Tick(STEP);
+    ASSERT_TRUE(Dialog<>::CheckDialogShowing("MergeCardDialog"));
+
+    // Meanwhile a hero on the board leaves the collection (consumed by an ascension).
+    ASSERT_FALSE(store.fightHeroInfos.empty());
+    const int position = store.fightHeroInfos.front()->boardPosition;
+    const int consumed = store.fightHeroInfos.front()->Id;
+    ASSERT_FALSE(manager->Slot(BattleHeroCamp::Self, position)->IsEmpty());
+    ASSERT_TRUE(store.RemoveCollectedHero(consumed));
+    Dialog<>::CloseDialog("MergeCardDialog");
+    for (int i = 0; i < 40; ++i) engine::Engine::Tick(STEP);
+    EXPECT_FALSE(Dialog<>::CheckDialogShowing("MergeCardDialog"));
+    EXPECT_TRUE(manager->Slot(BattleHeroCamp::Self, position)->IsEmpty()) << "no consumed copy fights";
 }

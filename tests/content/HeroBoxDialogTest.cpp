@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
@@ -248,12 +249,20 @@ TEST_F(HeroBoxDialogTest, TheDialogsPictureShowsTheKindAndTheButtonOfItsState) {
     std::string error;
     auto renderer = engine::SdlRenderer::CreateOffscreen(W, H, &error);
     ASSERT_NE(renderer, nullptr) << error;
-    auto pixelAt = [&](engine::SceneObject* object, float fx, float fy) {
+    const std::filesystem::path out = std::filesystem::path(IDLEHERO_BINARY_DIR) / "gallery";
+    std::filesystem::create_directories(out);
+    auto draw = [&](const std::string& name) {
         engine::DrawList list;
         engine::Canvas::ForceUpdateCanvases();
         engine::Canvas::BuildDrawList(list);
         renderer->Clear({0.f, 0.f, 0.f, 1.f});
         renderer->Draw(list);
+        if (!name.empty()) {
+            EXPECT_TRUE(renderer->SavePng((out / (name + ".png")).string()));
+        }
+    };
+    auto pixelAt = [&](engine::SceneObject* object, float fx, float fy, const std::string& name = "") {
+        draw(name);
         std::vector<unsigned char> rgba;
         int w = 0, h = 0;
         EXPECT_TRUE(renderer->ReadPixels(rgba, w, h));
@@ -265,6 +274,15 @@ TEST_F(HeroBoxDialogTest, TheDialogsPictureShowsTheKindAndTheButtonOfItsState) {
         const std::size_t i = (static_cast<std::size_t>(y) * w + x) * 4;
         return glm::ivec3(rgba[i], rgba[i + 1], rgba[i + 2]);
     };
+    // The home page with both buttons: the super box counting (dark), the common box ready (bright).
+    HoldBoxes({Counting(1, TreasureType::Super, 3725), Counting(2, TreasureType::Common, -5)});
+    const glm::ivec3 counting = pixelAt(Under(HeroTip(), "btnBg"), 0.08f, 0.5f, "Home_boxes");
+    EXPECT_GT(counting.b, counting.r) << counting.r << "," << counting.g << "," << counting.b;
+    EXPECT_LT(counting.r, 120);
+    const glm::ivec3 ready = pixelAt(Under(SoliderTip(), "btnBg"), 0.08f, 0.5f);
+    EXPECT_GT(ready.r, 200) << ready.r << "," << ready.g << "," << ready.b;
+    EXPECT_LT(ready.b, 110);
+
     struct Row {
         const char* name;
         TreasureRewardModel box;
@@ -278,7 +296,7 @@ TEST_F(HeroBoxDialogTest, TheDialogsPictureShowsTheKindAndTheButtonOfItsState) {
         HoldBoxes({row.box});
         HeroBoxDialog* dialog = OpenFrom(static_cast<TreasureType>(row.box.TreasureType) == TreasureType::Super ? HeroTip() : SoliderTip());
         ASSERT_NE(dialog, nullptr);
-        const glm::ivec3 button = pixelAt(In(*dialog, row.button), 0.06f, 0.5f);
+        const glm::ivec3 button = pixelAt(In(*dialog, row.button), 0.06f, 0.5f, std::string("HeroBoxDialog_") + (row.green ? "LOCKING" : "LOCKED"));
         if (row.green) {
             EXPECT_GT(button.g, button.r + 40) << button.r << "," << button.g << "," << button.b;
             EXPECT_GT(button.g, button.b + 40);

@@ -40,6 +40,7 @@
 #include "foundation/ostrel/StartupHook.h"
 #include "foundation/ostrel/TimeUtil.h"
 #include "foundation/util/ServerTimestampSource.h"
+#include "meta/home/EnterHomeAction.h"
 #include "meta/home/HomePage.h"
 #include "meta/home/RanhornEntry.h"
 #include "meta/home/TabPosition.h"
@@ -241,6 +242,26 @@ TEST_F(TavernDialogTest, TheDaysFreeDrawFromTheHubRecruitsOneHeroOntoTheLineUpAn
     EXPECT_EQ(Caption(*again->singleDrawButton), "Recruit");
     EXPECT_TRUE(CostShown(*again->singleDrawButton));
     EXPECT_EQ(Price(*again->singleDrawButton), "1500");
+}
+
+// A request to open the tavern (from a battle or a dialog) opens it on the next arrival at home, once.
+TEST_F(TavernDialogTest, APendingOpenTavernOpensItOnTheNextArrivalAtHomeOnce) {
+    engine::LogCapture quiet;
+    EnterHomeAction::OpenTavern();
+    SceneMag::Instance()->LoadScene(Scenes::Home);
+    Frames(1);
+    ASSERT_TRUE(TickUntilHome());
+    Frames(30);
+    engine::Ref<TavernDialog> tavern(engine::FindFirstObjectOfType<TavernDialog>());
+    ASSERT_TRUE(tavern);
+    EXPECT_FALSE(EnterHomeAction::IsOpenTavern()) << "consumed";
+    Dialog<>::CloseAllDialogs(false);
+    Frames(2);
+    SceneMag::Instance()->LoadScene(Scenes::Home);
+    Frames(1);
+    ASSERT_TRUE(TickUntilHome());
+    Frames(30);
+    EXPECT_EQ(engine::FindFirstObjectOfType<TavernDialog>(), nullptr) << "not again";
 }
 
 TEST_F(TavernDialogTest, ATenDrawAsksFirstThenTakesItsPriceOnceForTenHeroesInOneWrite) {

@@ -149,6 +149,26 @@ TEST_F(TavernCardPoolTest, EventsFollowACommittedDraw) {
     EXPECT_EQ(GameCounter::Instance().AcquireHeroesNum, 10);
 }
 
+// The quests' hero counters are part of the draw: refused with it, and on disk with its heroes.
+TEST_F(TavernCardPoolTest, TheHeroCountersCommitWithTheDraw) {
+    AccountRecord::Instance().Coins = 30000;
+    ASSERT_TRUE(AccountRecord::Instance().Update());
+    const int countedBefore = GameCounter::Instance().AcquireHeroesNum;
+    ASSERT_TRUE(db.Execute("CREATE TRIGGER refuse BEFORE UPDATE ON \"GameCounter\" BEGIN SELECT RAISE(ABORT, 'no'); END"));
+    EXPECT_EQ(TavernCardPool::CommonCardPool().ConnectDrawCard().refusal, DrawRefusal::WriteRefused);
+    EXPECT_EQ(AccountRecord::Instance().Coins, 30000);
+    EXPECT_EQ(Owned(), 0u);
+    EXPECT_EQ(Count("HeroData"), 0);
+    EXPECT_EQ(GameCounter::Instance().AcquireHeroesNum, countedBefore);
+
+    ASSERT_TRUE(db.Execute("DROP TRIGGER refuse"));
+    ASSERT_TRUE(TavernCardPool::CommonCardPool().ConnectDrawCard().Ok());
+    EXPECT_EQ(GameCounter::Instance().AcquireHeroesNum, countedBefore + 10);
+    Reopen();
+    EXPECT_EQ(GameCounter::Instance().AcquireHeroesNum, countedBefore + 10);
+    EXPECT_EQ(Count("HeroData"), 10);
+}
+
 TEST_F(TavernCardPoolTest, ADrawWithNoHeroIsRefusedBeforePaying) {
     ASSERT_TRUE(db.Execute("DELETE FROM \"Hero\" WHERE Quality IN (1, 2)"));
     DatabaseHelper::Instance().ClearStaticCaches();
