@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/guide/CommonGuideDialog.h"
 #include "battle/result/GameEndDialog.h"
 #include "battle/unit/BattleHero.h"
 #include "content/GameServices.h"
@@ -118,6 +119,9 @@ protected:
         }
         if (name == GameEndDialog::NAME) {
             return GameEndDialog::ShowDialog(true, {RewardContext(StoreItemKeys::Coins, 120, StoreType::Currency)});
+        }
+        if (name == CommonGuideDialog::NAME) {
+            return CommonGuideDialog::ShowDialog(glm::vec3(0.f), nullptr, LocalizedText::Text("guide_recruit_more"), nullptr);
         }
         if (name == CardDialog::NAME) return CardDialog::ShowDialog(std::make_shared<HeroData>(SampleHero(7)), nullptr);
         if (name == TenCardDialog::NAME) {
