@@ -9,6 +9,7 @@
 
 #include "engine/core/ProcessState.h"
 #include "meta/equipment/EnhanceMaterialItem.h"
+#include "meta/equipment/EquipmentEnhanceDialog.h"
 #include "tests/meta/equipment/EquipmentFixture.h"
 
 namespace {
@@ -216,6 +217,28 @@ TEST_F(EquipmentEnhanceManagerTest, RefusedEnhanceLeavesItemAndMaterialsAsTheyWe
         EXPECT_EQ(stored->RemainPoints, 20);
         for (const EquipmentData& kept : consumed) EXPECT_TRUE(Stored(kept.Id)) << kept.Id;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EquipmentEnhanceManagerTest, MaterialGroupsLeaveTheItemOutAndKeepTheOrderOfTheirFirstItems) {
+    const EquipmentData item = Own(1);
+    const EquipmentData a1 = Own(1), b = Own(2), a2 = Own(1), a1g1 = Own(1, 1), a3 = Own(1);
+    const std::vector<EquipmentData> unused{a1, b, item, a2, a1g1, a3};
+    const auto groups = EquipmentEnhanceDialog::GroupMaterials(unused, item.Id);
+    ASSERT_EQ(groups.size(), 3u);
+    auto ids = [](const std::vector<EquipmentData>& group) {
+        std::vector<int> out;
+        for (const EquipmentData& e : group) out.push_back(e.Id);
+        return out;
+    };
+    EXPECT_EQ(ids(groups[0]), (std::vector<int>{a1.Id, a2.Id, a3.Id})) << "3 copies of one kind and grade: one row of 3";
+    EXPECT_EQ(ids(groups[1]), (std::vector<int>{b.Id}));
+    EXPECT_EQ(ids(groups[2]), (std::vector<int>{a1g1.Id})) << "the same kind at another grade: its own row";
+    EXPECT_TRUE(EquipmentEnhanceDialog::GroupMaterials({item}, item.Id).empty());
+    EXPECT_TRUE(EquipmentEnhanceDialog::GroupMaterials({}, 0).empty());
 }
 
 }  // namespace
