@@ -32,6 +32,7 @@
 #include "content/dialogs/GuideDialogTemplates.h"
 #include "content/heroes/HeroDialogTemplates.h"
 #include "content/dialogs/HeroBoxDialogTemplate.h"
+#include "content/equipment/EquipmentDialogTemplates.h"
 #include "content/dialogs/OfflineRewardDialogTemplate.h"
 #include "content/platform/PlatformObjects.h"
 #include "content/tavern/TavernTemplates.h"
@@ -289,6 +290,7 @@ bool GameServices::Boot(const BootOptions& options, std::string* error) {
     BattleResultContent::Register();
     TavernTemplates::Register();
     HeroBoxDialogTemplate::Register();
+    EquipmentDialogTemplates::Register();
     OfflineRewardDialogTemplate::Register();
     QuestContent::Register();
     UiContent::Register();

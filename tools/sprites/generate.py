@@ -569,6 +569,36 @@ def quests_and_chapters(w):
         w.add("Themes/" + name, "Themes/%s.png" % name, c)
 
 
+def equipment(w):
+    # The equipment screens: a slot picture per equipment type (sword, breastplate, helmet, boot) on a
+    # round plate, and the enhance dialog's progress fill (amber).
+    plate = (70, 80, 100, 255)
+    metal = (205, 210, 220, 255)
+    for name in ["weapon", "armor", "helmet", "shoes"]:
+        c = Canvas(96, 96)
+        c.circle(48, 48, 47.5, DARK)
+        c.circle(48, 48, 44, plate)
+        if name == "weapon":
+            c.rect(45, 14, 51, 64, metal)
+            c.rect(34, 62, 62, 68, (200, 160, 60, 255))
+            c.rect(45, 68, 51, 82, (120, 80, 40, 255))
+        elif name == "armor":
+            c.round_rect(26, 22, 70, 78, 10, metal)
+            c.rect(44, 22, 52, 78, (150, 155, 170, 255))
+        elif name == "helmet":
+            c.circle(48, 50, 24, metal)
+            c.rect(24, 50, 72, 74, plate)
+            c.rect(30, 50, 66, 58, metal)
+        else:
+            c.round_rect(36, 18, 56, 66, 6, (140, 95, 55, 255))
+            c.round_rect(36, 58, 76, 76, 8, (140, 95, 55, 255))
+        w.add("Sprites/Equipment/slot_" + name, "Equipment/slot_%s.png" % name, c)
+    fill = Canvas(64, 24)
+    fill.round_rect(0, 0, 64, 24, 8, (245, 175, 40, 255))
+    fill.round_rect(2, 2, 62, 10, 5, (255, 220, 120, 255))
+    w.add("Sprites/Equipment/progress_fill", "Equipment/progress_fill.png", fill, border=(10, 10, 10, 10))
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     default_out = os.path.normpath(os.path.join(here, "..", "..", "res", "Sprites"))
@@ -593,6 +623,7 @@ def main():
     tavern(w)
     boxes(w)
     quests_and_chapters(w)
+    equipment(w)
     w.finish()
     print("wrote %d sprites and manifest.json to %s" % (len(w.manifest), args.out))
 
