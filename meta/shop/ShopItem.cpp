@@ -51,6 +51,7 @@ void ShopGridLayout::Start() {
     for (const ShopItemData& data : list) {
         ShopItem* item = itemPrefab.Instantiate(GetSceneObject());
         if (item == nullptr) break;
+        item->GetSceneObject()->SetName("Pack" + std::to_string(data.index));
         item->SetContent(data);
         items.emplace_back(item);
     }
