@@ -5,7 +5,6 @@
 #include "data/DatabaseHelper.h"
 #include "data/records/AccountRecord.h"
 #include "data/records/BagStore.h"
-#include "data/io/EnumNames.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -13,18 +12,6 @@
 #include "engine/ui/Text.h"
 #include "ui/dialog/DialogUtil.h"
 #include "ui/lang/LocalizedText.h"
-
-namespace {
-
-template <class E>
-std::string NameOf(E value) {
-    for (const auto& [name, v] : EnumNames<E>::VALUES) {
-        if (v == value) return std::string(name);
-    }
-    return std::to_string(static_cast<int>(value));
-}
-
-}  // namespace
 
 // [SECTION] Rows
 
@@ -43,7 +30,14 @@ void BagEquipmentItem::OnClickEvent() {
 
 // [SECTION] Tabs
 
-std::string BagTabButton::TabKey(StoreType type) { return "bag_tab_" + NameOf(type); }
+std::string BagTabButton::TabKey(StoreType type) {
+    switch (type) {
+        case StoreType::Misc: return "bag_tab_Misc";
+        case StoreType::Equipment: return "bag_tab_Equipment";
+        case StoreType::All: return "bag_tab_All";
+        default: return {};
+    }
+}
 
 void BagTabButton::Setup(StoreType type, std::function<void()> onClickCallback) {
     storeType = type;
@@ -197,7 +191,7 @@ void MiscDetailDialog::Show() {
     if (!dialogContext) return;
     const StoreItem& item = dialogContext->storeItem;
     if (engine::Text* text = titleTxt.Get()) text->SetText(item.Name);
-    if (engine::Text* text = subTitleTxt.Get()) text->SetText(LocalizedText::Text("bag_misc_" + NameOf(item.MiscType)));
+    if (engine::Text* text = subTitleTxt.Get()) text->SetText(LocalizedText::Text(item.MiscType == MiscType::Exp ? "bag_misc_Exp" : "bag_misc_Consumable"));
     if (engine::Text* text = quantityTxt.Get()) text->SetText(std::to_string(dialogContext->storeItemData.Count));
     if (engine::Image* image = miscIcon.Get()) image->SetSprite(IconOf(item.Name));
 }

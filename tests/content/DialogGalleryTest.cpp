@@ -12,6 +12,7 @@
 #include "battle/result/GameEndDialog.h"
 #include "battle/unit/BattleHero.h"
 #include "content/GameServices.h"
+#include "meta/bag/BagDialog.h"
 #include "content/dialogs/DialogTemplates.h"
 #include "data/DatabaseHelper.h"
 #include "data/db/DataService.h"
@@ -125,6 +126,14 @@ protected:
             for (int i = 1; i <= 10; ++i) context->summonResults.push_back(*SampleHero(i).Hero);
             context->price = 27000;
             return TenCardDialog::ShowDialog(context);
+        }
+        if (name == MiscDetailDialog::NAME) {
+            StoreItem scroll;
+            scroll.Id = 6;
+            scroll.Name = "Hero Scroll";
+            scroll.MiscType = MiscType::Consumable;
+            scroll.StoreType = StoreType::Misc;
+            return MiscDetailDialog::ShowDialog(scroll, StoreItemData(6, 12));
         }
         return DialogUtil::ShowDialog(name);
     }
