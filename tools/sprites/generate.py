@@ -215,8 +215,8 @@ def skills(w, count):
 
 
 def qualities(w):
+    # The card parts by quality carry no words: the cards write the level or the name over them.
     for q, color in enumerate(QUALITY_COLORS):
-        label = QUALITY_NAMES[q]
         frame = Canvas(128, 160)
         frame.round_rect(0, 0, 128, 160, 12, color)
         frame.round_rect(8, 8, 120, 152, 8, (0, 0, 0, 0))
@@ -224,17 +224,14 @@ def qualities(w):
         for y in range(8, 152):
             for x in range(8, 120):
                 frame.px[y][x] = (0, 0, 0, 0)
-        frame.text(label, 64, 152 - 2, 1, WHITE)
         w.add("Sprites/Quality/CardFrameBg_%d" % q, "Quality/CardFrameBg_%d.png" % q, frame, border=(16, 16, 16, 16))
 
         card = Canvas(128, 160)
         card.round_rect(0, 0, 128, 160, 12, tuple(int(v * 0.6) for v in color[:3]) + (255,))
-        card.text(label, 64, 80, label_scale(label, 128, 160, 3), (255, 255, 255, 120))
         w.add("Sprites/Quality/CardBg_%d" % q, "Quality/CardBg_%d.png" % q, card, border=(16, 16, 16, 16))
 
         plate = Canvas(160, 40)
         plate.round_rect(0, 0, 160, 40, 10, color)
-        plate.text(label, 80, 20, 2, WHITE)
         w.add("Sprites/Quality/NameBg_%d" % q, "Quality/NameBg_%d.png" % q, plate, border=(12, 12, 12, 12))
 
         flag = Canvas(48, 64)
@@ -243,7 +240,7 @@ def qualities(w):
             for x in range(48):
                 if abs(x - 23.5) > (y - 48) * 1.5:
                     flag.put(x, y, color)
-        flag.text(label[0], 24, 24, 4, WHITE)
+        flag.text(QUALITY_NAMES[q][0], 24, 24, 4, WHITE)
         w.add("Sprites/Quality/QualityFlag_%d" % q, "Quality/QualityFlag_%d.png" % q, flag)
     for q in range(4):
         color = QUALITY_COLORS[q + 1]

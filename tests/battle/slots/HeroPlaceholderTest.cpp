@@ -1,40 +1,16 @@
-// Board slots in the formation phase: merging two equal heroes, a merge whose level-up is refused, the
+// Board slots in the formation phase: merging two equal heroes, a merge refused at the level cap, the
 // merge highlight while dragging, and the refresh on UPDATE_HERO_DATA.
 
 #include "data/DatabaseHelper.h"
+#include "data/records/AccountRecordIterator.h"
 #include "engine/core/SceneObject.h"
-#include "battle/services/BattleSeams.h"
-#include "engine/core/Services.h"
 #include "foundation/events/AppEvent.h"
 #include "tests/battle/manager/BattleTestScene.h"
 
 namespace {
 
-// The meta layer's level-up as the board sees it: each call recorded; it raises the level by one,
-// or refuses when told to.
-class RecordingHeroUpgrade : public IHeroUpgrade {
-public:
-    bool UpgradeHero(HeroData& heroData, const std::string& additional) override {
-        calls.push_back(std::to_string(heroData.Id) + " " + additional);
-        if (refuse) return false;
-        ++heroData.Lv;
-        return DatabaseHelper::Instance().UpdateItem(heroData);
-    }
-    std::vector<std::string> calls;
-    bool refuse = false;
-};
-
 class HeroPlaceholderTest : public BattleTestScene {
 protected:
-    void SetUp() override {
-        BattleTestScene::SetUp();
-        engine::Services::InstallBorrowed<IHeroUpgrade>(&upgrade);
-    }
-    void TearDown() override {
-        engine::Services::Uninstall<IHeroUpgrade>();
-        BattleTestScene::TearDown();
-    }
-    RecordingHeroUpgrade upgrade;
     HeroPlaceholder* Slot(int i) { return BattleManager::CachedInstance()->Slot(BattleHeroCamp::Self, i); }
     bool HasRecord(int recordId) {
         return AccountRecord::Instance().GetHeroStore().GetHeroDataByRecordID(recordId) != nullptr;
@@ -50,6 +26,10 @@ TEST_F(HeroPlaceholderTest, MergingTwoEqualSoldierHeroesConsumesTheDraggedOneAnd
     ASSERT_NE(manager, nullptr);
     ASSERT_EQ(Slot(0)->heroBaseList.size(), 7u);
     ASSERT_EQ(Slot(1)->heroBaseList.size(), 7u);
+    const int coinsBefore = AccountRecord::Instance().Coins;
+    const std::optional<UpgradeHeroCost> cost = DatabaseHelper::Instance().GetUpgradeCost(4);
+    ASSERT_TRUE(cost);
+
     Slot(0)->BeginDrag();  // the drag copy exists, the container is hidden
     ASSERT_TRUE(Slot(1)->CanMerged(Slot(0)));
     Slot(1)->MergeHero(*Slot(0));
@@ -57,8 +37,7 @@ TEST_F(HeroPlaceholderTest, MergingTwoEqualSoldierHeroesConsumesTheDraggedOneAnd
     engine::Engine::Tick(STEP);  // destroyed units are freed at the end of the frame
 
     EXPECT_EQ(target->Lv, 4);
-    EXPECT_EQ(upgrade.calls, std::vector<std::string>{std::to_string(target->Id) + " game_drag_merge"})
-        << "the one level-up rule is asked once, for the target";
+    EXPECT_EQ(AccountRecord::Instance().Coins, coinsBefore - cost->Coins);
     EXPECT_FALSE(HasRecord(dragged->Id));
     EXPECT_TRUE(HasRecord(target->Id));
     HeroStore& store = AccountRecord::Instance().GetHeroStore();
@@ -76,11 +55,12 @@ TEST_F(HeroPlaceholderTest, MergingTwoEqualSoldierHeroesConsumesTheDraggedOneAnd
     for (HeroBase* unit : Live(manager->heroes)) EXPECT_EQ(unit->heroData.get(), target.get());
 }
 
-TEST_F(HeroPlaceholderTest, AMergeTheLevelUpRefusesChangesNothingAndShowsTheDraggedUnitsAgain) {
-    std::shared_ptr<HeroData> dragged = Own(34, 80, 0);
-    std::shared_ptr<HeroData> target = Own(34, 80, 1);
-    const int cap = 80;
-    upgrade.refuse = true;  // as at the level cap, or short of coins
+TEST_F(HeroPlaceholderTest, AMergeAtTheLevelCapChangesNothingAndShowsTheDraggedUnitsAgain) {
+    std::shared_ptr<HeroData> dragged = Own(34, 1, 0);
+    std::shared_ptr<HeroData> target = Own(34, 1, 1);
+    const int cap = AccountRecordIterator::LevelCap(static_cast<int>(target->Quality));
+    dragged->Lv = cap;
+    target->Lv = cap;
     BattleManager* manager = Load();
     ASSERT_NE(manager, nullptr);
     const int coinsBefore = AccountRecord::Instance().Coins;
@@ -91,7 +71,6 @@ TEST_F(HeroPlaceholderTest, AMergeTheLevelUpRefusesChangesNothingAndShowsTheDrag
     engine::Engine::Tick(STEP);
 
     EXPECT_EQ(target->Lv, cap);
-    EXPECT_EQ(upgrade.calls.size(), 1u);
     EXPECT_EQ(AccountRecord::Instance().Coins, coinsBefore);
     EXPECT_TRUE(HasRecord(dragged->Id));
     EXPECT_TRUE(Slot(0)->heroContainer->GetSceneObject()->ActiveSelf());
