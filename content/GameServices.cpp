@@ -1,6 +1,8 @@
 #include "content/GameServices.h"
 
 #include "content/quest/QuestContent.h"
+#include "content/shop/ShopContent.h"
+#include "content/bag/BagContent.h"
 
 #include <filesystem>
 #include <chrono>
@@ -294,6 +296,8 @@ bool GameServices::Boot(const BootOptions& options, std::string* error) {
     OfflineRewardDialogTemplate::Register();
     QuestContent::Register();
     UiContent::Register();
+    ShopContent::Register();
+    BagContent::Register();
 
     InstallEngineSeams();
     InstallFoundationSeams();

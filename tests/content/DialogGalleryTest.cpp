@@ -14,6 +14,7 @@
 #include "battle/result/GameEndDialog.h"
 #include "battle/unit/BattleHero.h"
 #include "content/GameServices.h"
+#include "meta/bag/BagDialog.h"
 #include "content/dialogs/DialogTemplates.h"
 #include "data/DatabaseHelper.h"
 #include "data/db/DataService.h"
@@ -139,6 +140,14 @@ protected:
         if (name == SelectEquipmentDialog::NAME) {
             const EquipmentData worn = GearSample();
             return SelectEquipmentDialog::ShowDialog(OwnedHero(), EquipmentType::Weapon, worn, {}, {});
+        }
+        if (name == MiscDetailDialog::NAME) {
+            StoreItem scroll;
+            scroll.Id = 6;
+            scroll.Name = "Hero Scroll";
+            scroll.MiscType = MiscType::Consumable;
+            scroll.StoreType = StoreType::Misc;
+            return MiscDetailDialog::ShowDialog(scroll, StoreItemData(6, 12));
         }
         return DialogUtil::ShowDialog(name);
     }
