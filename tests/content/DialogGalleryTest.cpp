@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "battle/guide/CommonGuideDialog.h"
 #include "battle/result/GameEndDialog.h"
 #include "battle/unit/BattleHero.h"
 #include "content/GameServices.h"
+#include "meta/bag/BagDialog.h"
 #include "content/dialogs/DialogTemplates.h"
 #include "data/DatabaseHelper.h"
 #include "data/db/DataService.h"
@@ -123,6 +125,9 @@ protected:
         if (name == GameEndDialog::NAME) {
             return GameEndDialog::ShowDialog(true, {RewardContext(StoreItemKeys::Coins, 120, StoreType::Currency)});
         }
+        if (name == CommonGuideDialog::NAME) {
+            return CommonGuideDialog::ShowDialog(glm::vec3(0.f), nullptr, LocalizedText::Text("guide_recruit_more"), nullptr);
+        }
         if (name == CardDialog::NAME) return CardDialog::ShowDialog(std::make_shared<HeroData>(SampleHero(7)), nullptr);
         if (name == TenCardDialog::NAME) {
             auto context = std::make_shared<TenCardDialogContext>();
@@ -135,6 +140,14 @@ protected:
         if (name == SelectEquipmentDialog::NAME) {
             const EquipmentData worn = GearSample();
             return SelectEquipmentDialog::ShowDialog(OwnedHero(), EquipmentType::Weapon, worn, {}, {});
+        }
+        if (name == MiscDetailDialog::NAME) {
+            StoreItem scroll;
+            scroll.Id = 6;
+            scroll.Name = "Hero Scroll";
+            scroll.MiscType = MiscType::Consumable;
+            scroll.StoreType = StoreType::Misc;
+            return MiscDetailDialog::ShowDialog(scroll, StoreItemData(6, 12));
         }
         return DialogUtil::ShowDialog(name);
     }

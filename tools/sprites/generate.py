@@ -599,6 +599,28 @@ def equipment(w):
     w.add("Sprites/Equipment/progress_fill", "Equipment/progress_fill.png", fill, border=(10, 10, 10, 10))
 
 
+def shop_packs(w):
+    # The shop's pack pictures, by the pack's index: coin packs as growing piles of coins, gem packs as
+    # growing heaps of gems on a glow.
+    spots = [(80, 92), (52, 104), (108, 104), (80, 64), (36, 76), (124, 76), (58, 40), (102, 40), (80, 120)]
+    for index, coins in enumerate([1, 4, 9]):
+        c = Canvas(160, 160)
+        c.circle(80, 84, 70, (255, 230, 140, 70))
+        for x, y in spots[:coins]:
+            c.circle(x, y, 25.5, DARK)
+            c.circle(x, y, 22.5, (245, 200, 50, 255))
+            c.circle(x - 6, y - 6, 7, (255, 240, 170, 255))
+        w.add("Sprites/Shop/coin_pack_%d" % index, "Shop/coin_pack_%d.png" % index, c)
+    for index, gems in enumerate([1, 2, 3, 5, 7, 9]):
+        c = Canvas(160, 160)
+        c.circle(80, 84, 70, (150, 220, 255, 60 + 15 * index))
+        for x, y in spots[:gems]:
+            c.diamond(x, y, 26, DARK)
+            c.diamond(x, y, 22, (80, 200, 240, 255))
+            c.diamond(x - 5, y - 7, 7, (220, 250, 255, 255))
+        w.add("Sprites/Shop/gem_pack_%d" % index, "Shop/gem_pack_%d.png" % index, c)
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     default_out = os.path.normpath(os.path.join(here, "..", "..", "res", "Sprites"))
@@ -624,6 +646,7 @@ def main():
     boxes(w)
     quests_and_chapters(w)
     equipment(w)
+    shop_packs(w)
     w.finish()
     print("wrote %d sprites and manifest.json to %s" % (len(w.manifest), args.out))
 
