@@ -1,6 +1,8 @@
 #include "content/GameServices.h"
 
 #include "content/quest/QuestContent.h"
+#include "content/shop/ShopContent.h"
+#include "content/bag/BagContent.h"
 
 #include <filesystem>
 #include <chrono>
@@ -32,6 +34,7 @@
 #include "content/dialogs/GuideDialogTemplates.h"
 #include "content/heroes/HeroDialogTemplates.h"
 #include "content/dialogs/HeroBoxDialogTemplate.h"
+#include "content/equipment/EquipmentDialogTemplates.h"
 #include "content/dialogs/OfflineRewardDialogTemplate.h"
 #include "content/platform/PlatformObjects.h"
 #include "content/tavern/TavernTemplates.h"
@@ -288,9 +291,12 @@ bool GameServices::Boot(const BootOptions& options, std::string* error) {
     BattleResultContent::Register();
     TavernTemplates::Register();
     HeroBoxDialogTemplate::Register();
+    EquipmentDialogTemplates::Register();
     OfflineRewardDialogTemplate::Register();
     QuestContent::Register();
     UiContent::Register();
+    ShopContent::Register();
+    BagContent::Register();
 
     InstallEngineSeams();
     InstallFoundationSeams();

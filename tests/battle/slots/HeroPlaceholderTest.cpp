@@ -4,14 +4,28 @@
 #include "data/DatabaseHelper.h"
 #include "data/records/AccountRecordIterator.h"
 #include "engine/core/SceneObject.h"
+#include "battle/services/PlaceholderStatusBar.h"
 #include "foundation/events/AppEvent.h"
 #include "tests/battle/manager/BattleTestScene.h"
 
 namespace {
 
+// The slot's level label, recording the level it is given each time (0 for an empty slot).
+class RecordingLabel : public PlaceholderStatusBar {
+public:
+    void Setup(const HeroData* heroData) override { levels.push_back(heroData != nullptr ? heroData->Lv : 0); }
+    std::vector<int> levels;
+};
+
 class HeroPlaceholderTest : public BattleTestScene {
 protected:
     HeroPlaceholder* Slot(int i) { return BattleManager::CachedInstance()->Slot(BattleHeroCamp::Self, i); }
+    RecordingLabel* GiveLabel(HeroPlaceholder* slot) {
+        engine::SceneObject* object = engine::SceneObject::Create("LevelLabel", slot->GetSceneObject());
+        auto* label = object->AddComponent<RecordingLabel>();
+        slot->placeholderStatusBar = engine::Ref<PlaceholderStatusBar>(label);
+        return label;
+    }
     bool HasRecord(int recordId) {
         return AccountRecord::Instance().GetHeroStore().GetHeroDataByRecordID(recordId) != nullptr;
     }
@@ -121,4 +135,37 @@ TEST_F(HeroPlaceholderTest, AHeroChangeRefreshesTheFirstUnitOfEverySlotWithThatH
     EXPECT_NE(Slot(1)->heroBase()->battleHero.get(), before[1]);
     EXPECT_EQ(Slot(2)->heroBase()->battleHero.get(), before[2]);
     EXPECT_GT(Slot(0)->heroBase()->MaxHP(), hpBefore);
+}
+
+// The level label is given the slot's hero whenever it changes (a swap, an emptied slot, a changed
+// record) and is hidden for good at the battle start.
+TEST_F(HeroPlaceholderTest, TheLevelLabelFollowsTheSlotsHeroUntilTheBattleStarts) {
+    Own(34, 7, 0);
+    std::shared_ptr<HeroData> other = Own(23, 3, 1);
+    ASSERT_NE(Load(), nullptr);
+    RecordingLabel* first = GiveLabel(Slot(0));
+    RecordingLabel* second = GiveLabel(Slot(1));
+    std::vector<HeroBase*> firstUnits, secondUnits;
+    for (const auto& ref : Slot(0)->heroBaseList) firstUnits.push_back(ref.Get());
+    for (const auto& ref : Slot(1)->heroBaseList) secondUnits.push_back(ref.Get());
+
+    Slot(0)->SetHeroBaseList(secondUnits);  // a swap
+    Slot(1)->SetHeroBaseList(firstUnits);
+    EXPECT_EQ(first->levels, std::vector<int>{3});
+    EXPECT_EQ(second->levels, std::vector<int>{7});
+
+    other->Lv = 4;  // the record changed elsewhere
+    AppEvent evt = AppEvent::Create(AppEventType::UPDATE_HERO_DATA, other.get());
+    Reg::EventDispatcher.DispatchEvent(&evt);
+    EXPECT_EQ(first->levels, (std::vector<int>{3, 4}));
+
+    Slot(1)->RemoveHeroesFromBattleHeroList();
+    Slot(1)->RemoveBattleHeroEntity();
+    EXPECT_EQ(second->levels, (std::vector<int>{7, 0})) << "an emptied slot hides its label";
+
+    first->GetSceneObject()->SetActive(true);
+    Slot(0)->StartBattle();
+    EXPECT_FALSE(first->GetSceneObject()->ActiveSelf());
+    Slot(0)->SetHeroBaseList(secondUnits);
+    EXPECT_EQ(first->levels, (std::vector<int>{3, 4})) << "no label after the start";
 }
