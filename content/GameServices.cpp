@@ -86,7 +86,6 @@ constexpr Services::Kind kStandIn = Services::Kind::StandIn;
 // [SECTION] Stand-ins
 // Seams whose real implementation is not built yet, by seam name. Keep sorted.
 const std::vector<std::string> kStandIns = {
-    "battle.BoardGuides",           // the board's first-time guides: no merge guide yet
     "battle.FormationHud",          // the battle HUD: only its hero selection list reloads
     "battle.Hud",                   // the battle HUD: no damage numbers
     "battle.Recruit",               // the tavern from the battle screen: no draw, nothing opens
@@ -240,7 +239,7 @@ void InstallBattleSeams() {
     Services::Install<IFormationHud>(std::make_unique<FormationHudList>(), kStandIn);
     Services::Install<IAscensionScreen>(std::make_unique<MergeCardAscensionScreen>());
     InstallDefaultStandIn<IBattleRecruit>();
-    Services::Install<IBoardGuides>(std::make_unique<BoardGuides>(), kStandIn);
+    Services::Install<IBoardGuides>(std::make_unique<BoardGuides>());
     Services::Install<IDialogQuery>(std::make_unique<DialogStackQuery>());
     Services::Install<IAimingQuery>(std::make_unique<AimingModeQuery>());
     Services::Install<IGroupSkillCaster>(std::make_unique<GroupSkillCaster>());

@@ -86,7 +86,8 @@ CommonGuideDialog* CommonGuideDialog::ShowDialog(glm::vec3 worldPosition, std::f
     engine::Camera* ui = GameCamera::uiCam.Get();
     if (main != nullptr && ui != nullptr) {
         const glm::vec3 viewport = main->WorldToViewportPoint(worldPosition);
-        glm::vec3 onUi = ui->ViewportToWorldPoint(viewport);
+        dialog->worldTarget_ = ui->ViewportToWorldPoint(viewport);
+        glm::vec3 onUi = *dialog->worldTarget_;
         onUi.z = tempTrs.Position().z;
         tempTrs.SetPosition(onUi);
     }
@@ -136,6 +137,13 @@ void CommonGuideDialog::Show() {
 }
 
 void CommonGuideDialog::Init() {
+    // A world-position target is placed again now that the dialog's canvas has its camera and scale.
+    if (AnimatedButton* temp = tempContent.Get(); temp != nullptr && worldTarget_) {
+        engine::Transform& tempTrs = temp->GetSceneObject()->GetTransform();
+        glm::vec3 onUi = *worldTarget_;
+        onUi.z = tempTrs.Position().z;
+        tempTrs.SetPosition(onUi);
+    }
     if (engine::Animator* anim = handAnim.Get()) anim->SetUpdateMode(engine::AnimatorUpdateMode::UnscaledTime);
     engine::SceneObject* root = GetSceneObject();
     engine::Canvas* canvas = root->GetComponent<engine::Canvas>();

@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <glm/vec3.hpp>
@@ -120,4 +121,5 @@ private:
     bool pausePending_ = false;
     bool paused_ = false;
     float scaleBefore_ = 1.f;
+    std::optional<glm::vec3> worldTarget_;  // the world-position variant's point on the interface
 };

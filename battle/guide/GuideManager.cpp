@@ -5,6 +5,9 @@
 #include "battle/unit/BattleHero.h"
 #include "battle/unit/BattleProgress.h"
 #include "battle/guide/CommonGuideDialog.h"
+#include "battle/guide/DragGuideDialog.h"
+#include "battle/manager/BattleManager.h"
+#include "battle/slots/HeroPlaceholder.h"
 #include "battle/guide/GuideKeys.h"
 #include "data/records/AccountRecord.h"
 #include "data/records/HeroStore.h"
@@ -73,6 +76,25 @@ void GuideManager::TryGuideRecruit(AnimatedButton& recruitButton) {
         CPlayerPrefs::Save();
     };
     CommonGuideDialog::ShowDialog(std::move(context));
+}
+
+void GuideManager::MergeGuide() {
+    if (!CPlayerPrefs::GetBool(GuideKeys::FirstMerge, true)) return;
+    if (Dialog<>::CheckDialogShowing(DragGuideDialog::NAME)) return;
+    BattleManager* manager = BattleManager::CachedInstance();
+    if (manager == nullptr) manager = engine::FindFirstObjectOfType<BattleManager>();
+    if (manager == nullptr) return;
+    HeroPlaceholder* from = manager->Slot(BattleHeroCamp::Self, 0);
+    HeroPlaceholder* to = manager->Slot(BattleHeroCamp::Self, 1);
+    if (from == nullptr || to == nullptr) return;
+    auto context = std::make_shared<DragGuideDialogContext>();
+    context->from = DragGuideDialog::WorldToInterface(from->GetSceneObject()->GetTransform().Position());
+    context->to = DragGuideDialog::WorldToInterface(to->GetSceneObject()->GetTransform().Position());
+    context->OnCloseAction = [] {
+        CPlayerPrefs::SetBool(GuideKeys::FirstMerge, false);
+        CPlayerPrefs::Save();
+    };
+    DragGuideDialog::ShowDialog(std::move(context));
 }
 
 bool GuideManager::IsGuideForChangingHero() {

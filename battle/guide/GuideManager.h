@@ -38,6 +38,9 @@ public:
     // Once: a hand on the recruit button with "Click to get more heroes". The guide counts as done once
     // the button's own action has run after the guided press.
     static void TryGuideRecruit(AnimatedButton& recruitButton);
+    // Once: the dragging hand from the player's board slot 0 to slot 1. Marked done (saved) when the
+    // player presses the guide; a guide closed another way starts over.
+    static void MergeGuide();
     // True once: the collection holds exactly six heroes, the fight list exactly five, and the guide was
     // not given yet (it is then marked given, saved).
     static bool IsGuideForChangingHero();

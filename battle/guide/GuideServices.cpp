@@ -10,6 +10,8 @@ bool GuideRecruitTable::NextGuideHero(int& heroId) { return GuideManager::PeekGu
 
 bool GuideRecruitTable::MarkGuideHeroGiven() { return GuideManager::AdvanceGuideRecruit(); }
 
+void BoardGuides::MergeGuide() { GuideManager::MergeGuide(); }
+
 bool BoardGuides::IsGuideForChangingHero() { return GuideManager::IsGuideForChangingHero(); }
 
 void BoardGuides::TryGuideRecruit() {

@@ -14,7 +14,7 @@ public:
 
 class BoardGuides final : public IBoardGuides {
 public:
-    void MergeGuide() override {}  // the drag guide between the first two slots is not built yet
+    void MergeGuide() override;
     bool IsGuideForChangingHero() override;
     // The hand on the recruit entry's button of the scene shown now, once.
     void TryGuideRecruit() override;

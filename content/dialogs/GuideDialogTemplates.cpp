@@ -1,6 +1,8 @@
 #include "content/dialogs/GuideDialogTemplates.h"
 
 #include "battle/guide/CommonGuideDialog.h"
+#include "battle/guide/DragGuideDialog.h"
+#include "battle/guide/GuideHand.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/ui/Text.h"
@@ -25,6 +27,24 @@ void BuildCommon(engine::SceneObject& root) {
         .Active(false).Out(dialog->hand);
 }
 
+void BuildDrag(engine::SceneObject& root) {
+    auto* dialog = root.AddComponent<DragGuideDialog>();
+    UiBuilder ui = UiBuilder::CanvasRoot(root, DragGuideDialog::guideSortOrder);
+    ui.Child("background").Stretch().Dim(0.f).Out(dialog->background);
+    // The dragged target: drawn above the guide, it closes the guide when pressed.
+    UiBuilder temp = ui.Child("tempContent").Size(160, 160).Image({}, glm::vec4(1.f, 1.f, 1.f, 0.f));
+    temp.Object().AddComponent<AnimatedButton>();
+    temp.Active(false).Out(dialog->tempContent);
+    ui.Child("textGuide").Size(760, 140).Sliced(UiBuilder::PANEL).Active(false).Out(dialog->textGuide)
+        .Children([](UiBuilder& box) { box.Child("text").Stretch(20).Text({}, 34); });
+    UiBuilder hand = ui.Child("hand").Size(HAND_SIZE, HAND_SIZE).Pivot({0.2f, 0.9f}).Image(GuideDialogTemplates::HAND_SPRITE);
+    dialog->guideHand = hand.Object().AddComponent<GuideHand>();
+    hand.Active(false).Out(dialog->hand);
+}
+
 }  // namespace
 
-void GuideDialogTemplates::Register() { engine::TemplateRegistry::Register(COMMON_PATH, BuildCommon); }
+void GuideDialogTemplates::Register() {
+    engine::TemplateRegistry::Register(COMMON_PATH, BuildCommon);
+    engine::TemplateRegistry::Register(DRAG_PATH, BuildDrag);
+}

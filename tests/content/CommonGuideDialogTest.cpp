@@ -10,7 +10,11 @@
 #include <optional>
 
 #include "battle/guide/GuideKeys.h"
+#include "battle/guide/DragGuideDialog.h"
 #include "battle/guide/GuideManager.h"
+#include "battle/manager/BattleManager.h"
+#include "battle/slots/HeroPlaceholder.h"
+#include "tests/content/BattleSceneOnScreen.h"
 #include "content/GameServices.h"
 #include "content/LaunchScene.h"
 #include "data/settings/CPlayerPrefs.h"
@@ -233,6 +237,95 @@ TEST_F(CommonGuideDialogTest, TheRecruitGuideIsMarkedDoneOnlyAfterTheButtonsActi
     GuideManager::TryGuideRecruit(*button);
     Frames(1);
     EXPECT_EQ(Shown(), nullptr);
+}
+
+TEST_F(CommonGuideDialogTest, TheDragGuideLoopsPressDragReleaseOnRealTimeAndClosesWhenItsTargetIsPressed) {
+    const glm::vec3 from = button->GetSceneObject()->GetTransform().Position();
+    const glm::vec3 to = from + glm::vec3(0.f, 400.f, 0.f);
+    int downs = 0;
+    int ups = 0;
+    auto context = std::make_shared<DragGuideDialogContext>();
+    context->from = from;
+    context->to = to;
+    context->onHandClickDown = [&] { ++downs; };
+    context->onHandClickUp = [&] { ++ups; };
+    context->OnCloseAction = [this] { ++closeCalls; };
+    DragGuideDialog* dialog = DragGuideDialog::ShowDialog(context);
+    ASSERT_NE(dialog, nullptr);
+    engine::Transform& target = dialog->tempContent->GetSceneObject()->GetTransform();
+    const auto near = [&target](glm::vec3 point) {
+        const glm::vec3 at = target.Position();
+        return std::abs(at.x - point.x) < 1.f && std::abs(at.y - point.y) < 1.f;
+    };
+    engine::Time::SetTimeScale(0.f);  // a paused game does not stop the hand
+    Frames(12);                       // 0.2 s
+    EXPECT_EQ(downs, 0);
+    EXPECT_TRUE(near(from));
+    Frames(12);  // 0.4 s: pressed, waiting
+    EXPECT_EQ(downs, 1);
+    EXPECT_TRUE(near(from));
+    Frames(48);  // 1.2 s: on its way
+    EXPECT_FALSE(near(from));
+    EXPECT_FALSE(near(to));
+    Frames(48);  // 2.0 s: arrived, not released yet
+    EXPECT_TRUE(near(to));
+    EXPECT_EQ(ups, 0);
+    Frames(102);  // 3.7 s: released, waiting
+    EXPECT_EQ(ups, 1);
+    EXPECT_TRUE(near(to));
+    Frames(30);  // 4.2 s: back at the start
+    EXPECT_TRUE(near(from));
+    Frames(60);  // the loop starts over
+    EXPECT_EQ(downs, 2);
+    engine::Time::SetTimeScale(1.f);
+
+    EXPECT_TRUE(Dialog<>::TryCloseDialog());  // the back key does nothing to it
+    Frames(1);
+    ASSERT_NE(engine::FindFirstObjectOfType<DragGuideDialog>(), nullptr);
+    Tap(*dialog->tempContent->GetSceneObject());
+    Frames(30);
+    EXPECT_EQ(engine::FindFirstObjectOfType<DragGuideDialog>(), nullptr);
+    EXPECT_EQ(closeCalls, 1);
+}
+
+TEST_F(CommonGuideDialogTest, TheMergeGuideDragsFromSlotZeroToOneOnceAndOnlyAPressMarksItDone) {
+    GuideManager::MergeGuide();  // the home scene has no board
+    Frames(1);
+    EXPECT_EQ(engine::FindFirstObjectOfType<DragGuideDialog>(), nullptr);
+
+    ASSERT_NE(ShowBattleScene(), nullptr);
+    Frames(30);
+    if (engine::FindFirstObjectOfType<engine::EventSystem>(true) == nullptr) {
+        engine::SceneObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    }
+    BattleManager* manager = engine::FindFirstObjectOfType<BattleManager>();
+    ASSERT_NE(manager, nullptr);
+    HeroPlaceholder* slot0 = manager->Slot(BattleHeroCamp::Self, 0);
+    ASSERT_NE(slot0, nullptr);
+
+    GuideManager::MergeGuide();
+    Frames(1);
+    DragGuideDialog* dialog = engine::FindFirstObjectOfType<DragGuideDialog>();
+    ASSERT_NE(dialog, nullptr);
+    const glm::vec3 expected = DragGuideDialog::WorldToInterface(slot0->GetSceneObject()->GetTransform().Position());
+    EXPECT_NEAR(dialog->tempContent->GetSceneObject()->GetTransform().Position().x, expected.x, 1.f);
+    EXPECT_NEAR(dialog->tempContent->GetSceneObject()->GetTransform().Position().y, expected.y, 1.f);
+    Dialog<>::CloseAllDialogs(false);  // cut short: shown again next time
+    Frames(2);
+    EXPECT_TRUE(CPlayerPrefs::GetBool(GuideKeys::FirstMerge, true));
+
+    GuideManager::MergeGuide();
+    Frames(1);
+    dialog = engine::FindFirstObjectOfType<DragGuideDialog>();
+    ASSERT_NE(dialog, nullptr);
+    Tap(*dialog->tempContent->GetSceneObject());
+    Frames(30);
+    EXPECT_EQ(engine::FindFirstObjectOfType<DragGuideDialog>(), nullptr);
+    CPlayerPrefs::Open();
+    EXPECT_FALSE(CPlayerPrefs::GetBool(GuideKeys::FirstMerge, true));
+    GuideManager::MergeGuide();
+    Frames(1);
+    EXPECT_EQ(engine::FindFirstObjectOfType<DragGuideDialog>(), nullptr);
 }
 
 }  // namespace

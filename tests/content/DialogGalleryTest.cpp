@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "battle/guide/CommonGuideDialog.h"
+#include "battle/guide/DragGuideDialog.h"
 #include "battle/result/GameEndDialog.h"
 #include "battle/unit/BattleHero.h"
 #include "content/GameServices.h"
@@ -127,6 +128,10 @@ protected:
         }
         if (name == CommonGuideDialog::NAME) {
             return CommonGuideDialog::ShowDialog(glm::vec3(0.f), nullptr, LocalizedText::Text("guide_recruit_more"), nullptr);
+        }
+        if (name == DragGuideDialog::NAME) {
+            return DragGuideDialog::ShowDragGuide(glm::vec3(-200.f, 0.f, 0.f), glm::vec3(200.f, 0.f, 0.f), nullptr, nullptr,
+                                                  nullptr, LocalizedText::Text("guide_recruit_more"));
         }
         if (name == CardDialog::NAME) return CardDialog::ShowDialog(std::make_shared<HeroData>(SampleHero(7)), nullptr);
         if (name == TenCardDialog::NAME) {

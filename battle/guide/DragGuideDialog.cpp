@@ -1,0 +1,170 @@
+#include "battle/guide/DragGuideDialog.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "battle/camera/GameCamera.h"
+#include "battle/guide/GuideHand.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "foundation/timer/Timer.h"
+#include "ui/buttons/AnimatedButton.h"
+#include "ui/dialog/DialogUtil.h"
+
+glm::vec3 DragGuideDialog::WorldToInterface(glm::vec3 world) {
+    engine::Camera* main = GameCamera::main.Get();
+    engine::Camera* ui = GameCamera::uiCam.Get();
+    if (main == nullptr || ui == nullptr) return world;
+    return ui->ViewportToWorldPoint(main->WorldToViewportPoint(world));
+}
+
+DragGuideDialog* DragGuideDialog::ShowDragGuide(glm::vec3 from, glm::vec3 to, std::function<void()> onHandClickDown,
+                                                std::function<void()> onHandClickUp,
+                                                std::function<void()> /*onCloseAction*/, std::string guideText) {
+    auto context = std::make_shared<DragGuideDialogContext>();
+    context->from = WorldToInterface(from);
+    context->to = WorldToInterface(to);
+    context->onHandClickDown = std::move(onHandClickDown);
+    context->onHandClickUp = std::move(onHandClickUp);
+    context->GuideText = std::move(guideText);
+    return ShowDialog(std::move(context));
+}
+
+DragGuideDialog* DragGuideDialog::ShowDialog(std::shared_ptr<DragGuideDialogContext> context) {
+    return dynamic_cast<DragGuideDialog*>(
+        DialogUtil::ShowDialogWithContext<DragGuideDialogContext>(NAME, std::move(context), true));
+}
+
+engine::Transform* DragGuideDialog::Target() const {
+    AnimatedButton* temp = tempContent.Get();
+    return temp != nullptr ? &temp->GetSceneObject()->GetTransform() : nullptr;
+}
+
+void DragGuideDialog::Show() {
+    Dialog<>::Show();
+    AnimatedButton* temp = tempContent.Get();
+    if (temp == nullptr || !dialogContext) return;
+    temp->GetSceneObject()->SetActive(false);
+    engine::Transform& target = temp->GetSceneObject()->GetTransform();
+    glm::vec3 from = dialogContext->from;
+    from.z = target.Position().z;
+    target.SetPosition(from);
+    temp->onClick().RemoveAllListeners();
+    const engine::Ref<DragGuideDialog> self(this);
+    temp->onClick().AddListener([self] {
+        DragGuideDialog* dialog = self.Get();
+        if (dialog == nullptr || dialog->IsClosing()) return;
+        const std::shared_ptr<DragGuideDialogContext> context = dialog->dialogContext;
+        if (context && context->OnCloseAction) context->OnCloseAction();
+        dialog->Close();
+    });
+    temp->GetSceneObject()->SetActive(true);
+    if (GuideHand* relay = guideHand.Get()) {
+        relay->OnHandClickDown = [self] {
+            if (DragGuideDialog* dialog = self.Get()) dialog->OnHandClickDown();
+        };
+        relay->OnHandClickUp = [self] {
+            if (DragGuideDialog* dialog = self.Get()) dialog->OnHandClickUp();
+        };
+    }
+    Timer::ScheduleEndOfFrame([self] {
+        if (DragGuideDialog* dialog = self.Get()) dialog->Init();
+    }, this);
+}
+
+void DragGuideDialog::Init() {
+    if (engine::Animator* anim = handAnim.Get()) anim->SetUpdateMode(engine::AnimatorUpdateMode::UnscaledTime);
+    engine::SceneObject* root = GetSceneObject();
+    engine::Canvas* canvas = root->GetComponent<engine::Canvas>();
+    if (canvas == nullptr) canvas = root->AddComponent<engine::Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingLayerName(sortingName);
+    canvas->SetSortingOrder(guideSortOrder);
+    engine::Transform* target = Target();
+    if (target == nullptr) return;
+    // Placed again now that the dialog's canvas has its camera and scale.
+    if (phase_ == Phase::Idle) {
+        glm::vec3 from = dialogContext->from;
+        from.z = target->Position().z;
+        target->SetPosition(from);
+    }
+    engine::SceneObject* object = target->GetSceneObject();
+    engine::Canvas* lifted = object->GetComponent<engine::Canvas>();
+    if (lifted == nullptr) lifted = object->AddComponent<engine::Canvas>();
+    lifted->SetOverrideSorting(true);
+    lifted->SetSortingLayerName(sortingName);
+    lifted->SetSortingOrder(CommonGuideDialog::targetSortOrder);
+    const std::string& text = dialogContext->GuideText;
+    if (engine::Transform* box = textGuide.Get()) {
+        box->SetParent(target, false);
+        box->SetLocalPosition({0.f, dialogContext->offset_Y, -1000.f});
+        glm::vec3 world = box->Position();
+        world.x = 0.f;
+        box->SetPosition(world);
+        box->SetLocalScale(glm::vec3(1.f));
+        if (auto* label = box->GetSceneObject()->GetComponentInChildren<engine::Text>(true)) label->SetText(text);
+        box->GetSceneObject()->SetActive(!text.empty());
+    }
+    if (engine::Transform* handTrs = hand.Get()) {
+        handTrs->SetParent(target, false);
+        handTrs->SetLocalPosition(glm::vec3(0.f));
+        handTrs->SetEulerAngles({0.f, dialogContext->HandAngleY, dialogContext->HandAngleZ});
+        handTrs->SetLocalScale(glm::vec3(1.f));
+        handTrs->GetSceneObject()->SetActive(true);
+    }
+}
+
+void DragGuideDialog::OnHandClickDown() {
+    if (dialogContext && dialogContext->onHandClickDown) dialogContext->onHandClickDown();
+    if (GuideHand* relay = guideHand.Get()) relay->Stop();
+    phase_ = Phase::WaitDrag;
+    phaseTime_ = 0.f;
+}
+
+void DragGuideDialog::OnHandClickUp() {
+    if (dialogContext && dialogContext->onHandClickUp) dialogContext->onHandClickUp();
+    if (GuideHand* relay = guideHand.Get()) relay->Stop();
+    phase_ = Phase::WaitBack;
+    phaseTime_ = 0.f;
+}
+
+void DragGuideDialog::Update() {
+    if (phase_ == Phase::Idle || !dialogContext) return;
+    engine::Transform* target = Target();
+    if (target == nullptr) return;
+    phaseTime_ += engine::Time::UnscaledDeltaTime();
+    const auto place = [target](glm::vec3 point) {
+        point.z = target->Position().z;
+        target->SetPosition(point);
+    };
+    const auto resume = [this] {
+        phase_ = Phase::Idle;
+        if (GuideHand* relay = guideHand.Get()) relay->Play();
+    };
+    switch (phase_) {
+        case Phase::WaitDrag:
+            if (phaseTime_ >= PRESS_WAIT) {
+                phase_ = Phase::Drag;
+                phaseTime_ = 0.f;
+            }
+            break;
+        case Phase::Drag: {
+            const float t = std::min(phaseTime_ / DRAG_TIME, 1.f);
+            place(dialogContext->from + (dialogContext->to - dialogContext->from) * t);
+            if (t >= 1.f) resume();
+            break;
+        }
+        case Phase::WaitBack:
+            if (phaseTime_ >= RELEASE_WAIT) {
+                place(dialogContext->from);
+                resume();
+            }
+            break;
+        case Phase::Idle: break;
+    }
+}
