@@ -10,9 +10,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Outline.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/assets/ObjectsAssetLoader.h"
 #include "foundation/ostrel/SimpleObjectPool.h"
 #include "meta/heroes/CardInfo.h"
@@ -30,6 +32,8 @@
 #include "meta/heroes/UpgradeCostItem.h"
 #include "ui/UiBuilder.h"
 #include "ui/buttons/LongPressButton.h"
+#include "ui/cards/HeroCardContainer.h"
+#include "ui/cards/HeroCardList.h"
 
 namespace {
 
@@ -177,13 +181,18 @@ void BuildCostItem(engine::SceneObject& root) {
 
 // [SECTION] Merge dialogs
 
+constexpr glm::vec2 MERGE_CELL{180.f, 220.f};
+
 void BuildMergeCell(engine::SceneObject& root) {
     UiBuilder node(root);
-    node.Size(180, 220).LayoutSize(180, 220).Sliced(UiBuilder::PANEL_DARK);
+    node.Size(MERGE_CELL.x, MERGE_CELL.y).LayoutSize(MERGE_CELL.x, MERGE_CELL.y).Sliced(UiBuilder::PANEL_DARK);
     auto* cell = root.AddComponent<MergeCardCell>();
-    node.Out(cell->frameImage);
-    node.Button(Call(cell, &MergeCardCell::OnClickEvent));
-    node.Child("head").Top(10).Size(150, 150).Image().Out(cell->headImage);
+    node.Out(cell->bgFrame);
+    const engine::Ref<MergeCardCell> ref(cell);
+    node.Button([ref] {
+        if (ref) ref->OnClickEvent();
+    });
+    node.Child("head").Top(10).Size(150, 150).Image().Out(cell->heroImg);
     node.Child("levelText").Bottom(8).Size(170, 44).Text("", 28, engine::TextAnchor::MiddleCenter, UiBuilder::LIGHT).Out(cell->levelText);
     node.Child("configureFlag").TopRight(6, 6).Size(44, 44).Image(UiBuilder::DIM, MARK_COLOUR).Active(false).Out(cell->configureFlag);
     node.Child("badge").Pos(-70, 95).Size(36, 36).Image(UiBuilder::DIM, {0.9f, 0.2f, 0.2f, 1.f}).Active(false).Out(cell->badge);
@@ -193,7 +202,6 @@ void BuildMergeCell(engine::SceneObject& root) {
 
 void BuildMerge(engine::SceneObject& root) {
     auto* dialog = root.AddComponent<MergeCardDialog>();
-    dialog->cellPrefab = HeroDialogTemplates::MERGE_CELL_PATH;
     UiBuilder frame = DialogLayout::Frame(root, *dialog, {980.f, 1400.f}, "merge_card_title");
     DialogLayout::CloseCross(frame, *dialog);
     UiBuilder slots = frame.Child("materialList").Top(140).Size(900, 240);
@@ -204,15 +212,25 @@ void BuildMerge(engine::SceneObject& root) {
         node.Out(item->heroImg);
         dialog->materialList[i] = engine::Ref<MergeCardItem>(item);
     }
-    // The cards scroll inside a masked view; the grid grows with them.
+    // The shared card grid in a masked view: its content holds one grid of four columns that grows with
+    // the rows; the list recycles the cards while it scrolls.
     UiBuilder view = frame.Child("heroCardView").Pos(0, -120).Size(900, 860).Image({}, {0.f, 0.f, 0.f, 0.08f});
     view.Object().AddComponent<engine::Mask>();
     auto* scroll = view.Object().AddComponent<engine::ScrollRect>();
     scroll->SetHorizontal(false);
-    UiBuilder grid = view.Child("heroCardList").Anchors({0.f, 1.f}, {1.f, 1.f}).Pivot({0.5f, 1.f}).Pos(0, 0).Size(0, 860)
-                         .Grid({180, 220}, {24, 24}, 4).Out(dialog->heroCardList);
+    UiBuilder content = view.Child("Content").Anchors({0.f, 1.f}, {1.f, 1.f}).Pivot({0.5f, 1.f}).Pos(0, 0).Size(0, 0);
+    content.Object().AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+    UiBuilder grid = content.Child("heroCardList").Anchors({0.f, 1.f}, {1.f, 1.f}).Pivot({0.5f, 1.f}).Pos(0, 0).Size(0, 0)
+                         .Grid({MERGE_CELL.x, MERGE_CELL.y}, {24, 24}, HeroCardList::COLUMNS);
     grid.Object().AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
-    scroll->SetContent(&grid.Rect());
+    scroll->SetContent(&content.Rect());
+    auto* list = view.Object().AddComponent<HeroCardList>();
+    list->cellContainerPrefab = HeroDialogTemplates::MERGE_CONTAINER_PATH;
+    list->cellPrefab = HeroDialogTemplates::MERGE_CELL_PATH;
+    list->scrollRect = scroll;
+    list->scrollContents.emplace_back(&grid.Rect());
+    list->layout = engine::Ref<engine::GridLayoutGroup>(grid.Get<engine::GridLayoutGroup>());
+    dialog->heroCardList = engine::Ref<HeroCardList>(list);
     DialogLayout::CaptionButton(frame, "mergeButton", UiBuilder::BUTTON_GREEN, "merge_card_merge", Call(dialog, &MergeCardDialog::OnMergeClick))
         .Bottom(40).Size(340, 110).Out(dialog->mergeButton);
 }
@@ -309,6 +327,10 @@ void HeroDialogTemplates::Register() {
     engine::TemplateRegistry::Register(COST_ITEM_PATH, BuildCostItem);
     engine::TemplateRegistry::Register(MERGE_PATH, BuildMerge);
     engine::TemplateRegistry::Register(MERGE_CELL_PATH, BuildMergeCell);
+    engine::TemplateRegistry::Register(MERGE_CONTAINER_PATH, [](engine::SceneObject& root) {
+        engine::RectTransform::Ensure(&root)->SetSizeDelta(MERGE_CELL);
+        root.AddComponent<HeroCardContainer>();
+    });
     engine::TemplateRegistry::Register(MERGE_SUCCESS_PATH, BuildMergeSuccess);
     RegisterPopupAsset();
 }

@@ -12,6 +12,7 @@ public:
     static constexpr const char* MERGE_PATH = "Dialogs/MergeCardDialog";
     static constexpr const char* MERGE_SUCCESS_PATH = "Dialogs/MergeCardSuccessDialog";
     static constexpr const char* MERGE_CELL_PATH = "Prefabs/UI/MergeCardCell";
+    static constexpr const char* MERGE_CONTAINER_PATH = "Prefabs/UI/MergeCardContainer";
     static constexpr const char* COST_ITEM_PATH = "Prefabs/UI/UpgradeCostItem";
     static constexpr const char* CARD_INFO_PATH = "Prefabs/UI/CardInfo";
     static void Register();

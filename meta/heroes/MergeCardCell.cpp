@@ -4,30 +4,23 @@
 
 #include "data/records/HeroData.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/game/GameHelper.h"
-#include "meta/heroes/HeroSpriteManager.h"
 #include "meta/heroes/MergeCardDialog.h"
 
-void MergeCardCell::SetData(std::shared_ptr<HeroData> heroData) {
-    dataSource = std::move(heroData);
-    if (!dataSource) return;
-    if (const HeroSpriteManager* sprites = HeroSpriteManager::Instance()) {
-        HeroSpriteManager::Sprite head = sprites->GetHeroCardHeadById(dataSource->HeroId);
-        if (headImage) headImage->SetSprite(head ? head->path : std::string());
-        HeroSpriteManager::Sprite frame = sprites->GetCardFrameBgSprite(dataSource->Quality);
-        if (frameImage) frameImage->SetSprite(frame ? frame->path : std::string());
+void MergeCardCell::SetData(const Model& dataSource) {
+    HeroCardCell::SetData(dataSource);
+    if (!heroData) return;
+    if (engine::Text* text = levelText.Get()) {
+        text->SetText(GameHelper::GetTextByQuality("Lv." + std::to_string(heroData->Lv), heroData->Quality, false));
     }
-    if (levelText) levelText->SetText(GameHelper::GetTextByQuality("Lv." + std::to_string(dataSource->Lv), dataSource->Quality, false));
-
     const std::shared_ptr<HeroData>& picked = MergeCardDialog::currentSelectCard();
     bool configured = false, locked = false;
     if (!picked) {
-    } else if (picked == dataSource) {
+    } else if (picked == heroData) {
         configured = true;
-    } else if (picked->HeroId == dataSource->HeroId && picked->Star == dataSource->Star) {
-        configured = MergeCardDialog::IsAdded(dataSource->Id);
+    } else if (picked->HeroId == heroData->HeroId && picked->Star == heroData->Star) {
+        configured = MergeCardDialog::IsAdded(heroData->Id);
     } else {
         locked = true;
     }
@@ -37,11 +30,4 @@ void MergeCardCell::SetData(std::shared_ptr<HeroData> heroData) {
 
 void MergeCardCell::SetMergeable(bool isMergeable) {
     if (badge) badge->SetActive(isMergeable);
-}
-
-void MergeCardCell::OnClickEvent() {
-    // Copies: the click reloads the cells, which gives this cell new data and a new action.
-    const std::shared_ptr<HeroData> data = dataSource;
-    const auto action = onClick;
-    if (action && data) action(data);
 }

@@ -1,35 +1,23 @@
 #pragma once
 // [SECTION] MergeCardCell
-// A hero card of the merge dialog's list: head, "Lv.n" in the quality's colour, and its marks against
-// the picked hero: `configureFlag` (in a slot), `Locked` (cannot join the picked hero), `badge` (its
-// group can ascend). A press runs the click action with the card's hero.
-#include <functional>
-#include <memory>
-
-#include "engine/core/Component.h"
+// A hero card of the merge dialog's list (a card of the shared card grid): head and quality frame,
+// "Lv.n" in the quality's colour, and its marks against the picked hero: `configureFlag` (in a slot),
+// `Locked` (cannot join the picked hero), `badge` (its group can ascend). A press runs the click action
+// the list set, with the card's hero.
 #include "engine/core/Ref.h"
+#include "ui/cards/HeroCardCell.h"
 
 namespace engine {
-class Image;
 class SceneObject;
-class Text;
 }  // namespace engine
-struct HeroData;
 
-class MergeCardCell : public engine::Cloneable<MergeCardCell> {
+class MergeCardCell : public engine::Cloneable<MergeCardCell, HeroCardCell> {
 public:
     // [SECTION] Template fields
-    engine::Ref<engine::Image> headImage;
-    engine::Ref<engine::Image> frameImage;
-    engine::Ref<engine::Text> levelText;
     engine::Ref<engine::SceneObject> configureFlag;
     engine::Ref<engine::SceneObject> Locked;
     engine::Ref<engine::SceneObject> badge;
 
-    std::shared_ptr<HeroData> dataSource;
-    std::function<void(const std::shared_ptr<HeroData>&)> onClick;
-
-    void SetData(std::shared_ptr<HeroData> heroData);
+    void SetData(const Model& dataSource) override;
     void SetMergeable(bool isMergeable);
-    void OnClickEvent();
 };

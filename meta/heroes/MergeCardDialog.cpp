@@ -17,6 +17,7 @@
 #include "foundation/Reg.h"
 #include "meta/heroes/HeroOperation.h"
 #include "meta/heroes/MergeCardCell.h"
+#include "ui/cards/HeroCardList.h"
 #include "meta/heroes/MergeCardItem.h"
 #include "meta/heroes/MergeCardSuccessDialog.h"
 #include "platform/audio/SoundHelper.h"
@@ -120,37 +121,39 @@ void MergeCardDialog::LoadData() {
 }
 
 void MergeCardDialog::ReloadCells() {
-    engine::Transform* parent = heroCardList ? heroCardList.Get() : &GetTransform();
+    HeroCardList* list = heroCardList.Get();
+    if (list == nullptr) {
+        LOG_ERROR("MergeCardDialog: the template gives no card list");
+        return;
+    }
     const engine::Ref<MergeCardDialog> self(this);
-    for (std::size_t i = 0; i < models.size(); ++i) {
-        if (i >= cells.size() || !cells[i]) {
-            engine::SceneObject* made = engine::SceneObject::Instantiate(cellPrefab, parent->GetSceneObject());
-            MergeCardCell* cell = made != nullptr ? made->GetComponent<MergeCardCell>() : nullptr;
-            if (cell == nullptr) {
-                LOG_ERROR("MergeCardDialog: \"", cellPrefab, "\" makes no card cell");
-                if (made != nullptr) engine::SceneObject::Destroy(made);
-                return;
-            }
-            if (i >= cells.size()) cells.resize(i + 1);
-            cells[i] = engine::Ref<MergeCardCell>(cell);
-        }
-        MergeCardCell& cell = *cells[i];
-        cell.GetSceneObject()->SetActive(true);
-        cell.onClick = [self](const std::shared_ptr<HeroData>& data) {
+    list->Setup(
+        [self](const std::shared_ptr<HeroData>& data) {
             if (self) self->OnItemClick(data);
-        };
-        cell.SetData(models[i]);
-        OnElementInitCallback(cell, *models[i]);
-    }
-    for (std::size_t i = models.size(); i < cells.size(); ++i) {
-        if (cells[i]) cells[i]->GetSceneObject()->SetActive(false);
-    }
+        },
+        [self](HeroCardCell& cell, const std::shared_ptr<HeroData>& data) {
+            if (self && data) self->OnElementInitCallback(cell, *data);
+        });
+    list->SetupModels(models);
+    list->LoadCells(true);
 }
 
-void MergeCardDialog::OnElementInitCallback(MergeCardCell& cell, const HeroData& heroData) {
+MergeCardCell* MergeCardDialog::CellOf(const std::shared_ptr<HeroData>& hero) const {
+    const HeroCardList* list = heroCardList.Get();
+    if (list == nullptr) return nullptr;
+    for (std::size_t i = 0; i < models.size(); ++i) {
+        if (models[i] != hero) continue;
+        return dynamic_cast<MergeCardCell*>(list->GetItem(static_cast<int>(i)));
+    }
+    return nullptr;
+}
+
+void MergeCardDialog::OnElementInitCallback(HeroCardCell& card, const HeroData& heroData) {
+    auto* cell = dynamic_cast<MergeCardCell*>(&card);
+    if (cell == nullptr) return;
     // A group at its star cap cannot ascend: no badge.
     const bool capped = heroData.Star >= AscensionRules::StarCap(heroData.Quality);
-    cell.SetMergeable(!capped && mergeDic.count(GroupKey(heroData)) != 0);
+    cell->SetMergeable(!capped && mergeDic.count(GroupKey(heroData)) != 0);
 }
 
 // [SECTION] Picking

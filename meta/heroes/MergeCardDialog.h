@@ -9,8 +9,8 @@
 // The list is sorted so that groups of three or more copies come first; a card's badge shows when its
 // group can ascend (not at its star cap). The picked hero and the slot entries are process-wide while
 // a merge dialog exists: reset when it shows, cleared when it is destroyed. A second open while one
-// shows does nothing. The template "Dialogs/MergeCardDialog" sets the fields; the cells are made
-// from `cellPrefab` under `heroCardList`.
+// shows does nothing. The template "Dialogs/MergeCardDialog" sets the fields; the cards are the shared
+// card grid's (`heroCardList`, its cells MergeCardCell).
 #include <array>
 #include <functional>
 #include <map>
@@ -25,6 +25,8 @@ namespace engine {
 class Button;
 class Transform;
 }  // namespace engine
+class HeroCardCell;
+class HeroCardList;
 class MergeCardCell;
 class MergeCardItem;
 struct HeroData;
@@ -43,8 +45,7 @@ public:
     // [SECTION] Template fields
     std::array<engine::Ref<MergeCardItem>, SLOTS> materialList;
     engine::Ref<engine::Button> mergeButton;
-    engine::Ref<engine::Transform> heroCardList;  // the cells' parent (a grid)
-    std::string cellPrefab;                       // template path of a MergeCardCell
+    engine::Ref<HeroCardList> heroCardList;  // its cells are MergeCardCell
 
     // [SECTION] State
     static std::shared_ptr<HeroData>& currentSelectCard();
@@ -52,7 +53,6 @@ public:
     int needCount = 0;
     std::map<std::string, HeroList> mergeDic;  // ascendable groups by "heroId_star"
     HeroList models;                           // the list's heroes, sorted
-    std::vector<engine::Ref<MergeCardCell>> cells;
 
     // Null while a merge dialog shows.
     static MergeCardDialog* ShowDialog(std::function<void()> closeAction);
@@ -67,7 +67,9 @@ public:
 
     void LoadData();
     static HeroList SortDataList(const HeroList& data);
-    void OnElementInitCallback(MergeCardCell& cell, const HeroData& heroData);
+    void OnElementInitCallback(HeroCardCell& cell, const HeroData& heroData);
+    // The card showing a hero; null while its row has no card (far from the view). This frame only.
+    MergeCardCell* CellOf(const std::shared_ptr<HeroData>& hero) const;
     void OnItemClick(const std::shared_ptr<HeroData>& data);
     void SetMaterialList(const std::shared_ptr<HeroData>& data);
     void ClearMaterial();

@@ -36,10 +36,8 @@ protected:
         return engine::FindFirstObjectOfType<MergeCardDialog>();
     }
     static MergeCardCell* CellOf(MergeCardDialog& dialog, const std::shared_ptr<HeroData>& hero) {
-        for (const auto& cell : dialog.cells) {
-            if (cell && cell->GetSceneObject()->ActiveSelf() && cell->dataSource == hero) return cell.Get();
-        }
-        return nullptr;
+        MergeCardCell* cell = dialog.CellOf(hero);
+        return cell != nullptr && cell->GetSceneObject()->ActiveInHierarchy() && cell->heroData == hero ? cell : nullptr;
     }
     void TapCard(MergeCardDialog& dialog, const std::shared_ptr<HeroData>& hero) {
         MergeCardCell* cell = CellOf(dialog, hero);

@@ -8,6 +8,7 @@
 // level-up or reset elsewhere shows the record as it is now. Sprites come from the hero sprite registry
 // through IHeroSpriteSource; a lookup that finds nothing leaves its image without a sprite. The star
 // badge is the sprite named by the star count (1 to 7) in the star atlas, at its native size.
+#include <functional>
 #include <memory>
 
 #include "data/records/HeroData.h"
@@ -38,7 +39,9 @@ public:
     virtual void SetUImage();
 
     // Bound to the card's button on its template: runs the click action the list set, when there is one.
+    // The action is copied first: a click that reloads the list gives this card a new action mid-call.
     void OnClickEvent() {
-        if (onClickEvent) onClickEvent();
+        const std::function<void()> action = onClickEvent;
+        if (action) action();
     }
 };
