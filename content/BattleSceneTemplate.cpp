@@ -3,11 +3,14 @@
 #include "battle/camera/CameraController.h"
 #include "battle/camera/GameCamera.h"
 #include "battle/manager/BattleManager.h"
+#include "battle/services/PlaceholderStatusBar.h"
 #include "battle/slots/HeroPlaceholder.h"
 #include "content/BattleArena.h"
 #include "content/battle/BattleSkillParts.h"
 #include "content/battle/BoardScreenParts.h"
+#include "content/battle/UnitStatusBarParts.h"
 #include "content/quest/QuestContent.h"
+#include "content/shop/ShopContent.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TemplateRegistry.h"
@@ -70,9 +73,7 @@ void BuildSlot(engine::SceneObject& group, BattleHeroCamp camp, int index) {
     engine::SceneObject* fx = engine::SceneObject::Create("UpgradeFx", slotObject);
     fx->SetActive(false);
     slot->upgradeFx = engine::Ref<engine::SceneObject>(fx);
-    engine::SceneObject* label = engine::SceneObject::Create("LevelLabel", slotObject);
-    label->SetActive(false);
-    slot->placeholderStatusBar = engine::Ref<engine::SceneObject>(label);
+    slot->placeholderStatusBar = engine::Ref<PlaceholderStatusBar>(UnitStatusBarParts::BuildSlotLabel(*slotObject));
 
     // The slot's ring on the field, shown for the whole battle (the marker above is the formation's).
     engine::SceneObject* ring = engine::SceneObject::Create("Ring", slotObject);
@@ -160,5 +161,6 @@ void BattleSceneTemplate::Register() {
                                              {"UICamera", BuildUiCamera},
                                              {BattleSkillParts::PART, BattleSkillParts::Build},
                                              {"BattleManager", BuildManager},
-                                             {BoardScreenParts::PART, BoardScreenParts::Build}});
+                                             {BoardScreenParts::PART, BoardScreenParts::Build},
+                                             {ShopContent::BATTLE_PART, ShopContent::BuildBattleCounters}});
 }

@@ -8,6 +8,7 @@
 #include "content/HeroClipEvents.h"
 #include "content/UnitAnimatorFactory.h"
 #include "content/HeroSkeletonTable.h"
+#include "content/battle/UnitStatusBarParts.h"
 #include "content/UnitBillboard.h"
 #include "content/UnitClassRegistry.h"
 #include "content/UnitKindTable.h"
@@ -46,7 +47,7 @@ namespace {
 
 constexpr float HEAD_PER_HEIGHT = 0.75f;  // the head picture's side per unit of agent height
 
-// The head picture of the hero, standing on the ground at the unit's feet, with its health bar.
+// The head picture of the hero, standing on the ground at the unit's feet.
 void BuildBillboard(engine::SceneObject& root, const RosterEntry& entry, const UnitKind& kind) {
     const float side = std::max(2.f * kind.agentRadius, kind.agentHeight * HEAD_PER_HEIGHT);
     engine::SceneObject* body = engine::SceneObject::Create("Body", &root);
@@ -57,17 +58,19 @@ void BuildBillboard(engine::SceneObject& root, const RosterEntry& entry, const U
     head->SetSprite(sprite);
     head->SetSize(glm::vec2(side, side));
     body->AddComponent<UnitBillboard>()->size = side;
-    engine::SceneObject* hp = engine::SceneObject::Create("Hp", body);
-    hp->GetTransform().SetLocalPosition(glm::vec3(0.f, side * 0.5f + UnitBillboard::BAR_HEIGHT * 2.f, 0.f));
-    auto* bar = hp->AddComponent<engine::SpriteRenderer>();
-    bar->SetSize(glm::vec2(side, UnitBillboard::BAR_HEIGHT));
-    bar->SetSortingOrder(1);
     engine::SceneObject* shadow = engine::SceneObject::Create("Shadow", body);
     shadow->GetTransform().SetLocalPosition(glm::vec3(0.f, -side * 0.5f, 0.f));
     auto* ground = shadow->AddComponent<engine::SpriteRenderer>();
     ground->SetSprite(UnitBillboard::SHADOW_SPRITE);
     ground->SetSize(glm::vec2(side * 1.1f, side * 0.45f));
     ground->SetSortingOrder(-1);
+}
+
+// The unit's "StatusBar": HP and energy bars, faction icon and level label, as wide as the head picture.
+HeroStatusBar* BuildStatusBar(engine::SceneObject& root, const UnitKind& kind) {
+    engine::SceneObject* bar = engine::SceneObject::Create("StatusBar", &root);
+    bar->GetTransform().SetLocalPosition(glm::vec3(0.f, kind.agentHeight, 0.f));
+    return UnitStatusBarParts::BuildUnitBar(*bar, std::max(2.f * kind.agentRadius, kind.agentHeight * HEAD_PER_HEIGHT));
 }
 
 // The bullet template of a hero's units. Bullets are pooled by template name across battles, so the
@@ -205,9 +208,7 @@ void BuildUnit(engine::SceneObject& root, const RosterEntry& entry, const UnitKi
         model->AddComponent<AnimHeroAnim>();
     }
 
-    engine::SceneObject* bar = engine::SceneObject::Create("StatusBar", &root);
-    bar->GetTransform().SetLocalPosition(glm::vec3(0.f, kind.agentHeight, 0.f));
-    HeroStatusBar* statusBar = bar->AddComponent<HeroStatusBar>();
+    HeroStatusBar* statusBar = BuildStatusBar(root, kind);
 
     BuildBillboard(root, entry, kind);
 

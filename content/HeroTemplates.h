@@ -5,7 +5,7 @@
 //   the unit object   the unit class of its kind (below), a navigation agent with the kind's radius and
 //                     height
 //   "Model"           the animator playing the kind's controller, and the animator wrapper
-//   "StatusBar"       the status-bar mount (a bar that draws nothing until the presentation's bar exists)
+//   "StatusBar"       the status bar: HP and energy bars, faction icon and level label (UnitStatusBarParts)
 //   "BulletPoint"     for ranged units: where bullets start; their bullet template is shared by every
 //                     unit of the hero and kept across battles (bullets are pooled by its name)
 // Skeletal heroes (AnimKind "Skeletal", "SkeletalGunman") have instead on "Model" the skeleton of their

@@ -1,8 +1,9 @@
 #pragma once
 // [SECTION] Unit billboard
 // What a unit shows until it has a model: its hero's head picture standing on the ground, facing the
-// screen, tinted red on the enemy side, with a health bar above it and a shadow at its feet; hidden once the unit is dead. Sits on
-// the unit's child "Body" (with the head's SpriteRenderer); the bar and the shadow are its children "Hp" and "Shadow".
+// screen, tinted red on the enemy side, with a shadow at its feet; hidden once the unit is dead. Sits on
+// the unit's child "Body" (with the head's SpriteRenderer); the shadow is its child "Shadow". The unit's
+// HP shows on its status bar, not here.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -15,7 +16,6 @@ class SpriteRenderer;
 
 class UnitBillboard : public engine::Cloneable<UnitBillboard> {
 public:
-    static constexpr float BAR_HEIGHT = 0.3f;
     static constexpr const char* SHADOW_SPRITE = "Sprites/UI/shadow";
 
     float size = 1.f;  // side of the head picture, world units
@@ -24,7 +24,6 @@ public:
 private:
     engine::Ref<HeroBase> unit;
     engine::Ref<engine::SpriteRenderer> body;
-    engine::Ref<engine::SpriteRenderer> bar;
     engine::Ref<engine::SpriteRenderer> shadow;
     bool looked = false;
 };

@@ -8,6 +8,7 @@
 #include "battle/manager/BattleManager.h"
 #include "battle/services/BattleSeams.h"
 #include "battle/services/IBattleAnalytics.h"
+#include "battle/services/PlaceholderStatusBar.h"
 #include "battle/unit/HeroBase.h"
 #include "data/DatabaseHelper.h"
 #include "data/db/Transaction.h"
@@ -57,7 +58,7 @@ void HeroPlaceholder::Init(int slotPosition, BattleHeroCamp camp) {
     position = slotPosition;
     battleHeroCamp = camp;
     TryCloseEnemyHolder();
-    if (engine::SceneObject* label = placeholderStatusBar.Get()) label->SetActive(false);
+    HideLevelLabel();
 }
 
 void HeroPlaceholder::TryCloseEnemyHolder() {
@@ -73,6 +74,7 @@ void HeroPlaceholder::UpdateHeroData(AppEvent& e) {
     HeroBase* unit = heroBase();
     if (unit == nullptr) return;
     unit->InitData(unit->heroData, unit->GetBattleHeroCamp(), unit->GetBattleHeroType());
+    RefreshLevelLabel();  // the record's level may have changed
     GuideLevelInitHeroData();
 }
 
@@ -90,6 +92,7 @@ void HeroPlaceholder::SetHeroBase(HeroBase* unit) {
     if (unit == nullptr) return;
     heroBaseList.push_back(engine::Ref<HeroBase>(unit));
     heroDataList.push_back(unit->heroData);
+    RefreshLevelLabel();
     GuideLevelInitHeroData();
 }
 
@@ -101,6 +104,7 @@ void HeroPlaceholder::SetHeroBaseList(const std::vector<HeroBase*>& units) {
         heroBaseList.push_back(engine::Ref<HeroBase>(unit));
         heroDataList.push_back(unit->heroData);
     }
+    RefreshLevelLabel();
     GuideLevelInitHeroData();
 }
 
@@ -130,7 +134,8 @@ void HeroPlaceholder::PlayCreateHeroAnimation() {
 void HeroPlaceholder::StartBattle() {
     if (engine::SpriteRenderer* marker = bgImg.Get()) marker->GetSceneObject()->SetActive(false);
     if (engine::BoxCollider* collider = touchCollider.Get()) collider->SetEnabled(false);
-    if (engine::SceneObject* label = placeholderStatusBar.Get()) label->SetActive(false);
+    levelLabelClosed = true;
+    HideLevelLabel();
 }
 
 void HeroPlaceholder::RemoveHeroesFromBattleHeroList() {
@@ -149,6 +154,7 @@ void HeroPlaceholder::RemoveHeroesFromBattleHeroList() {
 void HeroPlaceholder::RemoveBattleHeroEntity() {
     heroBaseList.clear();
     heroDataList.clear();
+    RefreshLevelLabel();
     engine::SceneObject* container = Container();
     if (container == nullptr) return;
     for (int i = container->ChildCount() - 1; i >= 0; --i) {
@@ -195,6 +201,15 @@ void HeroPlaceholder::CreateDragObject() {
 
 void HeroPlaceholder::SetDragObjectPosition(glm::vec3 worldPosition) {
     if (engine::SceneObject* copy = dragObject.Get()) copy->GetTransform().SetPosition(worldPosition);
+}
+
+void HeroPlaceholder::HideLevelLabel() {
+    if (PlaceholderStatusBar* label = placeholderStatusBar.Get()) label->GetSceneObject()->SetActive(false);
+}
+
+void HeroPlaceholder::RefreshLevelLabel() {
+    if (levelLabelClosed) return;
+    if (PlaceholderStatusBar* label = placeholderStatusBar.Get()) label->Setup(heroData());
 }
 
 void HeroPlaceholder::SetMarker(int index) {

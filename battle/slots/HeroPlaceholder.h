@@ -24,6 +24,7 @@
 
 class AppEvent;
 class HeroBase;
+class PlaceholderStatusBar;
 struct HeroData;
 
 namespace engine {
@@ -49,7 +50,8 @@ public:
     engine::Ref<engine::Transform> heroContainer;       // parent of the slot's units; swapped by a swap
     engine::Ref<engine::SpriteRenderer> bgImg;          // floor marker
     engine::Ref<engine::SceneObject> upgradeFx;         // merge highlight
-    engine::Ref<engine::SceneObject> placeholderStatusBar;  // level label; hidden at set-up and start
+    // The level label; hidden at set-up and at the start, given the slot's hero whenever it changes.
+    engine::Ref<PlaceholderStatusBar> placeholderStatusBar;
     std::array<std::string, 2> bgSprites;               // [0] normal marker, [1] highlighted
 
     // [SECTION] State
@@ -106,5 +108,9 @@ public:
 
 private:
     void SetMarker(int index);
+    void HideLevelLabel();
+    void RefreshLevelLabel();  // the label follows the slot's first record
     engine::SceneObject* Container() const;
+
+    bool levelLabelClosed = false;  // from the battle start on, the label stays hidden
 };

@@ -142,11 +142,5 @@ void BoxesHomeParts::Build(engine::SceneObject& homePage) {
 }
 
 void BoxesHomeParts::AddRecruitDot(engine::SceneObject& entry) {
-    UiBuilder node(entry);
-    engine::Ref<engine::SceneObject> dot;
-    node.Child("redDot").TopRight(10, 10).Size(56, 56).Image("Sprites/UI/red_dot").Active(false).Out(dot);
-    auto* notice = entry.AddComponent<RedDotNotice>();
-    notice->type = NoticeType::Recruit;
-    notice->eventType = AppEventType::RecruitHero;
-    notice->redDot = dot;
+    RedDotNotice::AddTo(entry, NoticeType::Recruit, AppEventType::RecruitHero);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/board/GenerationHeroInGame.h"
 #include "data/DatabaseHelper.h"
 #include "data/io/EnumNames.h"
 #include "data/records/AccountRecord.h"
@@ -39,8 +40,6 @@
 #include "ui/lang/LanguageManager.h"
 
 namespace {
-
-constexpr int BOARD_POSITIONS = 9;
 
 void SetSprite(const engine::Ref<engine::Image>& image, const HeroSpriteManager::Sprite& sprite) {
     if (image) image->SetSprite(sprite ? sprite->path : std::string());
@@ -257,15 +256,6 @@ void HeroDetailDialog::NewHeroAnim() {
     }, this);
 }
 
-int HeroDetailDialog::FirstFreeBoardPosition(const HeroStore& store) {
-    for (int position = 0; position < BOARD_POSITIONS; ++position) {
-        const bool taken = std::any_of(store.fightHeroInfos.begin(), store.fightHeroInfos.end(),
-                                       [&](const std::shared_ptr<FightHeroInfo>& info) { return info && info->boardPosition == position; });
-        if (!taken) return position;
-    }
-    return -1;
-}
-
 void HeroDetailDialog::Close(Action onComplete, bool isCloseAnim) {
     if (closed_ || IsClosing()) return;
     closed_ = true;
@@ -273,12 +263,14 @@ void HeroDetailDialog::Close(Action onComplete, bool isCloseAnim) {
     const std::shared_ptr<HeroData> hero = heroData;
     Dialog<>::Close(std::move(onComplete), isCloseAnim);
     if (context && context->isNewHeroShow && hero) {
-        HeroStore& store = AccountRecord::Instance().GetHeroStore();
+        // The new hero flies from the confirm button to the first free board position (a full board:
+        // it stays in the collection). A hero already in the line-up keeps its place.
+        const HeroStore& store = AccountRecord::Instance().GetHeroStore();
         const bool onBoard = std::any_of(store.fightHeroInfos.begin(), store.fightHeroInfos.end(),
                                          [&](const std::shared_ptr<FightHeroInfo>& info) { return info && info->Id == hero->Id; });
-        const int position = onBoard ? -1 : FirstFreeBoardPosition(store);
-        if (position >= 0 && !store.UpdateFightHero(position, hero->Id)) {
-            LOG_ERROR("HeroDetailDialog: hero ", hero->Id, " not put on board position ", position);
+        if (!onBoard) {
+            const glm::vec3 from = newHeroConfirmButton ? newHeroConfirmButton->GetTransform().Position() : glm::vec3(0.f);
+            GenerationHeroInGame(hero).ToBoard(from, nullptr);
         }
     }
     if (context && context->callback) context->callback();
@@ -363,6 +355,12 @@ void HeroDetailDialog::SetHeroEquipments() {
             return e.Equipment && e.Equipment->Type == type;
         });
         slot->SetData(heroData, item == worn.end() ? std::nullopt : std::optional<EquipmentData>(*item));
+        slot->onDialogShow.clear();
+        slot->onDialogClose.clear();
+        slot->onEquipmentChanged.clear();
+        slot->onEquipmentChanged.push_back([self] {
+            if (self) self->SetInfo();
+        });
         slot->onDialogShow.push_back([self] {
             if (self) self->OnUpperDialogShow();
         });

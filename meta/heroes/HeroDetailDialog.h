@@ -5,8 +5,8 @@
 // player levels the hero up (HeroOperation: the one rule, coins tested first), resets it to level 1
 // for the coins its levels cost, steps to the previous or next collected hero (wrapping), puts on the
 // best free items or takes everything off. Opened in reveal mode it presents a newly gained hero (the
-// model drops in, then the banner and the confirm button) and, when closed, puts the hero on the first
-// free line-up position (none free: it stays in the collection).
+// model drops in, then the banner and the confirm button) and, when closed, sends the hero to the board
+// (GenerationHeroInGame::ToBoard: the first free position; none free, it stays in the collection).
 //
 // The model is the hero's unit template "Prefabs/Hero/NNN" under `heroContainer` on the layer "UI" in
 // a sorting group of the layer "UI", order 12: it draws above the dialog's own canvas and below the
@@ -117,8 +117,6 @@ public:
 
     // "Common" .. "Mythic" (an enumerator's "Plus" written "+").
     static std::string QualityName(HeroQuality quality);
-    // The line-up position a revealed hero takes: the first of 0 to 8 nobody stands on, or -1.
-    static int FirstFreeBoardPosition(const HeroStore& store);
 
 private:
     void PlaceModel();

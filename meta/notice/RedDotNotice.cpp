@@ -2,12 +2,11 @@
 
 #include <vector>
 
-#include "battle/unit/AscensionRules.h"
-#include "data/records/AccountRecord.h"
-#include "data/records/HeroStore.h"
+#include "battle/selection/AscensionEntryButton.h"
 #include "engine/core/SceneObject.h"
 #include "foundation/Reg.h"
 #include "meta/tavern/TavernCardPool.h"
+#include "ui/UiBuilder.h"
 
 namespace {
 EventListener ListenerOf(RedDotNotice* notice) {
@@ -50,11 +49,15 @@ bool RedDotNotice::HasFreeRecruit() {
     return false;
 }
 
-bool RedDotNotice::IsContainsAscendable() {
-    const HeroStore& store = AccountRecord::Instance().GetHeroStore();
-    if (store.collectedHeroes.empty()) return false;
-    std::vector<HeroData*> heroes;
-    heroes.reserve(store.collectedHeroes.size());
-    for (const auto& hero : store.collectedHeroes) heroes.push_back(hero.get());
-    return !AscensionRules::GetAscendableHeroes(heroes).empty();
+bool RedDotNotice::IsContainsAscendable() { return AscensionEntryButton::IsContainsAscendable(); }
+
+RedDotNotice* RedDotNotice::AddTo(engine::SceneObject& button, NoticeType type, AppEventType eventType) {
+    UiBuilder node(button);
+    engine::Ref<engine::SceneObject> dot;
+    node.Child("redDot").TopRight(10, 10).Size(56, 56).Image("Sprites/UI/red_dot").Active(false).Out(dot);
+    auto* notice = button.AddComponent<RedDotNotice>();
+    notice->type = type;
+    notice->eventType = eventType;
+    notice->redDot = dot;
+    return notice;
 }

@@ -27,8 +27,11 @@ public:
     void Refresh(AppEvent& evt);  // the event is not inspected
     void Refresh();
 
-    // Whether the collection holds a group of at least three copies of one hero at one star.
+    // Whether the collection holds a group of at least three copies of one hero at one star (the
+    // battle's ascension entry's rule).
     static bool IsContainsAscendable();
+    // A dot at the top right of a button, hidden until the notice looks.
+    static RedDotNotice* AddTo(engine::SceneObject& button, NoticeType type, AppEventType eventType);
     // Whether a configured card pool has a free draw now.
     static bool HasFreeRecruit();
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "battle/board/GenerationHeroInGame.h"
 #include "data/db/DbConnection.h"
 #include "engine/core/Log.h"
 #include "meta/heroes/HeroDetailTips.h"
@@ -217,7 +218,7 @@ TEST_F(HeroDetailDialogTest, RevealModeHidesTheControlsAndClosingPutsTheHeroOnTh
     EXPECT_TRUE(dialog->newHero->GetSceneObject()->ActiveSelf());
     EXPECT_NEAR(dialog->heroBase->GetTransform().LocalPosition().y, 0.f, 0.01f) << "landed";
 
-    const int expected = HeroDetailDialog::FirstFreeBoardPosition(Store());
+    const int expected = GenerationHeroInGame(hero).CalculateEmptyHolder();
     ASSERT_GE(expected, 0);
     Frames(60);
     Tap(*Find(*dialog->newHeroConfirmButton->GetSceneObject(), "confirmBtn"));

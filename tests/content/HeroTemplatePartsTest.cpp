@@ -30,6 +30,11 @@
 
 namespace {
 
+template <class T>
+T* As(HeroBase* unit) {
+    return dynamic_cast<T*>(unit);
+}
+
 class HeroTemplatePartsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -74,32 +79,32 @@ TEST_F(HeroTemplatePartsTest, EachClassGetsThePartsItReads) {
         std::function<bool(HeroBase*)> has;
     };
     const Case cases[] = {
-        {"Alchemist body effect", 1, [](HeroBase* u) { return dynamic_cast<AlchemistHero*>(u)->alchemyBodyEffect.Get() != nullptr; }},
-        {"Apollo second bullet", 2, [](HeroBase* u) { return dynamic_cast<AphlloHero*>(u)->skill2Bullet.Get() != nullptr; }},
+        {"Alchemist body effect", 1, [](HeroBase* u) { return As<AlchemistHero>(u) != nullptr && As<AlchemistHero>(u)->alchemyBodyEffect.Get() != nullptr; }},
+        {"Apollo second bullet", 2, [](HeroBase* u) { return As<AphlloHero>(u) != nullptr && As<AphlloHero>(u)->skill2Bullet.Get() != nullptr; }},
         {"Archer particle and the \"skill1\" bundle", 3,
-         [](HeroBase* u) { return dynamic_cast<ArcherHero*>(u)->skill2Par.Get() != nullptr && Bundle(u, "skill1"); }},
+         [](HeroBase* u) { return As<ArcherHero>(u) != nullptr && As<ArcherHero>(u)->skill2Par.Get() != nullptr && Bundle(u, "skill1"); }},
         {"Demon particles", 7, [](HeroBase* u) {
-             auto* d = dynamic_cast<DemonHero*>(u);
-             return d->skill2Par.Get() != nullptr && d->activeSkillEffect.Get() != nullptr;
+             auto* d = As<DemonHero>(u);
+             return d != nullptr && d->skill2Par.Get() != nullptr && d->activeSkillEffect.Get() != nullptr;
          }},
         {"Machinist roll material and particle", 13, [](HeroBase* u) {
-             auto* m = dynamic_cast<MachinistHero*>(u);
-             return m->rollEffect != nullptr && m->addDefensePar.Get() != nullptr;
+             auto* m = As<MachinistHero>(u);
+             return m != nullptr && m->rollEffect != nullptr && m->addDefensePar.Get() != nullptr;
          }},
-        {"Ogre particle", 16, [](HeroBase* u) { return dynamic_cast<OgreHero*>(u)->skill2Par.Get() != nullptr; }},
-        {"Ox King charge particle", 17, [](HeroBase* u) { return dynamic_cast<OxKing*>(u)->crashSkillEffect.Get() != nullptr; }},
+        {"Ogre particle", 16, [](HeroBase* u) { return As<OgreHero>(u) != nullptr && As<OgreHero>(u)->skill2Par.Get() != nullptr; }},
+        {"Ox King charge particle", 17, [](HeroBase* u) { return As<OxKing>(u) != nullptr && As<OxKing>(u)->crashSkillEffect.Get() != nullptr; }},
         {"Robin Hood upPos above it and the \"xuli\" bundle", 19, [](HeroBase* u) {
-             engine::Transform* up = dynamic_cast<RobinHoodHero*>(u)->upPos.Get();
+             engine::Transform* up = As<RobinHoodHero>(u) != nullptr ? As<RobinHoodHero>(u)->upPos.Get() : nullptr;
              return up != nullptr && up->Position().y > u->GetTransform().Position().y + 1.f && Bundle(u, "xuli");
          }},
         {"Santa Giant effect template (inactive) and particle", 20, [](HeroBase* u) {
-             auto* s = dynamic_cast<SantaGiantHero*>(u);
-             return s->skillFx1.Get() != nullptr && !s->skillFx1->ActiveSelf() && s->skill2Par.Get() != nullptr;
+             auto* s = As<SantaGiantHero>(u);
+             return s != nullptr && s->skillFx1.Get() != nullptr && !s->skillFx1->ActiveSelf() && s->skill2Par.Get() != nullptr;
          }},
-        {"Wukong particle", 21, [](HeroBase* u) { return dynamic_cast<SunWuKong*>(u)->kingKongSkillEffect.Get() != nullptr; }},
+        {"Wukong particle", 21, [](HeroBase* u) { return As<SunWuKong>(u) != nullptr && As<SunWuKong>(u)->kingKongSkillEffect.Get() != nullptr; }},
         {"Treeman particles", 29, [](HeroBase* u) {
-             auto* t = dynamic_cast<TreeManHero*>(u);
-             return t->skillFx1.Get() != nullptr && t->skillFx2.Get() != nullptr;
+             auto* t = As<TreeManHero>(u);
+             return t != nullptr && t->skillFx1.Get() != nullptr && t->skillFx2.Get() != nullptr;
          }},
     };
     for (const Case& c : cases) {

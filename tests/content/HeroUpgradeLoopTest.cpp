@@ -46,8 +46,8 @@ protected:
         ASSERT_TRUE(starting);
         starting->Lv = 1;
         ASSERT_TRUE(DatabaseHelper::Instance().UpdateItem(*starting));
-        for (const auto& info : std::vector<std::shared_ptr<FightHeroInfo>>(store.fightHeroInfos)) store.RemoveFightHero(info.get());
-        ASSERT_TRUE(store.UpdateFightHero(4, starting->Id));
+        ASSERT_EQ(store.fightHeroInfos.size(), 1u) << "the fresh save's line-up: the starting hero";
+        ASSERT_EQ(store.fightHeroInfos.front()->Id, starting->Id);
         AccountRecord::Instance().SetCurrentLevel(LEVEL);
         SetCoins(coins);
         GameServices::Shutdown();
@@ -97,6 +97,7 @@ TEST_F(HeroUpgradeLoopTest, LevellingTheStartingHeroToFifteenInTheDetailDialogWi
 TEST_F(HeroUpgradeLoopTest, WithoutTheUpgradesOneNineIsLost) {
     ASSERT_NO_FATAL_FAILURE(PrepareSave(COST_TO_15 + 123));
     EXPECT_FALSE(PlayTheLevel());
+
     EXPECT_EQ(AccountRecord::Instance().CurrentLevel, LEVEL);
     EXPECT_EQ(Store().collectedHeroes.front()->Lv, 1);
 }
@@ -129,6 +130,7 @@ TEST_F(HeroUpgradeLoopTest, APlayScriptLevelsTheHeroFromItsCardAndWinsOneNine) {
     }
     std::smatch reward;
     const std::string dump = out.str();
+    // The result dialog's reward row: the coins the battle granted.
     ASSERT_TRUE(std::regex_search(dump, reward, std::regex("finishRewardItem\\s+icon\\s+num \\[text \"\\+([0-9]+)\"\\]"))) << dump;
 
     ASSERT_NO_FATAL_FAILURE(BootHome());

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "battle/scene/BoardSeams.h"
 #include "battle/unit/AscensionRules.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -228,6 +229,20 @@ TEST_F(MergeCardDialogTest, OnlyAGroupOfThreeShowsTheBadgeAndAPickLocksOtherStar
     EXPECT_EQ(MergeCardDialog::currentSelectCard(), nullptr);
     for (const auto& slot : dialog->materialList) EXPECT_FALSE(slot->GetSceneObject()->ActiveSelf());
     for (const auto& hero : twoStars) EXPECT_FALSE(CellOf(*dialog, hero)->Locked->ActiveSelf());
+}
+
+// The battle's ascension button reaches the merge dialog through its seam; closing runs its action.
+TEST_F(MergeCardDialogTest, TheBattlesAscensionScreenIsTheMergeDialogAndItsCloseRunsTheAction) {
+    int closed = 0;
+    engine::Services::Get<IAscensionScreen>().Show([&closed] { ++closed; });
+    Frames(40);
+    MergeCardDialog* dialog = engine::FindFirstObjectOfType<MergeCardDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(closed, 0);
+    Tap(*Find(*dialog->GetSceneObject(), "closeBtn"));
+    Frames(40);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(engine::FindFirstObjectOfType<MergeCardDialog>(), nullptr);
 }
 
 TEST(MergeCardDialogSortTest, GroupsOfThreeOrMoreComeFirstThenTheOthersHighestFirst) {

@@ -16,6 +16,7 @@
 #include "battle/level/LevelManager.h"
 #include "battle/manager/BattleManager.h"
 #include "battle/manager/IBattleResultView.h"
+#include "battle/services/BattleSeams.h"
 #include "battle/services/IBattleAnalytics.h"
 #include "battle/slots/HeroPlaceholder.h"
 #include "battle/unit/BattleProgress.h"
@@ -35,6 +36,7 @@
 #include "engine/core/Time.h"
 #include "foundation/Reg.h"
 #include "foundation/platform/FakePlatformAPI.h"
+#include "meta/heroes/HeroUpgradeService.h"
 #include "tests/data/DataTestFolder.h"
 
 // A unit that counts how often it was told it won or lost, and its secondary-skill set-ups (with the
@@ -118,6 +120,8 @@ protected:
         LevelManager::currentLevelData = std::make_shared<LevelData>();
         engine::Services::InstallBorrowed<IBattleResultView>(&view);
         engine::Services::InstallBorrowed<IBattleAnalytics>(&analytics);
+        // The board's level-ups through the one rule the game installs (coins first, one charge).
+        engine::Services::Install<IHeroUpgrade>(std::make_unique<HeroUpgradeService>());
         TimeManager::Instance().isSpeedUp = false;
         for (int heroId : {11, 12, 23, 25, 34}) {
             char path[32];
@@ -132,6 +136,7 @@ protected:
         engine::Engine::Reset();
         engine::Services::Uninstall<IBattleResultView>();
         engine::Services::Uninstall<IBattleAnalytics>();
+        engine::Services::Uninstall<IHeroUpgrade>();
         BattleManager::ResetInstance();
         for (const std::string& path : registered) engine::TemplateRegistry::Unregister(path);
         engine::TemplateRegistry::Unregister(SCENE);

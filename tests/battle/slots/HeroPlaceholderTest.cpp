@@ -1,41 +1,31 @@
-// Board slots in the formation phase: merging two equal heroes, a merge whose level-up is refused, the
+// Board slots in the formation phase: merging two equal heroes, a merge refused at the level cap, the
 // merge highlight while dragging, and the refresh on UPDATE_HERO_DATA.
 
 #include "data/DatabaseHelper.h"
+#include "data/records/AccountRecordIterator.h"
 #include "engine/core/SceneObject.h"
-#include "battle/services/BattleSeams.h"
-#include "engine/core/Services.h"
+#include "battle/services/PlaceholderStatusBar.h"
 #include "foundation/events/AppEvent.h"
 #include "tests/battle/manager/BattleTestScene.h"
 
 namespace {
 
-// The meta layer's level-up as the board sees it: each call recorded; it raises the level by one,
-// or refuses when told to.
-class RecordingHeroUpgrade : public IHeroUpgrade {
+// The slot's level label, recording the level it is given each time (0 for an empty slot).
+class RecordingLabel : public PlaceholderStatusBar {
 public:
-    bool UpgradeHero(HeroData& heroData, const std::string& additional) override {
-        calls.push_back(std::to_string(heroData.Id) + " " + additional);
-        if (refuse) return false;
-        ++heroData.Lv;
-        return DatabaseHelper::Instance().UpdateItem(heroData);
-    }
-    std::vector<std::string> calls;
-    bool refuse = false;
+    void Setup(const HeroData* heroData) override { levels.push_back(heroData != nullptr ? heroData->Lv : 0); }
+    std::vector<int> levels;
 };
 
 class HeroPlaceholderTest : public BattleTestScene {
 protected:
-    void SetUp() override {
-        BattleTestScene::SetUp();
-        engine::Services::InstallBorrowed<IHeroUpgrade>(&upgrade);
-    }
-    void TearDown() override {
-        engine::Services::Uninstall<IHeroUpgrade>();
-        BattleTestScene::TearDown();
-    }
-    RecordingHeroUpgrade upgrade;
     HeroPlaceholder* Slot(int i) { return BattleManager::CachedInstance()->Slot(BattleHeroCamp::Self, i); }
+    RecordingLabel* GiveLabel(HeroPlaceholder* slot) {
+        engine::SceneObject* object = engine::SceneObject::Create("LevelLabel", slot->GetSceneObject());
+        auto* label = object->AddComponent<RecordingLabel>();
+        slot->placeholderStatusBar = engine::Ref<PlaceholderStatusBar>(label);
+        return label;
+    }
     bool HasRecord(int recordId) {
         return AccountRecord::Instance().GetHeroStore().GetHeroDataByRecordID(recordId) != nullptr;
     }
@@ -50,6 +40,10 @@ TEST_F(HeroPlaceholderTest, MergingTwoEqualSoldierHeroesConsumesTheDraggedOneAnd
     ASSERT_NE(manager, nullptr);
     ASSERT_EQ(Slot(0)->heroBaseList.size(), 7u);
     ASSERT_EQ(Slot(1)->heroBaseList.size(), 7u);
+    const int coinsBefore = AccountRecord::Instance().Coins;
+    const std::optional<UpgradeHeroCost> cost = DatabaseHelper::Instance().GetUpgradeCost(4);
+    ASSERT_TRUE(cost);
+
     Slot(0)->BeginDrag();  // the drag copy exists, the container is hidden
     ASSERT_TRUE(Slot(1)->CanMerged(Slot(0)));
     Slot(1)->MergeHero(*Slot(0));
@@ -57,8 +51,7 @@ TEST_F(HeroPlaceholderTest, MergingTwoEqualSoldierHeroesConsumesTheDraggedOneAnd
     engine::Engine::Tick(STEP);  // destroyed units are freed at the end of the frame
 
     EXPECT_EQ(target->Lv, 4);
-    EXPECT_EQ(upgrade.calls, std::vector<std::string>{std::to_string(target->Id) + " game_drag_merge"})
-        << "the one level-up rule is asked once, for the target";
+    EXPECT_EQ(AccountRecord::Instance().Coins, coinsBefore - cost->Coins);
     EXPECT_FALSE(HasRecord(dragged->Id));
     EXPECT_TRUE(HasRecord(target->Id));
     HeroStore& store = AccountRecord::Instance().GetHeroStore();
@@ -76,11 +69,12 @@ TEST_F(HeroPlaceholderTest, MergingTwoEqualSoldierHeroesConsumesTheDraggedOneAnd
     for (HeroBase* unit : Live(manager->heroes)) EXPECT_EQ(unit->heroData.get(), target.get());
 }
 
-TEST_F(HeroPlaceholderTest, AMergeTheLevelUpRefusesChangesNothingAndShowsTheDraggedUnitsAgain) {
-    std::shared_ptr<HeroData> dragged = Own(34, 80, 0);
-    std::shared_ptr<HeroData> target = Own(34, 80, 1);
-    const int cap = 80;
-    upgrade.refuse = true;  // as at the level cap, or short of coins
+TEST_F(HeroPlaceholderTest, AMergeAtTheLevelCapChangesNothingAndShowsTheDraggedUnitsAgain) {
+    std::shared_ptr<HeroData> dragged = Own(34, 1, 0);
+    std::shared_ptr<HeroData> target = Own(34, 1, 1);
+    const int cap = AccountRecordIterator::LevelCap(static_cast<int>(target->Quality));
+    dragged->Lv = cap;
+    target->Lv = cap;
     BattleManager* manager = Load();
     ASSERT_NE(manager, nullptr);
     const int coinsBefore = AccountRecord::Instance().Coins;
@@ -91,7 +85,6 @@ TEST_F(HeroPlaceholderTest, AMergeTheLevelUpRefusesChangesNothingAndShowsTheDrag
     engine::Engine::Tick(STEP);
 
     EXPECT_EQ(target->Lv, cap);
-    EXPECT_EQ(upgrade.calls.size(), 1u);
     EXPECT_EQ(AccountRecord::Instance().Coins, coinsBefore);
     EXPECT_TRUE(HasRecord(dragged->Id));
     EXPECT_TRUE(Slot(0)->heroContainer->GetSceneObject()->ActiveSelf());
@@ -142,4 +135,37 @@ TEST_F(HeroPlaceholderTest, AHeroChangeRefreshesTheFirstUnitOfEverySlotWithThatH
     EXPECT_NE(Slot(1)->heroBase()->battleHero.get(), before[1]);
     EXPECT_EQ(Slot(2)->heroBase()->battleHero.get(), before[2]);
     EXPECT_GT(Slot(0)->heroBase()->MaxHP(), hpBefore);
+}
+
+// The level label is given the slot's hero whenever it changes (a swap, an emptied slot, a changed
+// record) and is hidden for good at the battle start.
+TEST_F(HeroPlaceholderTest, TheLevelLabelFollowsTheSlotsHeroUntilTheBattleStarts) {
+    Own(34, 7, 0);
+    std::shared_ptr<HeroData> other = Own(23, 3, 1);
+    ASSERT_NE(Load(), nullptr);
+    RecordingLabel* first = GiveLabel(Slot(0));
+    RecordingLabel* second = GiveLabel(Slot(1));
+    std::vector<HeroBase*> firstUnits, secondUnits;
+    for (const auto& ref : Slot(0)->heroBaseList) firstUnits.push_back(ref.Get());
+    for (const auto& ref : Slot(1)->heroBaseList) secondUnits.push_back(ref.Get());
+
+    Slot(0)->SetHeroBaseList(secondUnits);  // a swap
+    Slot(1)->SetHeroBaseList(firstUnits);
+    EXPECT_EQ(first->levels, std::vector<int>{3});
+    EXPECT_EQ(second->levels, std::vector<int>{7});
+
+    other->Lv = 4;  // the record changed elsewhere
+    AppEvent evt = AppEvent::Create(AppEventType::UPDATE_HERO_DATA, other.get());
+    Reg::EventDispatcher.DispatchEvent(&evt);
+    EXPECT_EQ(first->levels, (std::vector<int>{3, 4}));
+
+    Slot(1)->RemoveHeroesFromBattleHeroList();
+    Slot(1)->RemoveBattleHeroEntity();
+    EXPECT_EQ(second->levels, (std::vector<int>{7, 0})) << "an emptied slot hides its label";
+
+    first->GetSceneObject()->SetActive(true);
+    Slot(0)->StartBattle();
+    EXPECT_FALSE(first->GetSceneObject()->ActiveSelf());
+    Slot(0)->SetHeroBaseList(secondUnits);
+    EXPECT_EQ(first->levels, (std::vector<int>{3, 4})) << "no label after the start";
 }

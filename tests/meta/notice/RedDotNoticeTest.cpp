@@ -91,3 +91,20 @@ TEST_F(RedDotNoticeTest, ANoticeOfTypeNoneNeverChangesItsDot) {
 }
 
 }  // namespace
+
+// The home page's merge button carries an Ascend dot that looks again on new cards: adding the third
+// copy (which sends GET_NEW_CARD itself) shows it without any other call.
+TEST_F(RedDotNoticeTest, ADotAddedToAButtonStartsHiddenAndFollowsNewCards) {
+    AddStandardHeroes();
+    engine::SceneObject* button = engine::SceneObject::Create("homeMergeBtn");
+    RedDotNotice* notice = RedDotNotice::AddTo(*button, NoticeType::Ascend, AppEventType::GET_NEW_CARD);
+    ASSERT_NE(notice, nullptr);
+    ASSERT_TRUE(notice->redDot);
+    EXPECT_EQ(notice->redDot->Parent(), button);
+    EXPECT_FALSE(Shown(*notice));
+    engine::Engine::Tick(1.f / 60.f);
+    AddCopies(2, 2);
+    EXPECT_FALSE(Shown(*notice));
+    AddCopies(2, 1);
+    EXPECT_TRUE(Shown(*notice));
+}
