@@ -1,5 +1,7 @@
 #include "content/CsvTable.h"
 
+#include "engine/core/Log.h"
+
 namespace csvtable {
 
 std::vector<std::pair<int, std::string>> DataLines(std::string_view text) {
@@ -35,6 +37,21 @@ std::map<std::string, std::size_t, std::less<>> Header(std::string_view line) {
     const std::vector<std::string> names = SplitCells(line);
     for (std::size_t i = 0; i < names.size(); ++i) columns.emplace(names[i], i);
     return columns;
+}
+
+bool ForEachRow(std::string_view text, const std::string& name, std::initializer_list<const char*> required,
+                const std::function<void(int line, const Row& row)>& onRow) {
+    const std::vector<std::pair<int, std::string>> lines = DataLines(text);
+    if (lines.empty()) return true;
+    const std::map<std::string, std::size_t, std::less<>> columns = Header(lines.front().second);
+    for (const char* column : required) {
+        if (columns.count(column) == 0) {
+            LOG_ERROR(name, ": no column ", column);
+            return false;
+        }
+    }
+    for (std::size_t i = 1; i < lines.size(); ++i) onRow(lines[i].first, Row(columns, SplitCells(lines[i].second)));
+    return true;
 }
 
 }  // namespace csvtable

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -24,6 +25,27 @@ std::vector<std::pair<int, std::string>> DataLines(std::string_view text);
 std::vector<std::string> SplitCells(std::string_view line);
 
 std::map<std::string, std::size_t, std::less<>> Header(std::string_view line);
+
+// One data row of a table, its cells read by column name ("" past the row's end).
+class Row {
+public:
+    Row(const std::map<std::string, std::size_t, std::less<>>& columns, std::vector<std::string> cells)
+        : columns_(columns), cells_(std::move(cells)) {}
+    std::string Cell(std::string_view column) const {
+        const auto found = columns_.find(column);
+        if (found == columns_.end() || found->second >= cells_.size()) return {};
+        return cells_[found->second];
+    }
+
+private:
+    const std::map<std::string, std::size_t, std::less<>>& columns_;
+    std::vector<std::string> cells_;
+};
+
+// The rows after the header line, each with its line number, to `onRow`. False (logged, naming the
+// table and the column) when the header lacks one of `required`; no row is read then.
+bool ForEachRow(std::string_view text, const std::string& name, std::initializer_list<const char*> required,
+                const std::function<void(int line, const Row& row)>& onRow);
 
 template <class T>
 std::optional<T> Number(const std::string& text) {

@@ -30,6 +30,7 @@
 #include "content/LaunchScene.h"
 #include "content/result/BattleResultContent.h"
 #include "content/devtools/DevShortcuts.h"
+#include "content/devtools/TestBattleDialog.h"
 #include "content/dialogs/DialogTemplates.h"
 #include "content/dialogs/GuideDialogTemplates.h"
 #include "content/heroes/HeroDialogTemplates.h"
@@ -190,6 +191,12 @@ public:
     void Show(std::function<void()> onClose) override { MergeCardDialog::ShowDialog(std::move(onClose)); }
 };
 
+// The developer test mode's slot dialog.
+class TestBattleSlotDialog final : public IDeveloperSlotDialog {
+public:
+    void ShowDialog(int position, BattleHeroCamp camp) override { TestBattleDialog::ShowDialog(position, camp); }
+};
+
 // The data layer's own services for the database start-up.
 class GameDatabaseServices : public IDatabaseServices {
 public:
@@ -242,6 +249,7 @@ void InstallBattleSeams() {
     Services::Install<IFailureGuideRecorder>(std::make_unique<FailureGuideWinRecorder>());
     InstallDefaultStandIn<IBattleHud>();
     Services::Install<ICameraShake>(std::make_unique<GameCameraShake>());
+    Services::Install<IDeveloperSlotDialog>(std::make_unique<TestBattleSlotDialog>());
 }
 
 void InstallSkillsSeams() {

@@ -18,23 +18,9 @@ bool HeroClipEvents::Load() {
 
 bool HeroClipEvents::Parse(std::string_view text, const std::string& name) {
     events.clear();
-    std::map<std::string, std::size_t, std::less<>> columns;
-    for (const auto& [number, line] : csvtable::DataLines(text)) {
-        const std::vector<std::string> cells = csvtable::SplitCells(line);
-        if (columns.empty()) {
-            columns = csvtable::Header(line);
-            for (const char* required : {"HeroId", "State", "Time", "Function", "Parameter"}) {
-                if (columns.count(required) == 0) {
-                    LOG_ERROR(name, ": no column ", required);
-                    return false;
-                }
-            }
-            continue;
-        }
-        auto cell = [&](const char* column) {
-            const std::size_t index = columns.at(column);
-            return index < cells.size() ? cells[index] : std::string();
-        };
+    const bool headerRead = csvtable::ForEachRow(text, name, {"HeroId", "State", "Time", "Function", "Parameter"},
+                                                 [&](int number, const csvtable::Row& row) {
+        auto cell = [&](const char* column) { return row.Cell(column); };
         const auto heroId = csvtable::Number<int>(cell("HeroId"));
         const auto time = csvtable::Number<float>(cell("Time"));
         HeroClipEvent event;
@@ -53,12 +39,12 @@ bool HeroClipEvents::Parse(std::string_view text, const std::string& name) {
         }
         if (!readable) {
             LOG_ERROR(name, " line ", number, ": unreadable clip event; skipped");
-            continue;
+            return;
         }
         event.time = *time;
         events[*heroId].push_back(std::move(event));
-    }
-    return true;
+    });
+    return headerRead;
 }
 
 const std::vector<HeroClipEvent>* HeroClipEvents::Find(int heroId) const {

@@ -29,23 +29,9 @@ bool HeroSkeletonTable::Parse(std::string_view text, const std::string& name) {
         std::vector<engine::SkeletonAnimationDef> animations;
     };
     std::map<int, Pending> pending;
-    std::map<std::string, std::size_t, std::less<>> columns;
-    for (const auto& [number, line] : csvtable::DataLines(text)) {
-        const std::vector<std::string> cells = csvtable::SplitCells(line);
-        if (columns.empty()) {
-            columns = csvtable::Header(line);
-            for (const char* required : {"HeroId", "Role", "Animation", "Duration", "Event", "EventTime"}) {
-                if (columns.count(required) == 0) {
-                    LOG_ERROR(name, ": no column ", required);
-                    return false;
-                }
-            }
-            continue;
-        }
-        auto cell = [&](const char* column) {
-            const std::size_t index = columns.at(column);
-            return index < cells.size() ? cells[index] : std::string();
-        };
+    const bool headerRead = csvtable::ForEachRow(text, name, {"HeroId", "Role", "Animation", "Duration", "Event", "EventTime"},
+                                                 [&](int number, const csvtable::Row& row) {
+        auto cell = [&](const char* column) { return row.Cell(column); };
         const auto heroId = csvtable::Number<int>(cell("HeroId"));
         const auto duration = csvtable::Number<float>(cell("Duration"));
         const std::string role = cell("Role"), animation = cell("Animation"), event = cell("Event");
@@ -53,13 +39,13 @@ bool HeroSkeletonTable::Parse(std::string_view text, const std::string& name) {
         if (!heroId || *heroId <= 0 || !duration || *duration <= 0.f || role.empty() || animation.empty() || !eventTime ||
             *eventTime < 0.f || *eventTime > *duration) {
             LOG_ERROR(name, " line ", number, ": unreadable skeleton row; skipped");
-            continue;
+            return;
         }
         Pending& hero = pending[*heroId];
         hero.skeleton.heroId = *heroId;
         if (!hero.skeleton.animations.emplace(role, animation).second) {
             LOG_ERROR(name, " line ", number, ": hero ", *heroId, " has a second ", role, " row; the first holds");
-            continue;
+            return;
         }
         engine::SkeletonAnimationDef def{animation, *duration, {}};
         if (!event.empty()) {
@@ -67,7 +53,8 @@ bool HeroSkeletonTable::Parse(std::string_view text, const std::string& name) {
             if (role == "Atk") hero.skeleton.attackEvent = event;
         }
         hero.animations.push_back(std::move(def));
-    }
+    });
+    if (!headerRead) return false;
     for (auto& [heroId, hero] : pending) {
         if (hero.skeleton.attackEvent.empty()) {
             LOG_ERROR(name, ": hero ", heroId, " has no attack event; its units will not hit");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/db/Database.h"
+#include "data/records/EquipmentWrites.h"
 #include "engine/core/ProcessState.h"
 #include "foundation/util/CollectionHelper.h"
 
@@ -178,16 +179,21 @@ std::optional<std::vector<EquipmentData>> DatabaseHelper::GetUserHeroEquipmentDa
     return rows;
 }
 
+// Only the wearer column is written: a stale copy must not put back an old grade or points.
 bool DatabaseHelper::RemoveEquipmentFromHero(EquipmentData* equipmentData) {
     if (!equipmentData) return false;
+    DbConnection* db = Require("take off equipment");
+    if (!db || !EquipmentWrites::SetWearer(*db, equipmentData->Id, 0)) return false;
     equipmentData->HeroDataId = 0;
-    return UpdateItem(*equipmentData);
+    return true;
 }
 
 bool DatabaseHelper::AddEquipmentToHero(const HeroData& heroData, EquipmentData* equipmentData) {
     if (!equipmentData) return false;
+    DbConnection* db = Require("put on equipment");
+    if (!db || !EquipmentWrites::SetWearer(*db, equipmentData->Id, heroData.Id)) return false;
     equipmentData->HeroDataId = heroData.Id;
-    return UpdateItem(*equipmentData);
+    return true;
 }
 
 // [SECTION] items, costs, rewards, quests, line-up

@@ -8,11 +8,11 @@
 #include "battle/scene/TouchOperationDirector.h"
 #include "battle/slots/HeroPlaceholder.h"
 #include "battle/unit/HeroBase.h"
-#include "data/io/ConfigController.h"
 #include "data/records/AccountRecord.h"
 #include "data/records/HeroStore.h"
 #include "engine/core/Services.h"
 #include "foundation/Reg.h"
+#include "foundation/devtools/TestHelper.h"
 #include "foundation/events/AppEvent.h"
 #include "foundation/timer/Timer.h"
 
@@ -31,7 +31,7 @@ void GameController::Start() {
 void GameController::OnStartUp() { AutoStartBattle(); }
 
 void GameController::AutoStartBattle() {
-    if (AccountRecord::Instance().CurrentLevel != 1 || ConfigController::IsTestMode()) return;
+    if (AccountRecord::Instance().CurrentLevel != 1 || TestHelper::IsTestMode) return;
     BattleManager* manager = BattleManager::CachedInstance();
     if (manager == nullptr || manager->Status() != GameStatus::Ready) return;
     for (const auto& [key, ref] : manager->pointId2Trans_Hero) {

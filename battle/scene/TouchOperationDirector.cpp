@@ -89,6 +89,7 @@ void TouchOperationDirector::OperationEnd() {
         target->MergeHero(*source);
     } else {
         source->OperationEnd();
+        source->TryShowTestBattleDialog();
         TryExchangePosition();
     }
     if (BattleManager* manager = BattleManager::CachedInstance()) manager->CloseAllSelectState();

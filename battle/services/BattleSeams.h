@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "battle/unit/BattleTypes.h"
 #include "engine/core/Services.h"
 
 class HeroBase;
@@ -104,4 +105,13 @@ public:
     static constexpr const char* kSeamName = "battle.CameraShake";
     virtual ~ICameraShake() = default;
     virtual void Shake(float /*duration*/, float /*strength*/, bool /*vibrate*/) {}
+};
+
+// The developer's slot dialog (any hero, quality and level on one slot), opened in the developer test
+// mode by a tap on an empty slot; the content layer's TestBattleDialog.
+class IDeveloperSlotDialog {
+public:
+    static constexpr const char* kSeamName = "battle.DeveloperSlotDialog";
+    virtual ~IDeveloperSlotDialog() = default;
+    virtual void ShowDialog(int /*position*/, BattleHeroCamp /*camp*/) {}
 };

@@ -22,6 +22,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TransformTweens.h"
 #include "foundation/Reg.h"
+#include "foundation/devtools/TestHelper.h"
 #include "foundation/events/AppEvent.h"
 #include "foundation/timer/Timer.h"
 
@@ -62,9 +63,15 @@ void HeroPlaceholder::Init(int slotPosition, BattleHeroCamp camp) {
 }
 
 void HeroPlaceholder::TryCloseEnemyHolder() {
-    if (battleHeroCamp != BattleHeroCamp::Enemy) return;
+    // In the developer test mode enemy slots keep their marker and touch area.
+    if (battleHeroCamp != BattleHeroCamp::Enemy || TestHelper::IsTestMode) return;
     if (engine::SpriteRenderer* marker = bgImg.Get()) marker->GetSceneObject()->SetActive(false);
     if (engine::BoxCollider* collider = touchCollider.Get()) collider->SetEnabled(false);
+}
+
+void HeroPlaceholder::TryShowTestBattleDialog() {
+    if (!TestHelper::IsTestMode || !IsEmpty()) return;
+    engine::Services::Get<IDeveloperSlotDialog>().ShowDialog(position, battleHeroCamp);
 }
 
 void HeroPlaceholder::UpdateHeroData(AppEvent& e) {

@@ -72,6 +72,8 @@ public:
     void OnDestroy() override;
     void Init(int position, BattleHeroCamp camp);
     void TryCloseEnemyHolder();
+    // In the developer test mode, on an empty slot: the developer slot dialog for this slot.
+    void TryShowTestBattleDialog();
     void UpdateHeroData(AppEvent& e);
     void GuideLevelInitHeroData();
 

@@ -135,6 +135,9 @@ protected:
             context->price = 27000;
             return TenCardDialog::ShowDialog(context);
         }
+        const bool equipment = name == EquipmentDetailsDialog::NAME || name == EquipmentEnhanceDialog::NAME ||
+                               name == SelectEquipmentDialog::NAME;
+        if (!equipment) DropGearSample();
         if (name == EquipmentDetailsDialog::NAME) return EquipmentDetailsDialog::ShowDialog(GearSample(), OwnedHero(), {}, {}, {});
         if (name == EquipmentEnhanceDialog::NAME) return EquipmentEnhanceDialog::ShowDialog(OwnedHero(), GearSample());
         if (name == SelectEquipmentDialog::NAME) {
@@ -151,6 +154,16 @@ protected:
         }
         return DialogUtil::ShowDialog(name);
     }
+    // The other dialogs see the save they were written for, without the equipment samples.
+    void DropGearSample() {
+        for (int id : gearIds) {
+            EquipmentData item;
+            item.Id = id;
+            EXPECT_TRUE(DatabaseHelper::Instance().DeleteItem(item));
+        }
+        gearIds.clear();
+        gear.reset();
+    }
     // Items on the game database for the equipment dialogs: "Common Axe" worn by the owned hero, and
     // two free axes to list as material and candidates. Returns the worn one.
     EquipmentData GearSample() {
@@ -162,6 +175,7 @@ protected:
                 item.HeroDataId = wearer;
                 EXPECT_TRUE(DatabaseHelper::Instance().InsertItem(item));
                 if (!gear) gear = item;
+                gearIds.push_back(item.Id);
             }
         }
         EquipmentData sample = gear.value_or(EquipmentData{});
@@ -246,6 +260,7 @@ protected:
     engine::testing::TempFolder folder{"gallery"};
     std::shared_ptr<DataService> database;  // the game database, once a hero dialog needed it
     std::optional<EquipmentData> gear;      // the worn sample item, once an equipment dialog needed it
+    std::vector<int> gearIds;               // every sample item, removed before any other dialog opens
     std::unique_ptr<engine::ITextMeasurer> previousMeasurer;
     std::unique_ptr<engine::SdlRenderer> renderer;
     fs::path out;
