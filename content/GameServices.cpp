@@ -38,6 +38,7 @@
 #include "content/equipment/EquipmentDialogTemplates.h"
 #include "content/dialogs/OfflineRewardDialogTemplate.h"
 #include "content/platform/PlatformObjects.h"
+#include "content/tavern/BattleRecruit.h"
 #include "content/tavern/TavernTemplates.h"
 #include "content/ui/UiContent.h"
 #include "data/db/Database.h"
@@ -88,7 +89,6 @@ constexpr Services::Kind kStandIn = Services::Kind::StandIn;
 const std::vector<std::string> kStandIns = {
     "battle.FormationHud",          // the battle HUD: only its hero selection list reloads
     "battle.Hud",                   // the battle HUD: no damage numbers
-    "battle.Recruit",               // the tavern from the battle screen: no draw, nothing opens
     "data.ChapterConfig",           // the home layer's chapter service: the resource file's chapters
     "ui.IdleCamera",                // the home screen's idle battle: no camera to slide
 };
@@ -238,7 +238,7 @@ void InstallBattleSeams() {
     Services::Install<IBoardMergeListener>(std::make_unique<BoardMergeListReload>());
     Services::Install<IFormationHud>(std::make_unique<FormationHudList>(), kStandIn);
     Services::Install<IAscensionScreen>(std::make_unique<MergeCardAscensionScreen>());
-    InstallDefaultStandIn<IBattleRecruit>();
+    Services::Install<IBattleRecruit>(std::make_unique<TavernBattleRecruit>());
     Services::Install<IBoardGuides>(std::make_unique<BoardGuides>());
     Services::Install<IDialogQuery>(std::make_unique<DialogStackQuery>());
     Services::Install<IAimingQuery>(std::make_unique<AimingModeQuery>());

@@ -54,10 +54,11 @@ void BattleHeroSelection::Load(std::vector<std::shared_ptr<HeroData>> list) {
     BattleHeroCardList* grid = collectedHeroList.Get();
     if (grid == nullptr) return;
     const engine::Ref<BattleHeroSelection> self(this);
-    grid->SetModels(std::move(list), [self](std::shared_ptr<HeroData> data) {
-        if (BattleHeroSelection* selection = self.Get()) selection->OnItemClick(std::move(data));
-    });
-    grid->LoadCells();
+    grid->SetupModels(std::move(list));
+    grid->Setup([self](const std::shared_ptr<HeroData>& data) {
+        if (BattleHeroSelection* selection = self.Get()) selection->OnItemClick(data);
+    }, nullptr);
+    grid->LoadCells(true);
 }
 
 void BattleHeroSelection::SortList(std::vector<std::shared_ptr<HeroData>>& list) {
@@ -81,7 +82,7 @@ void BattleHeroSelection::SortList(std::vector<std::shared_ptr<HeroData>>& list)
 }
 
 void BattleHeroSelection::RefreshList() {
-    if (BattleHeroCardList* grid = collectedHeroList.Get()) grid->LoadCells();
+    if (BattleHeroCardList* grid = collectedHeroList.Get()) grid->LoadCells(true);
 }
 
 void BattleHeroSelection::ReloadByFaction() {

@@ -1,34 +1,26 @@
 #include "battle/selection/BattleHeroSelectionItem.h"
 
+#include <string>
+
 #include "data/records/AccountRecord.h"
 #include "data/records/HeroData.h"
 #include "data/records/HeroStore.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Services.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/game/GameHelper.h"
 #include "ui/lang/LocalizedText.h"
 
-void BattleHeroSelectionItem::SetData(std::shared_ptr<HeroData> record) {
-    data = std::move(record);
-    if (!data) return;
-    if (engine::Image* head = heroImg.Get()) {
-        std::shared_ptr<const SharedSprite> sprite = engine::Services::Get<IHeroSpriteSource>().GetHeroCardHeadById(data->HeroId);
-        head->SetSprite(sprite ? sprite->path : std::string());
-    }
+void BattleHeroSelectionItem::SetData(const Model& record) {
+    HeroCardCell::SetData(record);
+    if (!heroData) return;
     if (engine::Text* level = levelText.Get()) {
         std::string text = LocalizedText::Text("board_level");
         if (text.empty()) text = "Lv.{0}";
         const std::size_t at = text.find("{0}");
-        if (at != std::string::npos) text.replace(at, 3, std::to_string(data->Lv));
-        level->SetText(GameHelper::GetTextByQuality(text, data->Quality, false));
+        if (at != std::string::npos) text.replace(at, 3, std::to_string(heroData->Lv));
+        level->SetText(GameHelper::GetTextByQuality(text, heroData->Quality, false));
     }
-    const bool inLineUp = AccountRecord::Instance().GetHeroStore().GetConfigStatus(data->Id, data->HeroId) == 1;
+    const bool inLineUp = AccountRecord::Instance().GetHeroStore().GetConfigStatus(heroData->Id, heroData->HeroId) == 1;
     if (engine::SceneObject* flag = configureFlag.Get()) flag->SetActive(inLineUp);
     if (engine::SceneObject* lock = Locked.Get()) lock->SetActive(false);
-}
-
-void BattleHeroSelectionItem::OnClick() {
-    if (onClick && data) onClick(data);
 }

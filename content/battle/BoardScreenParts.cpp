@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/entries/HeroOperationEntry.h"
+#include "battle/entries/RecruitEntry.h"
 #include "battle/manager/BattleManager.h"
 #include "battle/scene/GameController.h"
 #include "battle/selection/AscensionEntryButton.h"
@@ -16,10 +17,21 @@
 #include "engine/core/TemplateRegistry.h"
 #include "foundation/Reg.h"
 #include "foundation/events/AppEvent.h"
+#include "engine/core/Services.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "ui/UiSeams.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ColliderPressSource.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "ui/cards/HeroCardContainer.h"
 #include "ui/UiBuilder.h"
 #include "ui/anim/FadeAndScanAnimation.h"
 #include "ui/buttons/LongPressButton.h"
@@ -49,8 +61,29 @@ private:
     }
 };
 
+// The formation screen draws through the scene's UI camera, as the dialogs do, so that every dialog
+// (on the layer "UI") lies over it and takes the presses there; an overlay canvas would cover them. The
+// camera may come with a later child of the scene: it is looked for until found.
+class FormationHudCamera : public engine::Component {
+public:
+    void Update() override {
+        auto* canvas = GetComponent<engine::Canvas>();
+        if (canvas == nullptr || canvas->WorldCamera() != nullptr) return;
+        engine::Camera* camera = engine::Services::Get<IUiCamera>().UiCamera();
+        if (camera == nullptr) return;
+        canvas->SetWorldCamera(camera);
+        canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+    }
+};
+
 constexpr float LIST_HEIGHT = 560.f;
+constexpr const char* RECRUIT_TITLE_KEY = "tavern_recruit";
+constexpr const char* COIN_ICON = "Sprites/SharedSprites/Coins";
 constexpr glm::vec2 CARD{180.f, 200.f};
+constexpr float CARD_SPACING = 16.f;
+constexpr float GRID_WIDTH = BattleHeroCardList::COLUMNS * CARD.x + (BattleHeroCardList::COLUMNS - 1) * CARD_SPACING;
+constexpr const char* SLOT_TEMPLATE = "Prefabs/Battle/HeroSelectionSlot";
+constexpr const char* CARD_TEMPLATE = "Prefabs/Battle/HeroSelectionItem";
 constexpr glm::vec4 PANEL_TINT{0.12f, 0.10f, 0.16f, 0.85f};
 constexpr glm::vec4 FLAG_COLOR{0.45f, 1.f, 0.5f, 1.f};  // the star tinted green: in the line-up
 
@@ -68,20 +101,34 @@ constexpr FilterDef FILTERS[] = {
     {"undead", "board_faction_undead", Faction::Undead, false},
 };
 
-BattleHeroSelectionItem* MakeCard(engine::SceneObject& parent) {
-    UiBuilder grid(parent);
-    UiBuilder card = grid.Child("card");
-    auto* item = card.Object().AddComponent<BattleHeroSelectionItem>();
+// A child that only shows: presses go to the card under it.
+UiBuilder& Passive(UiBuilder& node) {
+    if (auto* image = node.Get<engine::Image>()) image->SetRaycastTarget(false);
+    if (auto* text = node.Get<engine::Text>()) text->SetRaycastTarget(false);
+    return node;
+}
+
+// "Prefabs/Battle/HeroSelectionItem": the card background (the press), the head, the quality frame,
+// the faction icon, the name plate with the level, the line-up flag and the lock.
+void BuildCard(engine::SceneObject& root) {
+    UiBuilder card(root);
+    card.Size(CARD.x, CARD.y).Sliced(UiBuilder::PANEL_DARK);
+    auto* item = root.AddComponent<BattleHeroSelectionItem>();
+    card.Out(item->bgImage);
     const engine::Ref<BattleHeroSelectionItem> self(item);
-    card.Size(CARD.x, CARD.y).Sliced(UiBuilder::PANEL_DARK).Button([self] {
-        if (BattleHeroSelectionItem* live = self.Get()) live->OnClick();
-    }).Children([&](UiBuilder& c) {
-        c.Child("head").Size(150, 130).Top(10).Image().Out(item->heroImg);
-        c.Child("level").Size(170, 50).Bottom(8).Text("", 30, engine::TextAnchor::MiddleCenter, UiBuilder::LIGHT).Out(item->levelText);
-        c.Child("configureFlag").Size(44, 44).TopRight(4, 4).Image("Sprites/UI/star", FLAG_COLOR).Active(false).Out(item->configureFlag);
-        c.Child("locked").Size(40, 40).TopRight(6, 50).Image(UiBuilder::DIM).Active(false).Out(item->Locked);
+    card.Button([self] {
+        if (BattleHeroSelectionItem* live = self.Get()) live->OnClickEvent();
     });
-    return item;
+    card.Children([&](UiBuilder& c) {
+        Passive(c.Child("heroImg").Top(12).Size(140, 130).Image()).Out(item->heroImg);
+        Passive(c.Child("bgFrame").Stretch().Sliced({})).Out(item->bgFrame);
+        Passive(c.Child("factionImg").Pos(-CARD.x / 2 + 26, CARD.y / 2 - 26).Size(40, 40).Image()).Out(item->factionImg);
+        UiBuilder plate = c.Child("nameBg").Bottom(6).Size(168, 50).Sliced({});
+        Passive(plate).Out(item->nameBg);
+        Passive(plate.Child("levelText").Stretch().Text("", 30, engine::TextAnchor::MiddleCenter, UiBuilder::LIGHT)).Out(item->levelText);
+        Passive(c.Child("configureFlag").TopRight(4, 4).Size(44, 44).Image("Sprites/UI/star", FLAG_COLOR)).Active(false).Out(item->configureFlag);
+        Passive(c.Child("locked").TopRight(6, 50).Size(40, 40).Image(UiBuilder::DIM)).Active(false).Out(item->Locked);
+    });
 }
 
 }  // namespace
@@ -113,13 +160,26 @@ void BoardScreenParts::Build(engine::SceneObject& part) {
                         });
                     }
                 });
+            // A scroll view of two rows; the grid's content grows with the cards.
             UiBuilder cards = list.Child("cards").Anchors({0.f, 0.f}, {1.f, 1.f}).Pivot({0.5f, 1.f});
             cards.Rect().SetOffsetMin({20.f, 20.f});
             cards.Rect().SetOffsetMax({-20.f, -110.f});
-            cards.Grid(CARD, {16.f, 16.f}, BattleHeroCardList::COLUMNS).LayoutSize(0, 460);
+            cards.LayoutSize(0, 460);
+            cards.Object().AddComponent<engine::Mask>();
+            auto* scroll = cards.Object().AddComponent<engine::ScrollRect>();
+            scroll->SetHorizontal(false);
+            scroll->SetViewport(&cards.Rect());
+            UiBuilder content = cards.Child("Content").Anchors({0.5f, 1.f}, {0.5f, 1.f}).Pivot({0.5f, 1.f})
+                                    .Size(GRID_WIDTH, 0).Pos(0, 0).Grid(CARD, {CARD_SPACING, CARD_SPACING}, BattleHeroCardList::COLUMNS);
+            content.Get<engine::GridLayoutGroup>()->SetChildAlignment(engine::TextAnchor::UpperLeft);  // rows fill from the left
+            content.Object().AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+            scroll->SetContent(&content.Rect());
             auto* grid = cards.Object().AddComponent<BattleHeroCardList>();
-            grid->content = engine::Ref<engine::Transform>(&cards.Object().GetTransform());
-            grid->cellFactory = MakeCard;
+            grid->cellContainerPrefab = SLOT_TEMPLATE;
+            grid->cellPrefab = CARD_TEMPLATE;
+            grid->scrollRect = engine::Ref<engine::ScrollRect>(scroll);
+            grid->scrollContents.emplace_back(&content.Rect());
+            grid->layout = engine::Ref<engine::GridLayoutGroup>(content.Get<engine::GridLayoutGroup>());
             selection->collectedHeroList = engine::Ref<BattleHeroCardList>(grid);
             selection->listLayoutElement = engine::Ref<engine::LayoutElement>(cards.Get<engine::LayoutElement>());
         });
@@ -135,6 +195,25 @@ void BoardScreenParts::Build(engine::SceneObject& part) {
         b.Child("title").Stretch().Group().Label("board_ascension", 34, engine::TextAnchor::MiddleCenter, UiBuilder::LIGHT)
             .Out(entryButton->titleCanvasGroup);
     });
+
+    // [SECTION] Recruit entry, under the ascension entry
+    // Built inactive: its first enable (the price, or its title, and the pop-in) needs its fields set.
+    UiBuilder recruit = ui.Child("recruitEntry").Active(false).TopRight(24, 270).Size(240, 110).Sliced(UiBuilder::BUTTON_GREEN)
+                            .Button([owner] {
+                                if (GameController* live = owner.Get()) live->OnRecruitClick();
+                            });
+    auto* recruitEntry = recruit.Object().AddComponent<RecruitEntry>();
+    recruitEntry->root = engine::Ref<engine::RectTransform>(&recruit.Rect());
+    recruit.Children([&](UiBuilder& b) {
+        b.Child("title").Stretch().Group().Label(RECRUIT_TITLE_KEY, 34, engine::TextAnchor::MiddleCenter, UiBuilder::LIGHT)
+            .Out(recruitEntry->titleCanvasGroup).Out(recruitEntry->titleText);
+        b.Child("cost").Stretch().Out(recruitEntry->costObject).Children([&](UiBuilder& cost) {
+            cost.Child("coin").Left(20).Size(64, 64).Image(COIN_ICON);
+            cost.Child("price").Right(12).Size(140, 80).Text("", 36, engine::TextAnchor::MiddleCenter, UiBuilder::WHITE)
+                .Out(recruitEntry->costNumText);
+        });
+    });
+    recruit.Object().SetActive(true);
 
     // [SECTION] Quick-entry pop-up
     auto* entry = hud->AddComponent<HeroOperationEntry>();
@@ -169,9 +248,15 @@ void BoardScreenParts::Build(engine::SceneObject& part) {
     entry->rectTransform->GetSceneObject()->SetActive(false);
     director->operationEntry = engine::Ref<HeroOperationEntry>(entry);
     hud->AddComponent<FormationHudHider>();
+    hud->AddComponent<FormationHudCamera>()->Update();
 }
 
 void BoardScreenParts::RegisterDialogs() {
+    engine::TemplateRegistry::Register(SLOT_TEMPLATE, [](engine::SceneObject& root) {
+        engine::RectTransform::Ensure(&root)->SetSizeDelta(CARD);
+        root.AddComponent<HeroCardContainer>();
+    });
+    engine::TemplateRegistry::Register(CARD_TEMPLATE, BuildCard);
     engine::TemplateRegistry::Register(std::string(DialogUtil::FOLDER) + BattleConfigGuideDialog::NAME, [](engine::SceneObject& root) {
         auto* dialog = root.AddComponent<BattleConfigGuideDialog>();
         UiBuilder ui = UiBuilder::CanvasRoot(root);

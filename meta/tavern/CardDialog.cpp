@@ -1,5 +1,8 @@
 #include "meta/tavern/CardDialog.h"
 
+#include "battle/board/GenerationHeroInGame.h"
+#include "battle/manager/BattleManager.h"
+
 #include "data/records/AccountRecord.h"
 #include "data/records/HeroStore.h"
 #include "battle/unit/BattleHero.h"
@@ -114,6 +117,20 @@ void CardDialog::OnCollectBtnClick() {
     if (collected || !dialogContext || !dialogContext->heroData) return;
     collected = true;
     HeroStore& store = AccountRecord::Instance().GetHeroStore();
+    if (BattleManager::CachedInstance() != nullptr) {
+        // On the battle board the hero flies in from the card: onto the first free place, or with more
+        // than eight fighting to the barrack. The context's action runs when it has landed.
+        const glm::vec3 from = cardInfo ? cardInfo->GetTransform().Position() : GetTransform().Position();
+        GenerationHeroInGame arrival(dialogContext->heroData);
+        PlayCollectAnimation();
+        if (store.fightHeroInfos.size() > static_cast<std::size_t>(BOARD_PLACES - 1)) {
+            arrival.TonBarrack(from, dialogContext->OnCloseAction);
+        } else {
+            arrival.ToBoard(from, dialogContext->OnCloseAction);
+        }
+        FadeCollectGroup();
+        return;
+    }
     // More than eight fighting: the barrack, that is, the collection the hero already is in.
     if (store.fightHeroInfos.size() <= static_cast<std::size_t>(BOARD_PLACES - 1)) {
         const int place = FirstFreeBoardPosition();
@@ -121,6 +138,10 @@ void CardDialog::OnCollectBtnClick() {
     }
     PlayCollectAnimation();
     if (dialogContext->OnCloseAction) dialogContext->OnCloseAction();  // landed: nothing flies here
+    FadeCollectGroup();
+}
+
+void CardDialog::FadeCollectGroup() {
     if (engine::CanvasGroup* group = collectCanvasGroup.Get()) {
         group->SetInteractable(false);
         group->SetBlocksRaycasts(false);

@@ -7,8 +7,9 @@
 // ("TavernDialog", "OpenChestDialog"). The context's action runs when the hero has landed. The back
 // key is taken and does nothing. Template "Dialogs/CardDialog" (content/tavern) sets the fields.
 //
-// Outside the battle board nothing flies: the hero lands at once, that is, its line-up entry is
-// written and the action runs when collect is pressed.
+// On the battle board the hero flies in (GenerationHeroInGame: the first free place, reserved while
+// the light flies, or the barrack). Outside it nothing flies: the hero lands at once, that is, its
+// line-up entry is written and the action runs when collect is pressed.
 
 #include <functional>
 #include <memory>
@@ -70,5 +71,6 @@ public:
 private:
     void PlayCardAnimation();
     void PlayCollectAnimation();
+    void FadeCollectGroup();
     engine::SceneObject* CardPart(const char* path) const;
 };

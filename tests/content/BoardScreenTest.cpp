@@ -26,7 +26,11 @@
 #include "meta/heroes/UpgradeOperation.h"
 #include "meta/startup/Launcher.h"
 #include "data/DatabaseHelper.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiQuery.h"
+#include <optional>
+#include <cmath>
 #include "ui/dialog/TipsDialog.h"
 #include "tests/engine/TempFolder.h"
 #include "ui/scene/SceneMag.h"
@@ -81,10 +85,11 @@ protected:
     glm::vec2 SlotOnScreen(BattleManager& manager, int position) {
         return glm::vec2(GameCamera::main->WorldToScreenPoint(manager.Slot(BattleHeroCamp::Self, position)->GetTransform().Position()));
     }
+    // The middle of a UI object on screen, through its canvas's camera.
     static glm::vec2 Centre(engine::Transform& t) {
-        auto* rect = dynamic_cast<engine::RectTransform*>(&t);
-        const auto corners = rect->WorldCorners();
-        return engine::RectTransform::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f);
+        const std::optional<glm::vec2> at = engine::UiQuery::ScreenCentre(*t.GetSceneObject());
+        EXPECT_TRUE(at.has_value());
+        return at.value_or(glm::vec2(-1.f));
     }
     engine::testing::TempFolder folder{"board-screen"};
     engine::QueueInputSource input;
@@ -108,7 +113,7 @@ TEST_F(BoardScreenTest, ACardPutsItsHeroOnTheBoardAndATapOnTheUnitOpensThePopUp)
     ASSERT_EQ(grid->ShownCells().size(), store.collectedHeroes.size());
     BattleHeroSelectionItem* card = nullptr;
     for (BattleHeroSelectionItem* cell : grid->ShownCells()) {
-        if (cell->data == fresh) card = cell;
+        if (cell->heroData == fresh) card = cell;
     }
     ASSERT_NE(card, nullptr);
 
@@ -215,4 +220,42 @@ TEST_F(BoardScreenTest, TheAscensionEntryOpensTheMergeScreenAndItsCloseRebuildsT
     for (int i = 0; i < 40; ++i) engine::Engine::Tick(STEP);
     EXPECT_FALSE(Dialog<>::CheckDialogShowing("MergeCardDialog"));
     EXPECT_TRUE(manager->Slot(BattleHeroCamp::Self, position)->IsEmpty()) << "no consumed copy fights";
+}
+
+// The hero list is the shared card grid with five columns: cards fill a row of five from the left,
+// the sixth starts the next row under the first; every card shows its record (head, level) and the
+// line-up's heroes lead.
+TEST_F(BoardScreenTest, TheHeroListIsAFiveColumnGridLedByTheLineUp) {
+    HeroStore& store = AccountRecord::Instance().GetHeroStore();
+    while (store.collectedHeroes.size() < 7) ASSERT_TRUE(store.AddDefaultQualityHero(23, 1));
+    BattleManager* manager = ShowBattle();
+    ASSERT_NE(manager, nullptr);
+    for (int i = 0; i < 30; ++i) engine::Engine::Tick(STEP);
+    auto* selection = SceneMag::CurrentRoot()->GetComponentInChildren<BattleHeroSelection>();
+    ASSERT_NE(selection, nullptr);
+    BattleHeroCardList* grid = selection->collectedHeroList.Get();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->CellColumnCount(), 5);
+    const std::vector<BattleHeroSelectionItem*> cards = grid->ShownCells();
+    ASSERT_GE(cards.size(), 7u) << "two rows are in view";
+    std::vector<glm::vec2> at;
+    for (BattleHeroSelectionItem* card : cards) at.push_back(Centre(card->GetTransform()));
+    for (std::size_t i = 1; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(at[i].y, at[0].y, 0.5f) << "one row";
+        EXPECT_GT(at[i].x, at[i - 1].x) << "left to right";
+    }
+    EXPECT_NEAR(at[5].x, at[0].x, 0.5f) << "the sixth card starts the next row";
+    EXPECT_GT(std::abs(at[5].y - at[0].y), 150.f) << "a row under the first";
+    for (std::size_t i = 0; i < store.fightHeroInfos.size() && i < cards.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(cards[i]->heroData);
+        EXPECT_EQ(cards[i]->heroData->Id, store.fightHeroInfos[i]->Id) << "line-up order first";
+        EXPECT_TRUE(cards[i]->configureFlag->ActiveSelf());
+    }
+    for (BattleHeroSelectionItem* card : cards) {
+        ASSERT_TRUE(card->heroData);
+        EXPECT_FALSE(card->heroImg->Sprite().empty()) << "the head of hero " << card->heroData->HeroId;
+        EXPECT_NE(card->levelText->GetText().find(std::to_string(card->heroData->Lv)), std::string::npos);
+    }
 }

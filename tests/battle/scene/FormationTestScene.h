@@ -26,6 +26,11 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ColliderPressSource.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "ui/cards/HeroCardContainer.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/battle/manager/BattleTestScene.h"
@@ -66,10 +71,27 @@ protected:
         engine::Input::Attach(&input);
         engine::Screen::SetSize(540, 960);
         AccountRecord::Instance().CurrentLevel = 2;
+        engine::TemplateRegistry::Register(SLOT, [](engine::SceneObject& root) {
+            engine::RectTransform::Ensure(&root)->SetSizeDelta({180.f, 200.f});
+            root.AddComponent<HeroCardContainer>();
+        });
+        engine::TemplateRegistry::Register(CARD, [](engine::SceneObject& root) {
+            UiBuilder card(root);
+            auto* item = root.AddComponent<BattleHeroSelectionItem>();
+            const engine::Ref<BattleHeroSelectionItem> self(item);
+            card.Size(180, 200).Image(UiBuilder::PANEL).Button([self] {
+                if (BattleHeroSelectionItem* live = self.Get()) live->OnClickEvent();
+            });
+            UiBuilder flag = card.Child("flag").Size(30, 30).Image();
+            flag.Get<engine::Image>()->SetRaycastTarget(false);
+            flag.Out(item->configureFlag);
+        });
         engine::TemplateRegistry::Register(WORLD, [this](engine::SceneObject& root) { BuildWorld(root); });
     }
     void TearDown() override {
         engine::TemplateRegistry::Unregister(WORLD);
+        engine::TemplateRegistry::Unregister(CARD);
+        engine::TemplateRegistry::Unregister(SLOT);
         engine::Services::Uninstall<IHeroUpgrade>();
         engine::Services::Uninstall<IHeroUpgradeQuote>();
         engine::Input::Reset();
@@ -97,7 +119,7 @@ protected:
     }
     BattleHeroSelectionItem* CardOf(int recordId) {
         for (BattleHeroSelectionItem* cell : list->ShownCells()) {
-            if (cell->data && cell->data->Id == recordId) return cell;
+            if (cell->heroData && cell->heroData->Id == recordId) return cell;
         }
         return nullptr;
     }
@@ -130,6 +152,8 @@ protected:
     }
 
     static constexpr const char* WORLD = "Tests/FormationWorld";
+    static constexpr const char* SLOT = "Tests/FormationCardSlot";
+    static constexpr const char* CARD = "Tests/FormationCard";
     TestUpgradeRule rule;
     engine::QueueInputSource input;
     engine::SceneObject* world = nullptr;
@@ -167,20 +191,21 @@ private:
         UiBuilder ui = UiBuilder::CanvasRoot(*hud);
         canvas = hud->GetComponent<engine::Canvas>();
         selection = hud->AddComponent<BattleHeroSelection>();
-        UiBuilder cards = ui.Child("cards").Anchors({0.f, 0.f}, {1.f, 0.f}).Pivot({0.5f, 0.f}).Size(0, 440)
-                              .Grid({180.f, 200.f}, {16.f, 16.f}, 5);
+        // The hero list: a scroll view of two rows over a five-column grid of cards.
+        UiBuilder cards = ui.Child("cards").Anchors({0.f, 0.f}, {1.f, 0.f}).Pivot({0.5f, 0.f}).Size(0, 440);
+        auto* scroll = cards.Object().AddComponent<engine::ScrollRect>();
+        scroll->SetHorizontal(false);
+        scroll->SetViewport(&cards.Rect());
+        UiBuilder content = cards.Child("content").Anchors({0.5f, 1.f}, {0.5f, 1.f}).Pivot({0.5f, 1.f})
+                                .Size(5 * 180 + 4 * 16, 0).Pos(0, 0).Grid({180.f, 200.f}, {16.f, 16.f}, 5);
+        content.Object().AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+        scroll->SetContent(&content.Rect());
         list = cards.Object().AddComponent<BattleHeroCardList>();
-        list->content = engine::Ref<engine::Transform>(&cards.Object().GetTransform());
-        list->cellFactory = [](engine::SceneObject& parent) {
-            UiBuilder card = UiBuilder(parent).Child("card");
-            auto* item = card.Object().AddComponent<BattleHeroSelectionItem>();
-            const engine::Ref<BattleHeroSelectionItem> self(item);
-            card.Size(180, 200).Image(UiBuilder::PANEL).Button([self] {
-                if (BattleHeroSelectionItem* live = self.Get()) live->OnClick();
-            });
-            card.Child("flag").Size(30, 30).Image().Out(item->configureFlag);
-            return item;
-        };
+        list->cellContainerPrefab = SLOT;
+        list->cellPrefab = CARD;
+        list->scrollRect = engine::Ref<engine::ScrollRect>(scroll);
+        list->scrollContents.emplace_back(&content.Rect());
+        list->layout = engine::Ref<engine::GridLayoutGroup>(content.Get<engine::GridLayoutGroup>());
         selection->collectedHeroList = engine::Ref<BattleHeroCardList>(list);
 
         entry = hud->AddComponent<HeroOperationEntry>();
