@@ -9,6 +9,7 @@
 #include <string>
 
 #include "battle/entries/RecruitEntry.h"
+#include "battle/guide/GuideKeys.h"
 #include "battle/manager/BattleManager.h"
 #include "battle/selection/BattleHeroCardList.h"
 #include "battle/selection/BattleHeroSelection.h"
@@ -18,6 +19,7 @@
 #include "content/LaunchScene.h"
 #include "data/records/AccountRecord.h"
 #include "data/records/HeroStore.h"
+#include "data/settings/CPlayerPrefs.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -60,6 +62,7 @@ protected:
         for (int i = 0; i < 600 && SceneMag::CurrentName() != Scenes::Home; ++i) engine::Engine::Tick(STEP);
         ASSERT_EQ(Launcher::LastOutcome(), Launcher::Outcome::Home);
         AccountRecord::Instance().CurrentLevel = 2;  // past the level that starts by itself
+        CPlayerPrefs::SetBool(GuideKeys::FirstMerge, false);  // the merge guide was seen: draws of an owned hero show no hand
         engine::Input::Attach(&input);
     }
     void TearDown() override {
