@@ -9,6 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/render/SpriteRenderer.h"
+#include "meta/shop/AnimationCollector.h"
 #include "meta/shop/CurrencyCanvas.h"
 #include "meta/shop/ShopItem.h"
 #include "meta/shop/ShopPage.h"
@@ -98,6 +100,12 @@ engine::RectTransform* AddCounter(UiBuilder& bar, const char* name, CurrencyType
 void ShopContent::Register() {
     engine::TemplateRegistry::Register(PAGE_PATH, BuildPage);
     engine::TemplateRegistry::Register(ITEM_PATH, BuildItem);
+    engine::TemplateRegistry::Register(AnimationCollector::HERO_EXP_TEMPLATE, [](engine::SceneObject& root) {
+        auto* icon = root.AddComponent<engine::SpriteRenderer>();
+        icon->SetSprite(HERO_EXP_ICON);
+        icon->SetSize({0.9f, 0.9f});
+        icon->SetSortingLayerName("UI");
+    });
 }
 
 void ShopContent::BuildHomeTopBar(engine::SceneObject& canvas, TabBarController& controller) {

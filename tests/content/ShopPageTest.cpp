@@ -30,6 +30,7 @@
 #include "foundation/Reg.h"
 #include "foundation/events/EventDispatcherExtension.h"
 #include "meta/home/HomePage.h"
+#include "meta/shop/AnimationCollector.h"
 #include "meta/shop/CurrencyCanvas.h"
 #include "meta/shop/ShopItem.h"
 #include "meta/shop/ShopPage.h"
@@ -363,6 +364,35 @@ TEST_F(ShopPageTest, ATapOnACounterInBattleLandsOnTheShopPage) {
     ASSERT_NE(TabBarController::Instance(), nullptr);
     EXPECT_EQ(TabBarController::Instance()->GetSelectPage(), 0);
     EXPECT_NE(engine::FindFirstObjectOfType<ShopPage>(), nullptr);
+}
+
+TEST_F(ShopPageTest, ARewardListFliesCoinsAndHeroExperienceOnlyAndTheHeroExperienceLands) {
+    const std::vector<RewardContext> rewards = {RewardContext(StoreItemKeys::Coins, 500, StoreType::Currency),
+                                                RewardContext(StoreItemKeys::Gems, 0, StoreType::Currency),
+                                                RewardContext(StoreItemKeys::HeroExp, 20, StoreType::Currency),
+                                                RewardContext(StoreItemKeys::Exp, 30, StoreType::Currency),
+                                                RewardContext(6, 2, StoreType::Misc)};
+    const auto heroExpObjects = [] {
+        int n = 0;
+        for (engine::SceneObject* root : engine::SceneObject::Roots()) {
+            if (!root->ActiveInHierarchy()) continue;
+            for (engine::SpriteRenderer* r : root->GetComponentsInChildren<engine::SpriteRenderer>()) {
+                n += r->Sprite() == "Sprites/SharedSprites/HeroExp" && r->GetSceneObject()->GetComponentInParent<CoinCollectionAnim>() == nullptr;
+            }
+        }
+        return n;
+    };
+    const int before = heroExpObjects();
+    int completed = 0;
+    AnimationCollector::Collect(rewards, [&completed] { ++completed; });
+    Frames(3);
+    EXPECT_GT(Flights(true), 0) << "the coins fly";
+    EXPECT_EQ(Flights(false), 0) << "no gems: nothing flies";
+    EXPECT_EQ(heroExpObjects(), before + 1) << "one hero-experience object; account experience and items show nothing";
+    EXPECT_EQ(completed, 0);
+    Frames(70);
+    EXPECT_EQ(completed, 1) << "the hero experience's flight calls back when it lands";
+    EXPECT_EQ(heroExpObjects(), before);
 }
 
 }  // namespace
