@@ -13,6 +13,7 @@
 #include "battle/unit/BattleHero.h"
 #include "content/GameServices.h"
 #include "meta/bag/BagDialog.h"
+#include "meta/shop/NotEnoughGoodsDialog.h"
 #include "content/dialogs/DialogTemplates.h"
 #include "data/DatabaseHelper.h"
 #include "data/db/DataService.h"
@@ -126,6 +127,10 @@ protected:
             for (int i = 1; i <= 10; ++i) context->summonResults.push_back(*SampleHero(i).Hero);
             context->price = 27000;
             return TenCardDialog::ShowDialog(context);
+        }
+        if (name == NotEnoughGoodsDialog::NAME) {
+            return NotEnoughGoodsDialog::ShowDialog(LocalizedText::Text("not_enough_goods_title"), LocalizedText::Text("shop_insufficient_diamonds"),
+                                                    PayableType::Gems, "", nullptr, nullptr);
         }
         if (name == MiscDetailDialog::NAME) {
             StoreItem scroll;

@@ -32,6 +32,8 @@
 #include "meta/home/HomePage.h"
 #include "meta/shop/AnimationCollector.h"
 #include "meta/shop/CurrencyCanvas.h"
+#include "meta/shop/NotEnoughGoodsDialog.h"
+#include "engine/ui/Button.h"
 #include "meta/shop/ShopItem.h"
 #include "meta/shop/ShopPage.h"
 #include "platform/purchase/PaymentController.h"
@@ -393,6 +395,44 @@ TEST_F(ShopPageTest, ARewardListFliesCoinsAndHeroExperienceOnlyAndTheHeroExperie
     Frames(70);
     EXPECT_EQ(completed, 1) << "the hero experience's flight calls back when it lands";
     EXPECT_EQ(heroExpObjects(), before);
+}
+
+TEST_F(ShopPageTest, TheMissingCurrencyPromptConfirmsOnceAndClosesWithItsAction) {
+    struct Row {
+        PayableType type;
+        const char* button;
+        bool confirm;  // else the cross
+    };
+    const Row rows[] = {{PayableType::Coins, "Purchase coins", true},
+                        {PayableType::Gems, "Purchase gems", true},
+                        {PayableType::Gems, "Purchase gems", false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.button);
+        int confirmed = 0, closed = 0;
+        NotEnoughGoodsDialog* dialog = NotEnoughGoodsDialog::ShowDialog(
+            "Short", "Not enough to buy it", row.type, "", [&confirmed] { ++confirmed; }, [&closed] { ++closed; });
+        ASSERT_NE(dialog, nullptr);
+        Frames(40);
+        EXPECT_EQ(dialog->title->GetText(), "Short");
+        EXPECT_EQ(dialog->msg->GetText(), "Not enough to buy it");
+        EXPECT_EQ(dialog->btnName->GetText(), row.button);
+        const engine::Ref<NotEnoughGoodsDialog> ref(dialog);
+        engine::SceneObject& target = row.confirm ? *dialog->confirmBtn->GetSceneObject() : *dialog->closeBtn->GetSceneObject();
+        input.Push(engine::InputEvent::PointerMove(*engine::UiQuery::ScreenCentre(target)));
+        Tap(target, 1);
+        Frames(60);
+        EXPECT_EQ(confirmed, row.confirm ? 1 : 0);
+        EXPECT_EQ(closed, row.confirm ? 0 : 1);
+        EXPECT_FALSE(ref) << "the dialog closed";
+    }
+    // Two presses in one frame (the object is freed only at the frame's end): one confirm.
+    int confirmed = 0;
+    NotEnoughGoodsDialog* dialog = NotEnoughGoodsDialog::ShowDialog("Short", "", PayableType::Gems, "", [&confirmed] { ++confirmed; }, nullptr);
+    ASSERT_NE(dialog, nullptr);
+    dialog->OnConfirmClick();
+    dialog->OnConfirmClick();
+    Frames(5);
+    EXPECT_EQ(confirmed, 1);
 }
 
 }  // namespace
