@@ -9,7 +9,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/render/SpriteRenderer.h"
+#include "meta/shop/AnimationCollector.h"
 #include "meta/shop/CurrencyCanvas.h"
+#include "meta/shop/NotEnoughGoodsDialog.h"
+#include "content/dialogs/DialogLayout.h"
+#include "engine/ui/Button.h"
 #include "meta/shop/ShopItem.h"
 #include "meta/shop/ShopPage.h"
 #include "ui/UiBuilder.h"
@@ -93,11 +98,35 @@ engine::RectTransform* AddCounter(UiBuilder& bar, const char* name, CurrencyType
     return &iconNode.Rect();
 }
 
+void BuildNotEnoughGoods(engine::SceneObject& root) {
+    auto* dialog = root.AddComponent<NotEnoughGoodsDialog>();
+    const engine::Ref<NotEnoughGoodsDialog> d(dialog);
+    UiBuilder frame = DialogLayout::Frame(root, *dialog, {860.f, 620.f}, "");
+    frame.Child("title").Top(24).Size(700, DialogLayout::TITLE_HEIGHT).Text("", DialogLayout::TITLE_SIZE).Out(dialog->title);
+    frame.Child("msg").Pos(0, 40).Size(760, 220).Text("", DialogLayout::BODY_SIZE).Out(dialog->msg);
+    frame.Child("closeBtn").TopRight(18, 18).Size(72, 72).Image(UiBuilder::ICON_CLOSE).Button([d] {
+        if (d) d->OnCloseDialog();
+    }).Out(dialog->closeBtn);
+    UiBuilder confirm = frame.Child("confirmBtn").Bottom(50).Size(380, 110).Sliced(UiBuilder::BUTTON_GREEN).Button([d] {
+        if (d) d->OnConfirmClick();
+    }).Out(dialog->confirmBtn);
+    UiBuilder name = confirm.Child("btnName").Stretch(8).Text("", DialogLayout::BUTTON_TEXT_SIZE, TextAnchor::MiddleCenter, UiBuilder::LIGHT)
+                         .Out(dialog->btnName);
+    NoTaps(name.Object());
+}
+
 }  // namespace
 
 void ShopContent::Register() {
+    engine::TemplateRegistry::Register(std::string("Dialogs/") + NotEnoughGoodsDialog::NAME, BuildNotEnoughGoods);
     engine::TemplateRegistry::Register(PAGE_PATH, BuildPage);
     engine::TemplateRegistry::Register(ITEM_PATH, BuildItem);
+    engine::TemplateRegistry::Register(AnimationCollector::HERO_EXP_TEMPLATE, [](engine::SceneObject& root) {
+        auto* icon = root.AddComponent<engine::SpriteRenderer>();
+        icon->SetSprite(HERO_EXP_ICON);
+        icon->SetSize({0.9f, 0.9f});
+        icon->SetSortingLayerName("UI");
+    });
 }
 
 void ShopContent::BuildHomeTopBar(engine::SceneObject& canvas, TabBarController& controller) {

@@ -16,6 +16,7 @@
 #include "battle/unit/BattleHero.h"
 #include "content/GameServices.h"
 #include "meta/bag/BagDialog.h"
+#include "meta/shop/NotEnoughGoodsDialog.h"
 #include "content/dialogs/DialogTemplates.h"
 #include "data/DatabaseHelper.h"
 #include "data/db/DataService.h"
@@ -148,6 +149,10 @@ protected:
         if (name == SelectEquipmentDialog::NAME) {
             const EquipmentData worn = GearSample();
             return SelectEquipmentDialog::ShowDialog(OwnedHero(), EquipmentType::Weapon, worn, {}, {});
+        }
+        if (name == NotEnoughGoodsDialog::NAME) {
+            return NotEnoughGoodsDialog::ShowDialog(LocalizedText::Text("not_enough_goods_title"), LocalizedText::Text("shop_insufficient_diamonds"),
+                                                    PayableType::Gems, "", nullptr, nullptr);
         }
         if (name == MiscDetailDialog::NAME) {
             StoreItem scroll;

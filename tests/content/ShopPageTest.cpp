@@ -30,7 +30,10 @@
 #include "foundation/Reg.h"
 #include "foundation/events/EventDispatcherExtension.h"
 #include "meta/home/HomePage.h"
+#include "meta/shop/AnimationCollector.h"
 #include "meta/shop/CurrencyCanvas.h"
+#include "meta/shop/NotEnoughGoodsDialog.h"
+#include "engine/ui/Button.h"
 #include "meta/shop/ShopItem.h"
 #include "meta/shop/ShopPage.h"
 #include "platform/purchase/PaymentController.h"
@@ -363,6 +366,73 @@ TEST_F(ShopPageTest, ATapOnACounterInBattleLandsOnTheShopPage) {
     ASSERT_NE(TabBarController::Instance(), nullptr);
     EXPECT_EQ(TabBarController::Instance()->GetSelectPage(), 0);
     EXPECT_NE(engine::FindFirstObjectOfType<ShopPage>(), nullptr);
+}
+
+TEST_F(ShopPageTest, ARewardListFliesCoinsAndHeroExperienceOnlyAndTheHeroExperienceLands) {
+    const std::vector<RewardContext> rewards = {RewardContext(StoreItemKeys::Coins, 500, StoreType::Currency),
+                                                RewardContext(StoreItemKeys::Gems, 0, StoreType::Currency),
+                                                RewardContext(StoreItemKeys::HeroExp, 20, StoreType::Currency),
+                                                RewardContext(StoreItemKeys::Exp, 30, StoreType::Currency),
+                                                RewardContext(6, 2, StoreType::Misc)};
+    const auto heroExpObjects = [] {
+        int n = 0;
+        for (engine::SceneObject* root : engine::SceneObject::Roots()) {
+            if (!root->ActiveInHierarchy()) continue;
+            for (engine::SpriteRenderer* r : root->GetComponentsInChildren<engine::SpriteRenderer>()) {
+                n += r->Sprite() == "Sprites/SharedSprites/HeroExp" && r->GetSceneObject()->GetComponentInParent<CoinCollectionAnim>() == nullptr;
+            }
+        }
+        return n;
+    };
+    const int before = heroExpObjects();
+    int completed = 0;
+    AnimationCollector::Collect(rewards, [&completed] { ++completed; });
+    Frames(3);
+    EXPECT_GT(Flights(true), 0) << "the coins fly";
+    EXPECT_EQ(Flights(false), 0) << "no gems: nothing flies";
+    EXPECT_EQ(heroExpObjects(), before + 1) << "one hero-experience object; account experience and items show nothing";
+    EXPECT_EQ(completed, 0);
+    Frames(70);
+    EXPECT_EQ(completed, 1) << "the hero experience's flight calls back when it lands";
+    EXPECT_EQ(heroExpObjects(), before);
+}
+
+TEST_F(ShopPageTest, TheMissingCurrencyPromptConfirmsOnceAndClosesWithItsAction) {
+    struct Row {
+        PayableType type;
+        const char* button;
+        bool confirm;  // else the cross
+    };
+    const Row rows[] = {{PayableType::Coins, "Purchase coins", true},
+                        {PayableType::Gems, "Purchase gems", true},
+                        {PayableType::Gems, "Purchase gems", false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.button);
+        int confirmed = 0, closed = 0;
+        NotEnoughGoodsDialog* dialog = NotEnoughGoodsDialog::ShowDialog(
+            "Short", "Not enough to buy it", row.type, "", [&confirmed] { ++confirmed; }, [&closed] { ++closed; });
+        ASSERT_NE(dialog, nullptr);
+        Frames(40);
+        EXPECT_EQ(dialog->title->GetText(), "Short");
+        EXPECT_EQ(dialog->msg->GetText(), "Not enough to buy it");
+        EXPECT_EQ(dialog->btnName->GetText(), row.button);
+        const engine::Ref<NotEnoughGoodsDialog> ref(dialog);
+        engine::SceneObject& target = row.confirm ? *dialog->confirmBtn->GetSceneObject() : *dialog->closeBtn->GetSceneObject();
+        input.Push(engine::InputEvent::PointerMove(*engine::UiQuery::ScreenCentre(target)));
+        Tap(target, 1);
+        Frames(60);
+        EXPECT_EQ(confirmed, row.confirm ? 1 : 0);
+        EXPECT_EQ(closed, row.confirm ? 0 : 1);
+        EXPECT_FALSE(ref) << "the dialog closed";
+    }
+    // Two presses in one frame (the object is freed only at the frame's end): one confirm.
+    int confirmed = 0;
+    NotEnoughGoodsDialog* dialog = NotEnoughGoodsDialog::ShowDialog("Short", "", PayableType::Gems, "", [&confirmed] { ++confirmed; }, nullptr);
+    ASSERT_NE(dialog, nullptr);
+    dialog->OnConfirmClick();
+    dialog->OnConfirmClick();
+    Frames(5);
+    EXPECT_EQ(confirmed, 1);
 }
 
 }  // namespace
