@@ -1,8 +1,7 @@
 // The units' status bars as a player sees them, by pixels of a headless frame drawn the way the game
 // draws its screenshots: before the fight each unit shows its level label; after the battle has started,
-// an own and an enemy unit just hit show their HP
-// bars in their side's fill colour above them, nothing of the kind shows before the hits, and no unit
-// part outside the status bar draws a bar any more.
+// an own and an enemy unit just hit show their HP bars in their side's fill colour above them, nothing of
+// the kind shows before the hits, and no unit part outside the status bar draws a bar any more.
 
 #include <gtest/gtest.h>
 
