@@ -10,6 +10,7 @@
 #include "content/battle/BoardScreenParts.h"
 #include "content/battle/UnitStatusBarParts.h"
 #include "content/quest/QuestContent.h"
+#include "content/shop/ShopContent.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TemplateRegistry.h"
@@ -160,5 +161,6 @@ void BattleSceneTemplate::Register() {
                                              {"UICamera", BuildUiCamera},
                                              {BattleSkillParts::PART, BattleSkillParts::Build},
                                              {"BattleManager", BuildManager},
-                                             {BoardScreenParts::PART, BoardScreenParts::Build}});
+                                             {BoardScreenParts::PART, BoardScreenParts::Build},
+                                             {ShopContent::BATTLE_PART, ShopContent::BuildBattleCounters}});
 }

@@ -1,6 +1,8 @@
 #include "content/GameServices.h"
 
 #include "content/quest/QuestContent.h"
+#include "content/shop/ShopContent.h"
+#include "content/bag/BagContent.h"
 
 #include <filesystem>
 #include <chrono>
@@ -10,6 +12,7 @@
 
 #include "battle/aim/ManualOperationCenter.h"
 #include "battle/camera/GameCamera.h"
+#include "battle/guide/GuideServices.h"
 #include "battle/manager/IBattleResultView.h"
 #include "battle/result/GameEndDialog.h"
 #include "battle/result/ResultSeams.h"
@@ -21,7 +24,6 @@
 #include "content/BattleContent.h"
 #include "content/BattleSceneTemplate.h"
 #include "content/battle/BattleSkillSeams.h"
-#include "content/FirstRecruitGuide.h"
 #include "content/battle/BoardScreenParts.h"
 #include "content/HeroSpriteAsset.h"
 #include "content/HomeScene.h"
@@ -29,8 +31,10 @@
 #include "content/result/BattleResultContent.h"
 #include "content/devtools/DevShortcuts.h"
 #include "content/dialogs/DialogTemplates.h"
+#include "content/dialogs/GuideDialogTemplates.h"
 #include "content/heroes/HeroDialogTemplates.h"
 #include "content/dialogs/HeroBoxDialogTemplate.h"
+#include "content/equipment/EquipmentDialogTemplates.h"
 #include "content/dialogs/OfflineRewardDialogTemplate.h"
 #include "content/platform/PlatformObjects.h"
 #include "content/tavern/TavernTemplates.h"
@@ -55,6 +59,7 @@
 #include "foundation/game/GameHelper.h"
 #include "foundation/game/SharedSprite.h"
 #include "foundation/util/ServerTimestampSource.h"
+#include "meta/failure/FailureGuideManager.h"
 #include "meta/heroes/HeroOperation.h"
 #include "meta/heroes/HeroUpgradeService.h"
 #include "meta/heroes/MergeCardDialog.h"
@@ -80,14 +85,11 @@ constexpr Services::Kind kStandIn = Services::Kind::StandIn;
 // [SECTION] Stand-ins
 // Seams whose real implementation is not built yet, by seam name. Keep sorted.
 const std::vector<std::string> kStandIns = {
-    "battle.BoardGuides",           // the meta game's first-time board guides: none shown
-    "battle.FailureAdvice",         // the meta game's advice after a loss: none offered
-    "battle.FailureGuide",          // the meta game's failure tip: nothing recorded
+    "battle.BoardGuides",           // the board's first-time guides: no merge guide yet
     "battle.FormationHud",          // the battle HUD: only its hero selection list reloads
     "battle.Hud",                   // the battle HUD: no damage numbers
     "battle.Recruit",               // the tavern from the battle screen: no draw, nothing opens
     "data.ChapterConfig",           // the home layer's chapter service: the resource file's chapters
-    "data.RecruitGuide",            // the home layer's recruit guide: FirstRecruitGuide
     "ui.IdleCamera",                // the home screen's idle battle: no camera to slide
 };
 
@@ -213,7 +215,7 @@ void InstallDataSeams() {
     Services::Install<IDatabaseServices>(std::make_unique<GameDatabaseServices>());
     Services::Install<ISaveWriteWatch>(std::make_unique<ISaveWriteWatch>());  // every write goes ahead
     Services::Install<IChapterConfig>(ChapterConfig::FromResource(), kStandIn);
-    Services::Install<IRecruitGuide>(std::make_unique<FirstRecruitGuide>(), kStandIn);
+    Services::Install<IRecruitGuide>(std::make_unique<GuideRecruitTable>());
 }
 
 void InstallUiSeams() {
@@ -223,7 +225,7 @@ void InstallUiSeams() {
 
 void InstallBattleSeams() {
     Services::Install<IBattleResultView>(std::make_unique<GameEndResultView>());
-    InstallDefaultStandIn<IFailureAdvice>();
+    Services::Install<IFailureAdvice>(std::make_unique<FailureAdviceService>());
     Services::Install<IHeroLookup>(std::make_unique<IHeroLookup>());  // its body reads the game database
     Services::Install<IHeroUpgrade>(std::make_unique<HeroUpgradeService>());  // the one level-up rule
     Services::Install<IHeroUpgradeQuote>(std::make_unique<HeroOperationQuote>());
@@ -231,13 +233,13 @@ void InstallBattleSeams() {
     Services::Install<IFormationHud>(std::make_unique<FormationHudList>(), kStandIn);
     Services::Install<IAscensionScreen>(std::make_unique<MergeCardAscensionScreen>());
     InstallDefaultStandIn<IBattleRecruit>();
-    InstallDefaultStandIn<IBoardGuides>();
+    Services::Install<IBoardGuides>(std::make_unique<BoardGuides>(), kStandIn);
     Services::Install<IDialogQuery>(std::make_unique<DialogStackQuery>());
     Services::Install<IAimingQuery>(std::make_unique<AimingModeQuery>());
     Services::Install<IGroupSkillCaster>(std::make_unique<GroupSkillCaster>());
     Services::Install<ISkillIconSource>(std::make_unique<HeroSkillIconSource>());
     Services::Install<ISceneRootSource>(std::make_unique<BattleSceneRoot>());
-    InstallDefaultStandIn<IFailureGuideRecorder>();
+    Services::Install<IFailureGuideRecorder>(std::make_unique<FailureGuideWinRecorder>());
     InstallDefaultStandIn<IBattleHud>();
     Services::Install<ICameraShake>(std::make_unique<GameCameraShake>());
 }
@@ -284,14 +286,18 @@ bool GameServices::Boot(const BootOptions& options, std::string* error) {
     HeroSpriteAsset::Register();
     HomeScene::Register();
     DialogTemplates::Register();
+    GuideDialogTemplates::Register();
     HeroDialogTemplates::Register();
     BoardScreenParts::RegisterDialogs();
     BattleResultContent::Register();
     TavernTemplates::Register();
     HeroBoxDialogTemplate::Register();
+    EquipmentDialogTemplates::Register();
     OfflineRewardDialogTemplate::Register();
     QuestContent::Register();
     UiContent::Register();
+    ShopContent::Register();
+    BagContent::Register();
 
     InstallEngineSeams();
     InstallFoundationSeams();

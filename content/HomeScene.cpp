@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "content/bag/BagContent.h"
 #include "content/home/BoxesHomeParts.h"
 #include "content/home/HeroListPageTemplate.h"
 #include "content/home/QuestHomeParts.h"
 #include "content/heroes/HeroHomeParts.h"
+#include "content/shop/ShopContent.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/ui/Button.h"
@@ -70,6 +72,7 @@ void BuildHomePage(engine::SceneObject& root) {
     HeroHomeParts::AddToHomePage(pageNode);
     BoxesHomeParts::Build(root);
     QuestHomeParts::Build(pageNode);
+    BagContent::AddBagButton(pageNode);
 }
 
 void BuildEventsPage(engine::SceneObject& root) {
@@ -190,6 +193,7 @@ void BuildCanvas(engine::SceneObject& part) {
     pagerScroll->SetContent(pagesRect);
     controller->pagedScrollRect = pagerObject->AddComponent<PagedScrollRect>();
     BuildTabBar(part, *controller);
+    ShopContent::BuildHomeTopBar(part, *controller);
 }
 
 }  // namespace

@@ -9,15 +9,15 @@
 #include "engine/core/Services.h"
 
 enum class FailureGuideType : int {
-    EnhanceHero = 0,      // the first-time advice; doubles as the upgrade tutorial
+    UpgradeHeroes = 0,    // the first-time advice; doubles as the upgrade tutorial
     AdjustFormation = 1,
-    HighQualityHero = 2,
+    AcquireHeroes = 2,
 };
 
 // One piece of advice of the loss panel.
 struct FailureGuideModel {
     std::string detailText;  // the text shown, already localised
-    FailureGuideType type = FailureGuideType::EnhanceHero;
+    FailureGuideType type = FailureGuideType::UpgradeHeroes;
     int chapterLimit = 1;  // first chapter in which it is offered
     int levelLimit = 1;    // first level within the chapter from which it is offered
 };

@@ -355,6 +355,12 @@ void HeroDetailDialog::SetHeroEquipments() {
             return e.Equipment && e.Equipment->Type == type;
         });
         slot->SetData(heroData, item == worn.end() ? std::nullopt : std::optional<EquipmentData>(*item));
+        slot->onDialogShow.clear();
+        slot->onDialogClose.clear();
+        slot->onEquipmentChanged.clear();
+        slot->onEquipmentChanged.push_back([self] {
+            if (self) self->SetInfo();
+        });
         slot->onDialogShow.push_back([self] {
             if (self) self->OnUpperDialogShow();
         });

@@ -1,8 +1,9 @@
 #pragma once
 // [SECTION] HeroEquipmentItem
 // One equipment slot of the detail dialog (weapon, armour, helmet, shoes): the worn item's name, or
-// the add button when the slot is empty. The item dialogs it leads to come with the equipment
-// screens; onDialogShow and onDialogClose let the detail dialog hide its model under them.
+// the add button when the slot is empty. The add button opens the selection of an item, a filled slot
+// the item's details; onDialogShow and onDialogClose let the detail dialog hide its model under them,
+// and onEquipmentChanged tells it to show the hero's stats again after a gear, remove or enhance.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -35,10 +36,14 @@ public:
     std::shared_ptr<HeroData> heroData;
     std::vector<Action> onDialogShow;   // every one runs
     std::vector<Action> onDialogClose;
+    std::vector<Action> onEquipmentChanged;
 
     void SetData(std::shared_ptr<HeroData> hero, std::optional<EquipmentData> item);
     void OnAddButtonClick();
     void OnEquipmentClick();
-    void OnEquipmentDataAdded(const EquipmentData& item) { SetData(heroData, item); }
-    void OnEquipmentDataRemoved(const EquipmentData&) { SetData(heroData, std::nullopt); }
+    void OnEquipmentDataAdded(const EquipmentData& item);
+    void OnEquipmentDataRemoved(const EquipmentData& item);
+
+private:
+    static void RunAll(const std::vector<Action>& actions);
 };

@@ -6,12 +6,15 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "battle/guide/CommonGuideDialog.h"
 #include "battle/result/GameEndDialog.h"
 #include "battle/unit/BattleHero.h"
 #include "content/GameServices.h"
+#include "meta/bag/BagDialog.h"
 #include "content/dialogs/DialogTemplates.h"
 #include "data/DatabaseHelper.h"
 #include "data/db/DataService.h"
@@ -33,6 +36,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "meta/equipment/EquipmentDetailsDialog.h"
+#include "meta/equipment/EquipmentEnhanceDialog.h"
+#include "meta/equipment/SelectEquipmentDialog.h"
 #include "meta/heroes/HeroDetailDialog.h"
 #include "meta/heroes/MergeCardSuccessDialog.h"
 #include "meta/tavern/CardDialog.h"
@@ -119,6 +125,9 @@ protected:
         if (name == GameEndDialog::NAME) {
             return GameEndDialog::ShowDialog(true, {RewardContext(StoreItemKeys::Coins, 120, StoreType::Currency)});
         }
+        if (name == CommonGuideDialog::NAME) {
+            return CommonGuideDialog::ShowDialog(glm::vec3(0.f), nullptr, LocalizedText::Text("guide_recruit_more"), nullptr);
+        }
         if (name == CardDialog::NAME) return CardDialog::ShowDialog(std::make_shared<HeroData>(SampleHero(7)), nullptr);
         if (name == TenCardDialog::NAME) {
             auto context = std::make_shared<TenCardDialogContext>();
@@ -126,7 +135,38 @@ protected:
             context->price = 27000;
             return TenCardDialog::ShowDialog(context);
         }
+        if (name == EquipmentDetailsDialog::NAME) return EquipmentDetailsDialog::ShowDialog(GearSample(), OwnedHero(), {}, {}, {});
+        if (name == EquipmentEnhanceDialog::NAME) return EquipmentEnhanceDialog::ShowDialog(OwnedHero(), GearSample());
+        if (name == SelectEquipmentDialog::NAME) {
+            const EquipmentData worn = GearSample();
+            return SelectEquipmentDialog::ShowDialog(OwnedHero(), EquipmentType::Weapon, worn, {}, {});
+        }
+        if (name == MiscDetailDialog::NAME) {
+            StoreItem scroll;
+            scroll.Id = 6;
+            scroll.Name = "Hero Scroll";
+            scroll.MiscType = MiscType::Consumable;
+            scroll.StoreType = StoreType::Misc;
+            return MiscDetailDialog::ShowDialog(scroll, StoreItemData(6, 12));
+        }
         return DialogUtil::ShowDialog(name);
+    }
+    // Items on the game database for the equipment dialogs: "Common Axe" worn by the owned hero, and
+    // two free axes to list as material and candidates. Returns the worn one.
+    EquipmentData GearSample() {
+        std::shared_ptr<HeroData> hero = OwnedHero();
+        if (!gear) {
+            for (int wearer : {hero ? hero->Id : 0, 0, 0}) {
+                EquipmentData item;
+                item.EquipmentId = 13;
+                item.HeroDataId = wearer;
+                EXPECT_TRUE(DatabaseHelper::Instance().InsertItem(item));
+                if (!gear) gear = item;
+            }
+        }
+        EquipmentData sample = gear.value_or(EquipmentData{});
+        sample.Equipment = DatabaseHelper::Instance().GetEquipmentById(sample.EquipmentId);
+        return sample;
     }
     // A drawn hero as the result dialogs show it (the gallery has no game database).
     static HeroData SampleHero(int id) {
@@ -205,6 +245,7 @@ protected:
 
     engine::testing::TempFolder folder{"gallery"};
     std::shared_ptr<DataService> database;  // the game database, once a hero dialog needed it
+    std::optional<EquipmentData> gear;      // the worn sample item, once an equipment dialog needed it
     std::unique_ptr<engine::ITextMeasurer> previousMeasurer;
     std::unique_ptr<engine::SdlRenderer> renderer;
     fs::path out;

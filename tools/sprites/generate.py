@@ -569,6 +569,58 @@ def quests_and_chapters(w):
         w.add("Themes/" + name, "Themes/%s.png" % name, c)
 
 
+def equipment(w):
+    # The equipment screens: a slot picture per equipment type (sword, breastplate, helmet, boot) on a
+    # round plate, and the enhance dialog's progress fill (amber).
+    plate = (70, 80, 100, 255)
+    metal = (205, 210, 220, 255)
+    for name in ["weapon", "armor", "helmet", "shoes"]:
+        c = Canvas(96, 96)
+        c.circle(48, 48, 47.5, DARK)
+        c.circle(48, 48, 44, plate)
+        if name == "weapon":
+            c.rect(45, 14, 51, 64, metal)
+            c.rect(34, 62, 62, 68, (200, 160, 60, 255))
+            c.rect(45, 68, 51, 82, (120, 80, 40, 255))
+        elif name == "armor":
+            c.round_rect(26, 22, 70, 78, 10, metal)
+            c.rect(44, 22, 52, 78, (150, 155, 170, 255))
+        elif name == "helmet":
+            c.circle(48, 50, 24, metal)
+            c.rect(24, 50, 72, 74, plate)
+            c.rect(30, 50, 66, 58, metal)
+        else:
+            c.round_rect(36, 18, 56, 66, 6, (140, 95, 55, 255))
+            c.round_rect(36, 58, 76, 76, 8, (140, 95, 55, 255))
+        w.add("Sprites/Equipment/slot_" + name, "Equipment/slot_%s.png" % name, c)
+    fill = Canvas(64, 24)
+    fill.round_rect(0, 0, 64, 24, 8, (245, 175, 40, 255))
+    fill.round_rect(2, 2, 62, 10, 5, (255, 220, 120, 255))
+    w.add("Sprites/Equipment/progress_fill", "Equipment/progress_fill.png", fill, border=(10, 10, 10, 10))
+
+
+def shop_packs(w):
+    # The shop's pack pictures, by the pack's index: coin packs as growing piles of coins, gem packs as
+    # growing heaps of gems on a glow.
+    spots = [(80, 92), (52, 104), (108, 104), (80, 64), (36, 76), (124, 76), (58, 40), (102, 40), (80, 120)]
+    for index, coins in enumerate([1, 4, 9]):
+        c = Canvas(160, 160)
+        c.circle(80, 84, 70, (255, 230, 140, 70))
+        for x, y in spots[:coins]:
+            c.circle(x, y, 25.5, DARK)
+            c.circle(x, y, 22.5, (245, 200, 50, 255))
+            c.circle(x - 6, y - 6, 7, (255, 240, 170, 255))
+        w.add("Sprites/Shop/coin_pack_%d" % index, "Shop/coin_pack_%d.png" % index, c)
+    for index, gems in enumerate([1, 2, 3, 5, 7, 9]):
+        c = Canvas(160, 160)
+        c.circle(80, 84, 70, (150, 220, 255, 60 + 15 * index))
+        for x, y in spots[:gems]:
+            c.diamond(x, y, 26, DARK)
+            c.diamond(x, y, 22, (80, 200, 240, 255))
+            c.diamond(x - 5, y - 7, 7, (220, 250, 255, 255))
+        w.add("Sprites/Shop/gem_pack_%d" % index, "Shop/gem_pack_%d.png" % index, c)
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     default_out = os.path.normpath(os.path.join(here, "..", "..", "res", "Sprites"))
@@ -593,6 +645,8 @@ def main():
     tavern(w)
     boxes(w)
     quests_and_chapters(w)
+    equipment(w)
+    shop_packs(w)
     w.finish()
     print("wrote %d sprites and manifest.json to %s" % (len(w.manifest), args.out))
 
