@@ -10,6 +10,10 @@
 //   BM_FullBoardFrameWithSkills  the full board with buffs, and each side's first unit casting an area skill
 //                                every 3 s in turn: a sun rain, a wave and a poison field
 //   BM_EarlyBattleFrame          a typical early battle: 2 own heroes against 3 enemies
+//   BM_HeroBoardFrameWithBars    9 + 9 slots of hero-type heroes: every unit with its status bar and level
+//                                label, the units hit all the time so their bars show
+//   BM_HeroBoardFrameWithoutBars the same board with every status bar and slot label taken off after the
+//                                load: the cost of the bars is the difference
 //   BM_NearestOpponentBaseline   the yardstick: 162 units each find the nearest of 162 opponents
 //
 // The program links the whole game (content) and boots it through the composition root.
@@ -33,6 +37,9 @@
 #include "battle/level/LevelManager.h"
 #include "battle/manager/BattleManager.h"
 #include "battle/unit/HeroBase.h"
+#include "battle/services/HeroStatusBar.h"
+#include "battle/services/PlaceholderStatusBar.h"
+#include "battle/slots/HeroPlaceholder.h"
 #include "battle/services/HandleBuffHelper.h"
 #include "content/BattleContent.h"
 #include "content/GameServices.h"
@@ -236,9 +243,31 @@ private:
     int frame = 0;
 };
 
-void PlayFrames(benchmark::State& state, bool defaultAvoidance, BuffLoad* buffs = nullptr, SkillLoad* skills = nullptr) {
+// Takes every unit's status bar and every slot's level label off the loaded battle.
+void StripBars(BattleManager& manager) {
+    for (HeroList* side : {&manager.heroes, &manager.enemies}) {
+        for (const auto& ref : *side) {
+            HeroBase* unit = ref.Get();
+            if (unit == nullptr) continue;
+            if (HeroStatusBar* bar = unit->GetHeroStatusBar()) engine::SceneObject::Destroy(bar->GetSceneObject());
+            unit->heroStatusBar = engine::Ref<HeroStatusBar>();
+        }
+    }
+    for (BattleHeroCamp camp : {BattleHeroCamp::Self, BattleHeroCamp::Enemy}) {
+        for (int i = 0; i < BattleManager::fightingBoardCapacity; ++i) {
+            HeroPlaceholder* slot = manager.Slot(camp, i);
+            if (slot == nullptr) continue;
+            if (PlaceholderStatusBar* label = slot->placeholderStatusBar.Get()) engine::SceneObject::Destroy(label->GetSceneObject());
+            slot->placeholderStatusBar = engine::Ref<PlaceholderStatusBar>();
+        }
+    }
+}
+
+void PlayFrames(benchmark::State& state, bool defaultAvoidance, BuffLoad* buffs = nullptr, SkillLoad* skills = nullptr,
+                bool withBars = true) {
     Game& game = Get();
     BattleManager* manager = game.Load(defaultAvoidance);
+    if (manager != nullptr && !withBars) StripBars(*manager);
     if (manager == nullptr) {
         state.SkipWithError("no battle scene");
         return;
@@ -252,6 +281,7 @@ void PlayFrames(benchmark::State& state, bool defaultAvoidance, BuffLoad* buffs 
             state.PauseTiming();
             Fingerprint(state, *BattleManager::CachedInstance());
             BattleManager* next = game.Load(defaultAvoidance);
+            if (next != nullptr && !withBars) StripBars(*next);
             if (buffs != nullptr && next != nullptr) buffs->Give(*next);
             if (skills != nullptr) skills->Start();
             frame = 0;
@@ -306,6 +336,24 @@ void BM_EarlyBattleFrame(benchmark::State& state) {
     PlayFrames(state, false);
 }
 BENCHMARK(BM_EarlyBattleFrame)->Unit(benchmark::kMicrosecond)->Iterations(2 * FRAMES_PER_BATTLE);
+
+void HeroBoard() {
+    std::vector<std::pair<int, int>> own(9, {34, 3});
+    std::vector<std::pair<int, int>> enemy(9, {25, 3});
+    Get().Arrange(own, enemy);
+}
+
+void BM_HeroBoardFrameWithBars(benchmark::State& state) {
+    HeroBoard();
+    PlayFrames(state, false);
+}
+BENCHMARK(BM_HeroBoardFrameWithBars)->Unit(benchmark::kMicrosecond)->Iterations(2 * FRAMES_PER_BATTLE);
+
+void BM_HeroBoardFrameWithoutBars(benchmark::State& state) {
+    HeroBoard();
+    PlayFrames(state, false, nullptr, nullptr, false);
+}
+BENCHMARK(BM_HeroBoardFrameWithoutBars)->Unit(benchmark::kMicrosecond)->Iterations(2 * FRAMES_PER_BATTLE);
 
 // 162 units, each finding the nearest of 162 opponents by squared ground distance.
 void BM_NearestOpponentBaseline(benchmark::State& state) {

@@ -1,7 +1,7 @@
 // The units' status bars as a player sees them, by pixels of a headless frame drawn the way the game
-// draws its screenshots: after the battle has started, an own and an enemy unit just hit show their HP
-// bars in their side's fill colour above them, nothing of the kind shows before the hits, and no unit
-// part outside the status bar draws a bar any more.
+// draws its screenshots: before the fight each unit shows its level label; after the battle has started,
+// an own and an enemy unit just hit show their HP bars in their side's fill colour above them, nothing of
+// the kind shows before the hits, and no unit part outside the status bar draws a bar any more.
 
 #include <gtest/gtest.h>
 
@@ -55,6 +55,7 @@ bool Near(glm::ivec3 c, glm::ivec3 want) {
 
 const glm::ivec3 OWN_FILL{80, 200, 80};   // the sprites of the fill, as generated
 const glm::ivec3 ENEMY_FILL{220, 60, 50};
+const glm::ivec3 LEVEL_TEXT{255, 242, 153};  // UnitStatusBarParts' label colour
 
 class UnitStatusBarView : public ::testing::Test {
 protected:
@@ -134,6 +135,23 @@ TEST_F(UnitStatusBarView, UnitsJustHitShowTheirSidesHpFillAboveThemAndNoOtherBar
     HeroBase* enemy = Place(34, BattleHeroCamp::Enemy, 4);
     ASSERT_NE(own, nullptr);
     ASSERT_NE(enemy, nullptr);
+    engine::Engine::Tick(0.f);
+    {
+        // Before the fight: the level label over each unit, in the label's colour.
+        const Frame formation = Draw();
+        for (HeroBase* unit : {own, enemy}) {
+            auto* bar = static_cast<Bars::HeroStatusBar*>(unit->heroStatusBar.Get());
+            auto at = PixelOf(bar->levelContainer->GetTransform().Position());
+            ASSERT_TRUE(at.has_value());
+            int n = 0;
+            for (int y = std::max(0, at->y - 10); y < std::min(formation.height, at->y + 10); ++y) {
+                for (int x = std::max(0, at->x - 25); x < std::min(formation.width, at->x + 25); ++x) {
+                    n += Near(formation.At(x, y), LEVEL_TEXT);
+                }
+            }
+            EXPECT_GT(n, 10) << "the level label's text";
+        }
+    }
     for (int i = 0; i < 40; ++i) engine::Engine::Tick(0.f);  // the first level starts by itself 0.5 s in
 
     // The only bar sprites of a unit are its status bar's.
