@@ -25,13 +25,16 @@ CommonGuideDialog* CommonGuideDialog::ShowDialog(std::shared_ptr<CommonGuideDial
         DialogUtil::ShowDialogWithContext<CommonGuideDialogContext>(NAME, std::move(context), true));
 }
 
-CommonGuideDialog* CommonGuideDialog::ShowDialog(engine::Transform* guideTrs, engine::BindableEvent* clickEvent,
-                                                 std::string guideText, std::function<void()> onCloseAction,
-                                                 float timeScale, int /*orderInLayer*/, float offset_x,
-                                                 float offset_y, float handAngleZ, float handAngleY) {
+std::shared_ptr<CommonGuideDialogContext> CommonGuideDialog::MakeContext(engine::Transform* guideTrs,
+                                                                         engine::BindableEvent* clickEvent,
+                                                                         engine::Transform* clickEventOwner, std::string guideText,
+                                                                         std::function<void()> onCloseAction, float timeScale,
+                                                                         float offset_x, float offset_y, float handAngleZ,
+                                                                         float handAngleY) {
     auto context = std::make_shared<CommonGuideDialogContext>();
     context->GuideTrs = guideTrs;
     context->ClickEvent = clickEvent;
+    context->ClickEventOwner = clickEventOwner;
     context->GuideText = std::move(guideText);
     context->OnCloseAction = std::move(onCloseAction);
     context->TimeScale = timeScale;
@@ -39,7 +42,15 @@ CommonGuideDialog* CommonGuideDialog::ShowDialog(engine::Transform* guideTrs, en
     context->offset_Y = offset_y;
     context->HandAngleZ = handAngleZ;
     context->HandAngleY = handAngleY;
-    return ShowDialog(std::move(context));
+    return context;
+}
+
+CommonGuideDialog* CommonGuideDialog::ShowDialog(engine::Transform* guideTrs, engine::BindableEvent* clickEvent,
+                                                 std::string guideText, std::function<void()> onCloseAction,
+                                                 float timeScale, int /*orderInLayer*/, float offset_x,
+                                                 float offset_y, float handAngleZ, float handAngleY) {
+    return ShowDialog(MakeContext(guideTrs, clickEvent, nullptr, std::move(guideText), std::move(onCloseAction), timeScale,
+                                  offset_x, offset_y, handAngleZ, handAngleY));
 }
 
 CommonGuideDialog* CommonGuideDialog::ShowDialog(engine::Transform* guideTrs, engine::Transform* btnTrs,
@@ -54,21 +65,9 @@ CommonGuideDialog* CommonGuideDialog::ShowDialog(engine::Transform* guideTrs, en
             event = &button->OnClick();
         }
     }
-    CommonGuideDialog* dialog = nullptr;
-    auto context = std::make_shared<CommonGuideDialogContext>();
-    context->GuideTrs = guideTrs;
-    context->ClickEvent = event;
-    context->ClickEventOwner = btnTrs;
-    context->GuideText = std::move(guideText);
-    context->OnCloseAction = std::move(onCloseAction);
-    context->TimeScale = timeScale;
-    context->offset_X = offset_x;
-    context->offset_Y = offset_y;
-    context->HandAngleZ = handAngleZ;
-    context->HandAngleY = handAngleY;
     (void)orderInLayer;
-    dialog = ShowDialog(std::move(context));
-    return dialog;
+    return ShowDialog(MakeContext(guideTrs, event, btnTrs, std::move(guideText), std::move(onCloseAction), timeScale, offset_x,
+                                  offset_y, handAngleZ, handAngleY));
 }
 
 CommonGuideDialog* CommonGuideDialog::ShowDialog(glm::vec3 worldPosition, std::function<void()> onClick,

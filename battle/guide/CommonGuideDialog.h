@@ -105,6 +105,11 @@ protected:
     void RestoreTimeScale();
 
 private:
+    static std::shared_ptr<CommonGuideDialogContext> MakeContext(engine::Transform* guideTrs, engine::BindableEvent* clickEvent,
+                                                                 engine::Transform* clickEventOwner, std::string guideText,
+                                                                 std::function<void()> onCloseAction, float timeScale,
+                                                                 float offset_x, float offset_y, float handAngleZ,
+                                                                 float handAngleY);
     engine::BindableEvent* LiveClickEvent() const;
 
     bool guiding_ = false;  // the target is held
