@@ -1,7 +1,10 @@
 #include "meta/offline/OfflineRewardDialog.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
+
+#include <glm/vec3.hpp>
 
 #include "data/records/OfflineRewardsManager.h"
 #include "engine/core/SceneObject.h"
@@ -9,8 +12,10 @@
 #include "engine/ui/Text.h"
 #include "foundation/util/TimeUtil.h"
 #include "meta/offline/IdleBattleController.h"
+#include "meta/shop/AnimationCollector.h"
 #include "ui/dialog/DialogUtil.h"
 #include "ui/dialog/TipsDialog.h"
+#include "ui/tabs/TabBarController.h"
 
 namespace {
 std::string Whole(float amount) { return std::to_string(amount > 0.f ? static_cast<long long>(amount) : 0LL); }
@@ -67,5 +72,12 @@ void OfflineRewardDialog::OnCollectClick() {
         if (IdleBattleController* idle = IdleBattleController::Instance()) idle->PickTreasure();
     }
     if (dialogContext && dialogContext->OnCollectAction) dialogContext->OnCollectAction();
+    // What was paid flies from the world origin to its counters.
+    if (const std::optional<glm::vec3> coinTarget = TabBarController::CoinTargetPosition()) {
+        AnimationCollector::CollectCurrency(CurrencyType::Coins, static_cast<int>(timeCoins), glm::vec3(0.f), *coinTarget, nullptr);
+    }
+    if (const std::optional<glm::vec3> heroTarget = TabBarController::HeroBarTargetPosition()) {
+        AnimationCollector::CollectCurrency(CurrencyType::HeroExp, static_cast<int>(heroExp), glm::vec3(0.f), *heroTarget, nullptr);
+    }
     Close();
 }

@@ -8,6 +8,7 @@
 #include "data/records/OfflineRewardsManager.h"
 #include "meta/offline/IdleBattleController.h"
 #include "tests/content/TimedRewardsScreen.h"
+#include "ui/anim/CoinCollectionAnim.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ TEST_F(OfflineRewardDialogTest, ACollectPaysWhatTheDialogShowsAtTheClickOnceAndE
     dialog = Open();
     ASSERT_NE(dialog, nullptr);
     Tap(Under(dialog->frameImage->GetSceneObject(), "collectBtn"));
+    EXPECT_NE(engine::FindFirstObjectOfType<CoinCollectionAnim>(), nullptr) << "the paid coins fly to their counter";
     Frames(60);
     EXPECT_EQ(AccountRecord::Instance().Coins, coins + paid + static_cast<long long>(carried + coinsPerSecond * 7200.f));
     EXPECT_EQ(idle->GetIdleTreasureState(), 0);
