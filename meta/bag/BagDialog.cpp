@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "meta/equipment/EquipmentDetailsDialog.h"
 #include "ui/dialog/DialogUtil.h"
 #include "ui/lang/LocalizedText.h"
 
@@ -24,8 +25,7 @@ void BagMiscItem::OnClickEvent() { MiscDetailDialog::ShowDialog(storeItem, store
 
 void BagEquipmentItem::OnClickEvent() {
     if (equipmentDataList.empty()) return;
-    LOG_INFO("BagEquipmentItem: equipment ", equipmentDataList.front().Id,
-             " tapped; its details open once the equipment dialogs are registered");
+    EquipmentDetailsDialog::ShowDialog(equipmentDataList.front(), nullptr, {}, {}, {});
 }
 
 // [SECTION] Tabs

@@ -43,8 +43,7 @@ public:
 class BagEquipmentItem : public BagStoreItemUI {
 public:
     std::vector<EquipmentData> equipmentDataList;
-    // Opens the equipment details of the group's first item (no hero, no callbacks) once the
-    // equipment dialogs are registered; logs otherwise.
+    // Opens the equipment details of the group's first item (no hero, no callbacks).
     void OnClickEvent() override;
 };
 

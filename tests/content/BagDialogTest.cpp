@@ -30,6 +30,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQuery.h"
+#include "meta/equipment/EquipmentDetailsDialog.h"
 #include "meta/home/HomePage.h"
 #include "tests/engine/TempFolder.h"
 #include "ui/scene/SceneMag.h"
@@ -170,6 +171,21 @@ TEST_F(BagDialogTest, AMiscRowOpensItsDetails) {
     EXPECT_EQ(detail->subTitleTxt->GetText(), "Consumable");
     EXPECT_EQ(detail->quantityTxt->GetText(), "12");
     EXPECT_EQ(detail->miscIcon->Sprite(), "Sprites/SharedSprites/HeroScroll");
+}
+
+TEST_F(BagDialogTest, AnEquipmentRowOpensTheDetailsOfItsFirstItemWithoutAHero) {
+    Equip(2, 1, 0, 2);
+    BagDialog* bag = OpenBag();
+    ASSERT_NE(bag, nullptr);
+    const std::vector<BagStoreItemUI*> shown = bag->VisibleRows();
+    ASSERT_EQ(shown.size(), 1u);
+    auto* row = dynamic_cast<BagEquipmentItem*>(shown[0]);
+    ASSERT_NE(row, nullptr);
+    Tap(*row->GetSceneObject());
+    auto* detail = engine::FindFirstObjectOfType<EquipmentDetailsDialog>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->equipmentData.Id, row->equipmentDataList.front().Id);
+    EXPECT_EQ(detail->equipmentData.EquipmentId, 2);
 }
 
 TEST_F(BagDialogTest, TheTestItemIsSavedFreeAtGradeZeroAndListedAfterTheRebuild) {
