@@ -64,7 +64,16 @@ void KeepOnlyRenderers(engine::SceneObject& object) {
     for (engine::Component* component : object.AllComponents()) {
         if (dynamic_cast<engine::Renderer*>(component) == nullptr) engine::SceneObject::Destroy(component);
     }
-    for (int i = 0; i < object.ChildCount(); ++i) KeepOnlyRenderers(*object.GetChild(i));
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        engine::SceneObject& child = *object.GetChild(i);
+        // The unit's status bar belongs to the battle: the model shows the hero's look only.
+        if (child.Name() == "StatusBar") {
+            child.SetActive(false);
+            engine::SceneObject::Destroy(&child);
+            continue;
+        }
+        KeepOnlyRenderers(child);
+    }
 }
 
 }  // namespace

@@ -304,6 +304,16 @@ TEST_F(HeroDetailDialogTest, TheModelsHeadDrawsOverTheDialogsFrame) {
     }
     ASSERT_NE(head, nullptr);
     EXPECT_TRUE(engine::Canvas::DrawsRenderer(*head));
+    // The unit's battle status bar is not part of the model (it covered the hero's name).
+    const std::function<bool(const engine::SceneObject&)> hasStatusBar = [&](const engine::SceneObject& object) {
+        if (object.Name() == "StatusBar") return true;
+        for (int i = 0; i < object.ChildCount(); ++i) {
+            if (hasStatusBar(*object.GetChild(i))) return true;
+        }
+        return false;
+    };
+    Frames(1);
+    EXPECT_FALSE(hasStatusBar(*dialog->heroBase.Get()));
 
     const auto render = [&](std::vector<unsigned char>& rgba, int& w, int& h, const char* name) {
         std::unique_ptr<engine::SdlRenderer> renderer =
