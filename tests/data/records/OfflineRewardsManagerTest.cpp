@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "foundation/util/ServerTimestampSource.h"
 #include "tests/data/records/GameDbFixture.h"
+#include "tests/data/records/KillingWatch.h"
 
 namespace {
 
@@ -234,17 +235,6 @@ TEST_F(OfflineRewardsManagerTest, PeekingTheCountDownAgreesWithCollectingAndWrit
     EXPECT_EQ(record.PeekCountDown(-1), 43200 - 3 * HOUR) << "without server time: the last server time seen";
 }
 
-// Counts the durable writes and kills the process just before write `killAt`.
-class KillingWatch : public ISaveWriteWatch {
-public:
-    int killAt = 0;
-    int writes = 0;
-    bool BeforeWrite(const std::string& file) override {
-        (void)file;
-        if (++writes == killAt) ::raise(SIGKILL);
-        return true;
-    }
-};
 
 TEST_F(OfflineRewardsManagerTest, AClaimKilledAtAnyWriteLeavesTheSavePaidAndStampedOrUntouched) {
     engine::Log::SetMinLevel(engine::LogLevel::Error);

@@ -20,6 +20,7 @@
 #include "foundation/events/GameEventsCenter.h"
 #include "foundation/util/ServerTimestampSource.h"
 #include "tests/data/records/GameDbFixture.h"
+#include "tests/data/records/KillingWatch.h"
 
 namespace {
 
@@ -280,16 +281,6 @@ TEST_F(TreasureGrantTest, ASavedBoxFollowsTheServerClockAcrossRestarts) {
     engine::Clock::SetWall(nullptr);
 }
 
-// Counts the durable writes and kills the process just before write `killAt`.
-class KillingWatch : public ISaveWriteWatch {
-public:
-    int killAt = 0;
-    int writes = 0;
-    bool BeforeWrite(const std::string&) override {
-        if (++writes == killAt) ::raise(SIGKILL);
-        return true;
-    }
-};
 
 TEST_F(TreasureGrantTest, ABoxOpeningKilledAtAnyWriteLeavesTheSavePaidWithTheBoxGoneOrUntouched) {
     engine::Log::SetMinLevel(engine::LogLevel::Error);
