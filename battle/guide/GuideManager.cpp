@@ -75,12 +75,17 @@ bool GuideManager::GuideForRecruitHero(int& heroId) {
 // [SECTION] One-time guides
 
 void GuideManager::TryGuideRecruit(AnimatedButton& recruitButton) {
+    TryGuideRecruit(recruitButton.GetSceneObject()->GetTransform(), recruitButton.onClick());
+}
+
+void GuideManager::TryGuideRecruit(engine::Transform& target, engine::BindableEvent& clickEvent) {
     if (CPlayerPrefs::GetBool(GuideKeys::FirstRecruit, false)) return;
-    if (Dialog<>::CheckDialogShowing(CommonGuideDialog::NAME)) return;  // one hand at a time
-    engine::Transform& target = recruitButton.GetSceneObject()->GetTransform();
+    // Not over a dialog (the reveal of a recruit pressed before the hand came): the guide's overlay would
+    // leave only the recruit button pressable. It comes again with the next board.
+    if (Dialog<>::HasDialogShowing()) return;
     auto context = std::make_shared<CommonGuideDialogContext>();
     context->GuideTrs = &target;
-    context->ClickEvent = &recruitButton.onClick();
+    context->ClickEvent = &clickEvent;
     context->HandAngleY = 180.f;
     context->GuideText = LocalizedText::Text(RECRUIT_TEXT_KEY);
     // Marked done once the button's own action (the recruit, stored by then) has run; a guide closed

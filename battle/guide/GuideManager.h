@@ -13,6 +13,11 @@
 class AnimatedButton;
 class BattleHero;
 
+namespace engine {
+class BindableEvent;
+class Transform;
+}  // namespace engine
+
 class GuideManager {
 public:
     static constexpr int RecruitUnlockLevel = 3;        // overall level from which the recruit entry shows
@@ -43,8 +48,10 @@ public:
     static bool AdvanceGuideRecruit();
 
     // Once: a hand on the recruit button with "Click to get more heroes". The guide counts as done once
-    // the button's own action has run after the guided press.
+    // the button's own action has run after the guided press. Not while a dialog shows.
     static void TryGuideRecruit(AnimatedButton& recruitButton);
+    // The same on any button: its transform and its click event (an engine Button's or an animated one's).
+    static void TryGuideRecruit(engine::Transform& target, engine::BindableEvent& clickEvent);
     // Once: the dragging hand from the player's board slot 0 to slot 1. Marked done (saved) when the
     // player presses the guide; a guide closed another way starts over.
     static void MergeGuide();

@@ -10,6 +10,9 @@
 #include <optional>
 
 #include "battle/camera/GameCamera.h"
+#include "battle/entries/RecruitEntry.h"
+#include "battle/guide/CommonGuideDialog.h"
+#include "battle/guide/DragGuideDialog.h"
 #include "battle/guide/GuideKeys.h"
 #include "battle/manager/BattleManager.h"
 #include "battle/selection/BattleConfigGuideDialog.h"
@@ -29,11 +32,16 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiQuery.h"
 #include "foundation/ostrel/StartupHook.h"
 #include "meta/heroes/HeroDetailDialog.h"
 #include "meta/startup/Launcher.h"
+#include "meta/tavern/CardDialog.h"
 #include "tests/engine/TempFolder.h"
+#include "ui/buttons/AnimatedButton.h"
 #include "ui/dialog/Dialog.h"
 #include "ui/scene/SceneMag.h"
 
@@ -65,9 +73,9 @@ protected:
     static void Frames(int n) {
         for (int i = 0; i < n; ++i) engine::Engine::Tick(STEP);
     }
-    // The battle scene at overall level 2 (the first level starts its fight by itself).
-    BattleManager* ShowBattle() {
-        AccountRecord::Instance().CurrentLevel = 2;
+    // The battle scene at an overall level past the first (which starts its fight by itself).
+    BattleManager* ShowBattle(int level = 2) {
+        AccountRecord::Instance().CurrentLevel = level;
         SceneMag::Instance()->LoadScene(Scenes::Battle);
         for (int i = 0; i < 30 && (SceneMag::CurrentName() != Scenes::Battle || SceneMag::CurrentRoot() == nullptr); ++i) {
             Frames(1);
@@ -77,6 +85,18 @@ protected:
     }
     static glm::vec2 SlotOnScreen(BattleManager& manager, int position) {
         return glm::vec2(GameCamera::main->WorldToScreenPoint(manager.Slot(BattleHeroCamp::Self, position)->GetTransform().Position()));
+    }
+    // A press and release at the object's middle; nothing may cover it.
+    void Tap(const engine::SceneObject& object) {
+        const std::optional<glm::vec2> p = engine::UiQuery::ScreenCentre(object);
+        ASSERT_TRUE(p.has_value()) << object.Name() << " is on the UI";
+        engine::SceneObject* cover = engine::UiQuery::CoverAt(object, *p);
+        ASSERT_EQ(cover, nullptr) << object.Name() << " is covered by " << engine::UiQuery::PathOf(*cover);
+        input.Push(engine::InputEvent::PointerMove(*p));
+        input.Push(engine::InputEvent::PointerDown(*p));
+        Frames(1);
+        input.Push(engine::InputEvent::PointerUp(*p));
+        Frames(1);
     }
     void Drag(glm::vec2 from, glm::vec2 to) {
         input.Push(engine::InputEvent::PointerMove(from));
@@ -107,6 +127,7 @@ protected:
 };
 
 TEST_F(GuideManagerScreenTest, TheDragGuideDimsTheSceneButTheHeroAndTheBoardsSwapClosesItAndBringsTheLightBack) {
+    CPlayerPrefs::SetBool(GuideKeys::FirstRecruit, true);  // the recruit entry's hand was given
     BattleManager* manager = ShowBattle();
     ASSERT_NE(manager, nullptr);
     HeroPlaceholder* start = manager->Slot(BattleHeroCamp::Self, 1);
@@ -150,6 +171,7 @@ TEST_F(GuideManagerScreenTest, TheDragGuideDimsTheSceneButTheHeroAndTheBoardsSwa
 }
 
 TEST_F(GuideManagerScreenTest, ADragGuideClosedAnotherWayGivesTheLightBackOnceAndNothingPointsWithoutAHeroOrOnceDone) {
+    CPlayerPrefs::SetBool(GuideKeys::FirstRecruit, true);
     BattleManager* manager = ShowBattle();
     ASSERT_NE(manager, nullptr);
     const glm::vec4 ambient = engine::RenderSettings::AmbientSkyColor();
@@ -209,6 +231,71 @@ TEST_F(GuideManagerScreenTest, TheFreeHeroOfLevelTwoIsAddedAndRevealedInTheDetai
     EXPECT_FALSE(GuideManager::GuideFreeHeroes());
     EXPECT_EQ(AccountRecord::Instance().GetHeroStore().collectedHeroes.size(), before + 1);
     EXPECT_EQ(CPlayerPrefs::GetInt(GuideKeys::FreeHeroLevel, 0), 2);
+}
+
+TEST_F(GuideManagerScreenTest, AtLevelThreeTheRecruitEntryIsGuidedOneTapRecruitsOnceAndTheMergeGuideFollowsFromSlotZeroToOne) {
+    BattleManager* manager = ShowBattle(3);
+    ASSERT_NE(manager, nullptr);
+    RecruitEntry* entry = SceneMag::CurrentRoot()->GetComponentInChildren<RecruitEntry>();
+    ASSERT_NE(entry, nullptr);
+    Frames(60);  // the entry's pop-in, the hand 0.8 s after it
+    CommonGuideDialog* guide = engine::FindFirstObjectOfType<CommonGuideDialog>();
+    ASSERT_NE(guide, nullptr) << "the recruit entry is guided";
+    EXPECT_EQ(guide->hand->Parent(), &entry->GetTransform());
+    EXPECT_EQ(guide->textGuide->GetSceneObject()->GetComponentInChildren<engine::Text>()->GetText(), "Click to get more heroes");
+    HeroStore& store = AccountRecord::Instance().GetHeroStore();
+    const std::size_t owned = store.collectedHeroes.size();
+
+    Tap(*entry->GetSceneObject());
+    EXPECT_EQ(engine::FindFirstObjectOfType<CommonGuideDialog>(), nullptr);
+    ASSERT_EQ(store.collectedHeroes.size(), owned + 1) << "one recruit";
+    engine::Ref<CardDialog> card(engine::FindFirstObjectOfType<CardDialog>());
+    ASSERT_TRUE(card) << "the reveal shows";
+    const std::shared_ptr<HeroData> drawn = card->dialogContext->heroData;
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(drawn->HeroId, 34) << "the second guided recruit";
+    CPlayerPrefs::Open();  // saved: a new run reads it
+    EXPECT_TRUE(CPlayerPrefs::GetBool(GuideKeys::FirstRecruit, false));
+
+    Frames(72);  // the card has turned
+    Tap(*card->collectBtn->GetSceneObject());
+    DragGuideDialog* drag = nullptr;
+    for (int i = 0; i < 180 && drag == nullptr; ++i) {
+        Frames(1);
+        drag = engine::FindFirstObjectOfType<DragGuideDialog>();
+    }
+    ASSERT_NE(drag, nullptr) << "two equal heroes: the merge guide";
+    EXPECT_EQ(store.collectedHeroes.size(), owned + 1) << "still one";
+    HeroPlaceholder* slot0 = manager->Slot(BattleHeroCamp::Self, 0);
+    ASSERT_NE(slot0->heroData(), nullptr) << "the hero landed before the guide";
+    EXPECT_EQ(slot0->heroData()->Id, drawn->Id) << "the first free slot";
+    Frames(2);
+    const glm::vec3 from = DragGuideDialog::WorldToInterface(slot0->GetTransform().Position());
+    const glm::vec3 to = DragGuideDialog::WorldToInterface(manager->Slot(BattleHeroCamp::Self, 1)->GetTransform().Position());
+    const glm::vec3 at = drag->tempContent->GetTransform().Position();
+    const float span = glm::length(glm::vec2(to - from));
+    ASSERT_GT(span, 0.f);
+    EXPECT_LT(glm::length(glm::vec2(at - from)), 0.01f * span) << "the hand starts on slot 0";
+    ASSERT_TRUE(drag->dialogContext);
+    EXPECT_LT(glm::length(glm::vec2(drag->dialogContext->to - to)), 0.01f * span) << "and drags to slot 1";
+}
+
+TEST_F(GuideManagerScreenTest, ARecruitPressedBeforeTheHandComesLeavesItsRevealFreeAndTheHandOwed) {
+    BattleManager* manager = ShowBattle(3);
+    ASSERT_NE(manager, nullptr);
+    RecruitEntry* entry = SceneMag::CurrentRoot()->GetComponentInChildren<RecruitEntry>();
+    ASSERT_NE(entry, nullptr);
+    Frames(20);  // before the hand
+    ASSERT_EQ(engine::FindFirstObjectOfType<CommonGuideDialog>(), nullptr);
+    Tap(*entry->GetSceneObject());
+    engine::Ref<CardDialog> card(engine::FindFirstObjectOfType<CardDialog>());
+    ASSERT_TRUE(card);
+    Frames(72);
+    EXPECT_EQ(engine::FindFirstObjectOfType<CommonGuideDialog>(), nullptr) << "no hand over the reveal";
+    Tap(*card->collectBtn->GetSceneObject());  // not covered
+    Frames(120);
+    EXPECT_FALSE(card);
+    EXPECT_FALSE(CPlayerPrefs::GetBool(GuideKeys::FirstRecruit, false)) << "the hand is still owed";
 }
 
 }  // namespace
