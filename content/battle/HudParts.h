@@ -1,0 +1,27 @@
+#pragma once
+// [SECTION] The battle HUD on "Scenes/Battle"
+//   Hud                 a canvas over the battle (GameHUD)
+//     fullShadow        a faint shade over the field while the formation is arranged
+//     prepareTopContent the level label and the return button
+//     battleTopContent  (hidden until the fight) the pause button, the time left and the control
+//                       strip (auto skill, speed up)
+//     bottomContainer   the battle button, above the formation's hero list
+// The hero list, the quick entries (BoardScreenParts) and the skill bar (BattleSkillParts) are parts
+// of their own; the HUD is the scene's last part and links to them when it is built, and hides the
+// skill bar until the fight.
+// Also "Dialogs/GamePauseDialog" (Home, Resume) and the hero card template "Prefabs/Battle/BattleHeroCard".
+
+namespace engine {
+class SceneObject;
+}
+
+class HudParts {
+public:
+    static constexpr const char* PART = "Hud";
+    static constexpr const char* CARD_TEMPLATE = "Prefabs/Battle/BattleHeroCard";
+    static constexpr int SORTING_ORDER = 6;  // over the formation screen and the skill bar, under dialogs
+    static constexpr float SHADOW_ALPHA = 0.05f;
+    static void Build(engine::SceneObject& part);
+    // The pause dialog and the card template; after the frame-only dialogs.
+    static void RegisterTemplates();
+};
