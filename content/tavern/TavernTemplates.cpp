@@ -50,11 +50,11 @@ void BuildDrawButton(UiBuilder& parent, const char* name, float x, const char* s
     UiBuilder node = parent.Child(name).Pos(x, 0).Size(400, 220).Sliced(sprite).Button(std::move(onClick));
     auto* button = node.Object().AddComponent<DrawCardButton>();
     out = engine::Ref<DrawCardButton>(button);
-    node.Child("drawCardTxt").Top(18).Size(360, 90).Text("", DrawCardButton::FONT_SIZE, TextAnchor::MiddleCenter, UiBuilder::LIGHT)
+    node.Child("drawCardTxt").Top(40).Size(360, 80).Text("", DrawCardButton::FONT_SIZE, TextAnchor::MiddleCenter, UiBuilder::LIGHT)
         .Out(button->drawCardTxt);
     node.Child("iapGroup").Bottom(22).Size(320, 80).Out(button->iapGroup).Children([&](UiBuilder& group) {
         group.Child("iapIcon").Pos(-90, 0).Size(160, 160).Image().Out(button->iapIcon);
-        group.Child("iapPriceTxt").Pos(40, 0).Size(200, 70).Text("", 40, TextAnchor::MiddleLeft, UiBuilder::LIGHT).Out(button->iapPriceTxt);
+        group.Child("iapPriceTxt").Pos(56, 0).Size(200, 70).Text("", 40, TextAnchor::MiddleLeft, UiBuilder::LIGHT).Out(button->iapPriceTxt);
     });
     node.Child("saleGroup").TopRight(-20, -20).Size(120, 60).Image(SALE).Active(false).Out(button->saleGroup).Children([](UiBuilder& sale) {
         sale.Child("label").Stretch().Label("tavern_sale", 24, TextAnchor::MiddleCenter, UiBuilder::LIGHT);
