@@ -20,7 +20,16 @@
 #include "battle/unit/HeroBase.h"
 #include "battle/entries/QuickEntry.h"
 #include "battle/guide/CommonGuideDialog.h"
+#include "battle/combat/AttackInfo.h"
+#include "battle/combat/DamageResult.h"
+#include "battle/unit/BattleHero.h"
 #include "content/GameServices.h"
+#include "content/battle/HudParts.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Slider.h"
+#include "foundation/platform/FakePlatformAPI.h"
+#include "skills/hud/BattleHeroCard.h"
 #include "content/LaunchScene.h"
 #include "data/records/AccountRecord.h"
 #include "data/records/HeroStore.h"
@@ -443,6 +452,139 @@ TEST_F(GameHudTest, TheFirstFightGuideEndsOnTheBattleButtonAndIsRememberedAfterI
     EXPECT_TRUE(CPlayerPrefs::GetBool(GameHUD::firstBattleGuide, false));
     EXPECT_EQ(manager->Status(), GameStatus::Playing) << "the guided press is the battle button's own";
     EXPECT_FALSE(Hud().EquipHeroGuide()) << "once only";
+}
+
+
+// [SECTION] Hero cards
+
+// A card made from its template on the HUD, for the first own unit with a main skill.
+class HeroCardTest : public GameHudTest {
+protected:
+    void StartFight() {
+        CPlayerPrefs::SetBool(GameHUD::recruitEnable, true);
+        CPlayerPrefs::SetBool(GameHUD::ascensionEnable, true);
+        ASSERT_NO_FATAL_FAILURE(Team(5, 5));
+        manager = ShowBattle();
+        ASSERT_NE(manager, nullptr);
+        Tap(*Hud().battleButton->GetSceneObject());
+        ASSERT_EQ(manager->Status(), GameStatus::Playing);
+        for (const engine::Ref<HeroBase>& ref : manager->heroes) {
+            if (ref && ref->GetHeroSkillByIndex(0) != nullptr && unit == nullptr) unit = ref.Get();
+        }
+        ASSERT_NE(unit, nullptr);
+        engine::SceneObject* made = engine::SceneObject::Instantiate(HudParts::CARD_TEMPLATE, Hud().GetSceneObject());
+        ASSERT_NE(made, nullptr);
+        card = made->GetComponent<BattleHeroCard>();
+        ASSERT_NE(card, nullptr);
+        card->InitData(*unit);
+        Frames(1);
+    }
+    BattleHero& Sheet() { return *unit->battleHero; }
+    float Energy() const { return card->energySlider->Value(); }
+    bool Touchable() const { return card->clickCanvas->BlocksRaycasts(); }
+    glm::vec3 Scale() const { return card->root->LocalScale(); }
+    // Real frames while the battle stands still: the card's animations run on unscaled time.
+    void FrozenFrames(int n) {
+        TimeManager::Instance().Hold(TimeManager::Freeze::Pause);
+        Frames(n);
+        TimeManager::Instance().Release(TimeManager::Freeze::Pause);
+    }
+    BattleManager* manager = nullptr;
+    HeroBase* unit = nullptr;
+    BattleHeroCard* card = nullptr;
+};
+
+TEST_F(HeroCardTest, ACardShowsItsUnitAndGetsReadyWhenTheEnergyIsFull) {
+    ASSERT_NO_FATAL_FAILURE(StartFight());
+    EXPECT_EQ(card->name->GetText(), Sheet().Name);
+    EXPECT_FLOAT_EQ(card->hpSlider->Value(), 1.f);
+    EXPECT_FALSE(card->dieShadow->ActiveSelf());
+    EXPECT_FALSE(card->bgFrame->Enabled());
+    EXPECT_FALSE(card->hero->Sprite().empty()) << "the portrait";
+    manager->autoSkill = false;
+    Sheet().Energy = Sheet().EnergyMax() / 2;
+    card->AddEnergy(100.f);
+    EXPECT_FLOAT_EQ(Energy(), 0.5f) << "the bar reads the sheet";
+    EXPECT_FALSE(Touchable());
+    EXPECT_FALSE(card->skillReadyFlag->ActiveSelf());
+    card->OnUseSkill();
+    EXPECT_EQ(Sheet().Energy, Sheet().EnergyMax() / 2) << "a tap while charging does nothing";
+
+    Sheet().Energy = Sheet().EnergyMax();
+    card->AddEnergy(0.f);
+    EXPECT_FLOAT_EQ(Energy(), 1.f);
+    EXPECT_TRUE(Touchable());
+    EXPECT_TRUE(card->skillReadyFlag->ActiveSelf());
+    FrozenFrames(30);
+    EXPECT_NEAR(Scale().y, BattleHeroCard::READY_SCALE.y, 1e-3f) << "grown, also while the battle stands still";
+    card->OnUseSkill();
+    EXPECT_EQ(Sheet().Energy, Sheet().EnergyMax()) << "with auto skill off nothing is released";
+}
+
+TEST_F(HeroCardTest, WithAutoSkillOnAFullCardReleasesAtOnceWithoutGrowing) {
+    ASSERT_NO_FATAL_FAILURE(StartFight());
+    manager->autoSkill = true;
+    Sheet().Energy = Sheet().EnergyMax();
+    card->AddEnergy(0.f);
+    EXPECT_EQ(Sheet().Energy, 0) << "the main skill went";
+    FrozenFrames(30);
+    EXPECT_NEAR(Scale().y, 1.f, 1e-3f) << "no grow before the release";
+}
+
+TEST_F(HeroCardTest, AfterAReleaseTheCardResetsAnimatesAndReports) {
+    FakePlatformAPI* platform = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartFight());
+    platform = FakePlatformAPI::Install();
+    struct Row {
+        bool autoSkill;
+        int framesToRest;  // until the card is back at scale 1
+    };
+    for (const Row row : {Row{false, 15}, Row{true, 75}}) {
+        SCOPED_TRACE(row.autoSkill);
+        manager->autoSkill = row.autoSkill;
+        Sheet().Energy = Sheet().EnergyMax() - 1;
+        card->AddEnergy(0.f);
+        card->AfterReleaseSkill();
+        EXPECT_FLOAT_EQ(Energy(), 0.f);
+        EXPECT_FALSE(Touchable());
+        EXPECT_FALSE(card->skillReadyFlag->ActiveSelf());
+        FrozenFrames(row.autoSkill ? 20 : 2);
+        if (row.autoSkill) {
+            EXPECT_GT(Scale().y, 1.1f) << "grown and held first";
+        }
+        FrozenFrames(row.framesToRest);
+        EXPECT_NEAR(Scale().y, 1.f, 1e-3f) << "back to its size";
+    }
+    const std::vector<std::string> reports = platform->CallsOf("ReportEvent");
+    int skillReports = 0;
+    for (const std::string& call : reports) {
+        if (call.find("battle") != std::string::npos && call.find("skill") != std::string::npos &&
+            call.find(Sheet().Name) != std::string::npos) {
+            ++skillReports;
+        }
+    }
+    EXPECT_EQ(skillReports, 2) << "one report per release";
+}
+
+TEST_F(HeroCardTest, HitsReachTheMappedCardThroughTheHudUntilTheUnitDies) {
+    ASSERT_NO_FATAL_FAILURE(StartFight());
+    Hud().id2battleHeroCard.emplace_back(engine::Ref<HeroBase>(unit), engine::Ref<BattleHeroCard>(card));
+    const float max = Sheet().MaxHp;
+    unit->Injured(AttackInfo{}, DamageResult{false, max * 0.75f});
+    EXPECT_NEAR(card->hpSlider->Value(), Sheet().Hp / max, 1e-4f);
+    EXPECT_LT(card->hpSlider->Value(), 0.3f) << "the hit reached the card through the HUD";
+    EXPECT_FALSE(card->dieShadow->ActiveSelf());
+    Sheet().Energy = Sheet().EnergyMax();
+    card->AddEnergy(0.f);
+    ASSERT_TRUE(card->skillReadyFlag->ActiveSelf());
+    unit->Injured(AttackInfo{}, DamageResult{false, max});
+    EXPECT_FLOAT_EQ(card->hpSlider->Value(), 0.f);
+    EXPECT_TRUE(card->dieShadow->ActiveSelf()) << "dead";
+    EXPECT_FALSE(Touchable());
+    EXPECT_FALSE(card->skillReadyFlag->ActiveSelf());
+    EXPECT_NEAR(Scale().y, 1.f, 1e-3f);
+    card->AddEnergy(0.f);
+    EXPECT_FALSE(card->skillReadyFlag->ActiveSelf()) << "a dead unit's card changes no more";
 }
 
 }  // namespace
