@@ -124,6 +124,12 @@ void HudParts::Build(engine::SceneObject& part) {
     shade.Get<engine::Image>()->SetRaycastTarget(false);
     shade.Out(hud->fullShadow);
 
+    // The damage numbers' templates (common hit, skill hit); nothing shows them.
+    ui.Child("reduceHpText").Size(200, 60).Text("", 40, engine::TextAnchor::MiddleCenter, UiBuilder::WHITE).Active(false)
+        .Out(hud->reduceHpText);
+    ui.Child("skillReduceHpText").Size(200, 60).Text("", 48, engine::TextAnchor::MiddleCenter, {1.f, 0.85f, 0.2f, 1.f})
+        .Active(false).Out(hud->skillReduceHpText);
+
     // [SECTION] Formation top: level label, return button
     ui.Child("prepareTopContent").Stretch().Out(hud->prepareTopContent).Children([&](UiBuilder& top) {
         top.Child("levelText").Top(TOP_ROW_Y).Size(300, 90).Text("", 60, engine::TextAnchor::MiddleCenter, UiBuilder::WHITE)
@@ -172,8 +178,15 @@ void HudParts::Build(engine::SceneObject& part) {
 
     // [SECTION] Links to the scene's other parts
     if (auto* selection = Sibling<BattleHeroSelection>(part)) hud->battleHeroSelection = engine::Ref<BattleHeroSelection>(selection);
-    if (auto* recruit = Sibling<RecruitEntry>(part)) hud->recruitEntry = engine::Ref<QuickEntry>(recruit);
-    if (auto* ascension = Sibling<AscensionEntryButton>(part)) hud->ascensionEntry = engine::Ref<QuickEntry>(ascension);
+    // The quick entries wait hidden until the HUD finds them unlocked.
+    if (auto* recruit = Sibling<RecruitEntry>(part)) {
+        hud->recruitEntry = engine::Ref<QuickEntry>(recruit);
+        recruit->GetSceneObject()->SetActive(false);
+    }
+    if (auto* ascension = Sibling<AscensionEntryButton>(part)) {
+        hud->ascensionEntry = engine::Ref<QuickEntry>(ascension);
+        ascension->GetSceneObject()->SetActive(false);
+    }
     if (auto* bar = Sibling<BattleSkillSelection>(part)) {
         hud->battleSkillSelection = engine::Ref<BattleSkillSelection>(bar);
         hud->cardsContainer = engine::Ref<engine::SceneObject>(bar->GetSceneObject());

@@ -2,13 +2,14 @@
 // [SECTION] The battle HUD on "Scenes/Battle"
 //   Hud                 a canvas over the battle (GameHUD)
 //     fullShadow        a faint shade over the field while the formation is arranged
+//     reduceHpText, skillReduceHpText   the damage numbers' templates (hidden; nothing shows them)
 //     prepareTopContent the level label and the return button
 //     battleTopContent  (hidden until the fight) the pause button, the time left and the control
 //                       strip (auto skill, speed up)
 //     bottomContainer   the battle button, above the formation's hero list
 // The hero list, the quick entries (BoardScreenParts) and the skill bar (BattleSkillParts) are parts
 // of their own; the HUD is the scene's last part and links to them when it is built, and hides the
-// skill bar until the fight.
+// skill bar until the fight and the quick entries until they are unlocked.
 // Also "Dialogs/GamePauseDialog" (Home, Resume) and the hero card template "Prefabs/Battle/BattleHeroCard".
 
 namespace engine {
