@@ -45,7 +45,6 @@
 #include "data/db/Database.h"
 #include "data/db/DatabaseServices.h"
 #include "data/db/SaveWrites.h"
-#include "data/records/ChapterConfig.h"
 #include "data/records/DatabaseItemCatalog.h"
 #include "data/records/GameDataServices.h"
 #include "data/records/HeroStore.h"
@@ -90,7 +89,6 @@ constexpr Services::Kind kStandIn = Services::Kind::StandIn;
 // [SECTION] Stand-ins
 // Seams whose real implementation is not built yet, by seam name. Keep sorted.
 const std::vector<std::string> kStandIns = {
-    "data.ChapterConfig",           // the home layer's chapter service: the resource file's chapters
     "ui.IdleCamera",                // the home screen's idle battle: no camera to slide
 };
 
@@ -219,7 +217,6 @@ void InstallFoundationSeams() {
 void InstallDataSeams() {
     Services::Install<IDatabaseServices>(std::make_unique<GameDatabaseServices>());
     Services::Install<ISaveWriteWatch>(std::make_unique<ISaveWriteWatch>());  // every write goes ahead
-    Services::Install<IChapterConfig>(ChapterConfig::FromResource(), kStandIn);
     Services::Install<IRecruitGuide>(std::make_unique<GuideRecruitTable>());
 }
 
