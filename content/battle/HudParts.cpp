@@ -29,6 +29,8 @@ constexpr const char* BAR_BG = "Sprites/UI/bar_bg";
 constexpr const char* HP_FILL = "Sprites/UI/bar_fill_green";
 constexpr const char* ENERGY_FILL = "Sprites/UI/bar_fill_yellow";
 constexpr float TOP_ROW_Y = 140.f;  // under the currency counters
+constexpr float BATTLE_BUTTON_Y = 250.f;
+constexpr const char* HERO_LIST = "heroList";  // the formation screen's list (BoardScreenParts)
 constexpr glm::vec2 SWITCH{150.f, 100.f};
 constexpr glm::vec2 CARD{170.f, 230.f};
 
@@ -140,6 +142,12 @@ void HudParts::Build(engine::SceneObject& part) {
             })
             .Out(hud->returnBtn)
             .Children([](UiBuilder& b) { b.Child("label").Stretch().Label("hud_return", 36, engine::TextAnchor::MiddleCenter, UiBuilder::LIGHT); });
+        // Over the empty field beyond the enemy board: nothing of the board lies under it.
+        top.Child("battleButton").Top(BATTLE_BUTTON_Y).Size(380, 120).Sliced(UiBuilder::BUTTON_GREEN).Button([owner] {
+               if (GameHUD* live = owner.Get()) live->OnBattleClick();
+           })
+            .Out(hud->battleButton)
+            .Children([](UiBuilder& b) { b.Child("label").Stretch().Label("hud_battle", 54, engine::TextAnchor::MiddleCenter, UiBuilder::LIGHT); });
     });
 
     // [SECTION] Battle top: pause, time left, control strip
@@ -163,21 +171,19 @@ void HudParts::Build(engine::SceneObject& part) {
         hud->controlStrip = c;
     });
 
-    // [SECTION] Formation bottom: the battle button over the hero list
-    ui.Child("bottomContainer").Stretch().Out(hud->bottomContainer).Children([&](UiBuilder& bottom) {
-        bottom.Child("battleButton").Bottom(600).Size(380, 130).Sliced(UiBuilder::BUTTON_GREEN).Button([owner] {
-                  if (GameHUD* live = owner.Get()) live->OnBattleClick();
-              })
-            .Out(hud->battleButton)
-            .Children([](UiBuilder& b) { b.Child("label").Stretch().Label("hud_battle", 54, engine::TextAnchor::MiddleCenter, UiBuilder::LIGHT); });
-    });
     // The stretched holders only place their children: presses go through them.
-    for (engine::SceneObject* holder : {hud->prepareTopContent.Get(), hud->battleTopContent.Get(), hud->bottomContainer.Get()}) {
+    for (engine::SceneObject* holder : {hud->prepareTopContent.Get(), hud->battleTopContent.Get()}) {
         if (auto* image = holder->GetComponent<engine::Image>()) image->SetRaycastTarget(false);
     }
 
     // [SECTION] Links to the scene's other parts
-    if (auto* selection = Sibling<BattleHeroSelection>(part)) hud->battleHeroSelection = engine::Ref<BattleHeroSelection>(selection);
+    if (auto* selection = Sibling<BattleHeroSelection>(part)) {
+        hud->battleHeroSelection = engine::Ref<BattleHeroSelection>(selection);
+        // The formation's bottom area: the hero list.
+        if (engine::Transform* list = selection->GetTransform().Find(HERO_LIST)) {
+            hud->bottomContainer = engine::Ref<engine::SceneObject>(list->GetSceneObject());
+        }
+    }
     // The quick entries wait hidden until the HUD finds them unlocked.
     if (auto* recruit = Sibling<RecruitEntry>(part)) {
         hud->recruitEntry = engine::Ref<QuickEntry>(recruit);
