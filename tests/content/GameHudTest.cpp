@@ -358,6 +358,26 @@ TEST_F(GameHudTest, PauseHomeLeavesNormalSpeedForTheHomeScene) {
     EXPECT_FALSE(TimeManager::Instance().IsFrozen());
 }
 
+TEST_F(GameHudTest, TheReturnButtonLeavesForHomeBeforeTheFightAndIsGoneInIt) {
+    ASSERT_NO_FATAL_FAILURE(Team(1, 1));
+    BattleManager* manager = ShowBattle();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(Hud().levelText->GetText(), "1-2");
+    ASSERT_TRUE(Hud().returnBtn->GetSceneObject()->ActiveInHierarchy());
+    Tap(*Hud().returnBtn->GetSceneObject());
+    for (int i = 0; i < 60 && SceneMag::CurrentName() != Scenes::Home; ++i) engine::Engine::Tick(STEP);
+    EXPECT_EQ(SceneMag::CurrentName(), Scenes::Home);
+    manager = ShowBattle();  // a fresh battle scene
+    ASSERT_NE(manager, nullptr);
+    Tap(*Hud().battleButton->GetSceneObject());
+    ASSERT_EQ(manager->Status(), GameStatus::Playing);
+    EXPECT_FALSE(Hud().returnBtn->GetSceneObject()->ActiveInHierarchy());
+    EXPECT_FALSE(Hud().prepareTopContent->ActiveInHierarchy());
+    EXPECT_FALSE(Hud().bottomContainer->ActiveInHierarchy()) << "the hero list";
+    EXPECT_TRUE(Hud().cardsContainer->ActiveInHierarchy()) << "the skill bar";
+    EXPECT_TRUE(Hud().timeText->GetSceneObject()->ActiveInHierarchy());
+}
+
 // [SECTION] First-time steps
 
 struct GuideCase {
