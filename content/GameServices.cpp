@@ -25,6 +25,7 @@
 #include "content/BattleSceneTemplate.h"
 #include "content/battle/BattleSkillSeams.h"
 #include "content/battle/BoardScreenParts.h"
+#include "content/battle/HudParts.h"
 #include "content/HeroSpriteAsset.h"
 #include "content/HomeScene.h"
 #include "content/LaunchScene.h"
@@ -78,6 +79,8 @@
 #include "battle/services/SkillPerformer.h"
 #include "skills/buffs/BuffEngine.h"
 #include "skills/skill/SkillPerformer.h"
+#include "skills/hud/GameHudSeams.h"
+#include "skills/hud/HudSeams.h"
 
 namespace {
 
@@ -87,8 +90,6 @@ constexpr Services::Kind kStandIn = Services::Kind::StandIn;
 // [SECTION] Stand-ins
 // Seams whose real implementation is not built yet, by seam name. Keep sorted.
 const std::vector<std::string> kStandIns = {
-    "battle.FormationHud",          // the battle HUD: only its hero selection list reloads
-    "battle.Hud",                   // the battle HUD: no damage numbers
     "ui.IdleCamera",                // the home screen's idle battle: no camera to slide
 };
 
@@ -154,12 +155,10 @@ BattleHeroSelection* ShownHeroSelection() {
     return root != nullptr ? root->GetComponentInChildren<BattleHeroSelection>() : nullptr;
 }
 
-// The battle HUD as far as it is built: the formation screen's hero list.
-class FormationHudList final : public IFormationHud {
+// The battle HUD's first-time steps ask whether the failure guide is active.
+class FailureGuideHudState final : public IHudGuideState {
 public:
-    void ReloadBattleHeroSelection() override {
-        if (BattleHeroSelection* list = ShownHeroSelection()) list->Reload();
-    }
+    bool IsFailureGuideEnable() override { return FailureGuideManager::Instance().IsGuideEnable; }
 };
 
 // After a merge on the board the hero list shows the new state.
@@ -234,7 +233,7 @@ void InstallBattleSeams() {
     Services::Install<IHeroUpgrade>(std::make_unique<HeroUpgradeService>());  // the one level-up rule
     Services::Install<IHeroUpgradeQuote>(std::make_unique<HeroOperationQuote>());
     Services::Install<IBoardMergeListener>(std::make_unique<BoardMergeListReload>());
-    Services::Install<IFormationHud>(std::make_unique<FormationHudList>(), kStandIn);
+    Services::Install<IFormationHud>(std::make_unique<GameHudFormation>());
     Services::Install<IAscensionScreen>(std::make_unique<MergeCardAscensionScreen>());
     Services::Install<IBattleRecruit>(std::make_unique<TavernBattleRecruit>());
     Services::Install<IBoardGuides>(std::make_unique<BoardGuides>());
@@ -245,7 +244,7 @@ void InstallBattleSeams() {
     Services::Install<ISkillIconSource>(std::make_unique<HeroSkillIconSource>());
     Services::Install<ISceneRootSource>(std::make_unique<BattleSceneRoot>());
     Services::Install<IFailureGuideRecorder>(std::make_unique<FailureGuideWinRecorder>());
-    InstallDefaultStandIn<IBattleHud>();
+    Services::Install<IBattleHud>(std::make_unique<GameHudHits>());
     Services::Install<ICameraShake>(std::make_unique<GameCameraShake>());
     Services::Install<IDeveloperSlotDialog>(std::make_unique<TestBattleSlotDialog>());
 }
@@ -253,6 +252,7 @@ void InstallBattleSeams() {
 void InstallSkillsSeams() {
     Services::Install<IBuffService>(std::make_unique<BuffEngine>());
     Services::Install<ISkillPerformerFactory>(std::make_unique<HeroSkill::SkillPerformerFactory>());
+    Services::Install<IHudGuideState>(std::make_unique<FailureGuideHudState>());
 }
 void InstallPlatformSeams() {
     // The desktop answers for the host application: analytics to a file, purchases declined, the
@@ -292,6 +292,7 @@ bool GameServices::Boot(const BootOptions& options, std::string* error) {
     HeroSpriteAsset::Register();
     HomeScene::Register();
     DialogTemplates::Register();
+    HudParts::RegisterTemplates();
     GuideDialogTemplates::Register();
     HeroDialogTemplates::Register();
     BoardScreenParts::RegisterDialogs();

@@ -277,6 +277,7 @@ TEST_F(IdleheroBinaryTest, PlayScriptsRunTheGameLikeAPlayerAndFailWithTheirLine)
                              "screenshot " << result.string() << "\n"
                              "tap \"Continue\"\n"
                              "wait 30f\n"
+                             "tap \"Battle\"\n"  // the second level starts from the HUD's battle button
                              "expect \"Continue\" within 120s\n";
     const fs::path data = temp / "play";
     RunResult run = Run("--headless --play " + Quote(script.string()) + " --seed 7 --data " + Quote(data.string()));
