@@ -2,11 +2,15 @@
 // [SECTION] Battle arena
 // The ground of the battle scene: a flat box on layer "Plane" whose top face is the navigation mesh.
 // At creation it builds the scene's navigation world from that box; when it goes, the world goes with
-// it. How the units steer on it is set on the unit templates (HeroTemplates::UNIT_AVOIDANCE).
+// it, unless another ground (the next scene's) has replaced it meanwhile. How the units steer on it is set on the unit templates (HeroTemplates::UNIT_AVOIDANCE).
 
 #include <glm/vec3.hpp>
 
 #include "engine/nav/NavTypes.h"
+
+namespace engine {
+class NavWorld;
+}
 #include "foundation/singleton/BremForDebug.h"
 
 class BattleArena : public BremForDebug {
@@ -20,5 +24,5 @@ public:
     void OnDestroy() override;
 
 private:
-    bool built = false;
+    const engine::NavWorld* built = nullptr;  // compared only, never used
 };
