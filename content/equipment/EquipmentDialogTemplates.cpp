@@ -7,6 +7,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/ScrollRect.h"
 #include "meta/equipment/EnhanceMaterialItem.h"
 #include "meta/equipment/EquipmentDetailsDialog.h"
 #include "meta/equipment/EquipmentEnhanceDialog.h"
@@ -33,13 +34,17 @@ void BuildAttrRow(engine::SceneObject& root) {
     row.Size(400, 52).LayoutSize(400, 52).Text("", 32, TextAnchor::MiddleLeft, UiBuilder::INK);
 }
 
-// A masked column whose content grows with its rows from the top; returns the content.
+// A masked vertical scroll view whose content grows with its rows from the top; returns the content.
 UiBuilder ScrollList(UiBuilder& parent, const char* name, glm::vec2 pos, glm::vec2 size, float spacing) {
     UiBuilder view = parent.Child(name).Pos(pos.x, pos.y).Size(size.x, size.y).Image({}, {0.f, 0.f, 0.f, 0.08f});
     view.Object().AddComponent<engine::Mask>();
+    auto* scroll = view.Object().AddComponent<engine::ScrollRect>();
+    scroll->SetHorizontal(false);
     UiBuilder content = view.Child("listContent").Anchors({0.f, 1.f}, {1.f, 1.f}).Pivot({0.5f, 1.f}).Pos(0, 0).Size(0, 0)
                             .VerticalLayout(spacing);
     content.Object().AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+    scroll->SetContent(&content.Rect());
+    scroll->SetViewport(&view.Rect());
     return content;
 }
 

@@ -229,7 +229,11 @@ bool RectTransform::ScreenPointToLocalPointInRectangle(const RectTransform& rect
                                                        const Camera* camera, glm::vec2& local) {
     glm::vec3 world;
     if (!ScreenPointToWorldPointInRectangle(rect, screen, camera, world)) return false;
-    local = glm::vec2(rect.InverseTransformPoint(world));
+    // A rect scaled to nothing (a dialog at the start of its opening) has no local point for any
+    // screen point: its world placement has no inverse.
+    const glm::vec2 point(rect.InverseTransformPoint(world));
+    if (!std::isfinite(point.x) || !std::isfinite(point.y)) return false;
+    local = point;
     return true;
 }
 

@@ -76,7 +76,8 @@ public:
 
     // [SECTION] Screen conversion
     // Where the screen point's ray (from `camera`; null: straight along +z, for overlay canvases) meets
-    // this rect's plane, in local coordinates. False when the ray runs parallel to the plane.
+    // this rect's plane, in local coordinates. False when the ray runs parallel to the plane or the
+    // rect is scaled to nothing.
     static bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, glm::vec2 screen, const Camera* camera,
                                                    glm::vec2& local);
     static bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, glm::vec2 screen, const Camera* camera,

@@ -4,6 +4,10 @@
 #include <cmath>
 #include <limits>
 
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -29,6 +33,20 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     return output;
 }
 
+glm::mat4 LocalMatrix(const Transform& t) {
+    return glm::translate(glm::mat4(1.f), t.LocalPosition()) * glm::mat4_cast(t.LocalRotation()) *
+           glm::scale(glm::mat4(1.f), t.LocalScale());
+}
+
+bool Finite(const glm::mat4& m) {
+    for (int c = 0; c < 4; ++c) {
+        for (int r = 0; r < 4; ++r) {
+            if (!std::isfinite(m[c][r])) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 ScrollRect::ScrollRect(const ScrollRect& other)
@@ -49,6 +67,22 @@ RectTransform& ScrollRect::ViewRect() const {
     return *RectTransform::Ensure(GetSceneObject());
 }
 
+// Chains the local placements from `from` up to the view, so the view's own scale never has to be
+// undone: a dialog's frame opens from a scale of 0, where the view's world placement has no inverse.
+// Only a content outside the view's subtree goes through the world, and then only while the view has
+// an area on the screen.
+bool ScrollRect::ToViewSpace(const Transform* from, glm::mat4& toView) const {
+    const Transform& view = ViewRect();
+    toView = glm::mat4(1.f);
+    for (const Transform* t = from; t != nullptr; t = t->Parent()) {
+        if (t == &view) return Finite(toView);
+        toView = LocalMatrix(*t) * toView;
+    }
+    if (from == nullptr) return false;
+    toView = glm::inverse(view.LocalToWorldMatrix()) * from->LocalToWorldMatrix();
+    return Finite(toView);
+}
+
 void ScrollRect::OnEnable() { hasPrev_ = false; }
 
 void ScrollRect::OnDisable() {
@@ -64,9 +98,16 @@ void ScrollRect::UpdateBounds() {
         contentBounds_ = {};
         return;
     }
+    glm::mat4 toView;
+    if (!ToViewSpace(content, toView)) {
+        // No way into the view's space: the content counts as lying on the view, so nothing moves.
+        contentBounds_ = viewBounds_;
+        return;
+    }
+    const UiRect rect = content->Rect();
     glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
-    for (const glm::vec3& corner : content->WorldCorners()) {
-        const glm::vec2 p(ViewRect().InverseTransformPoint(corner));
+    for (const glm::vec2 corner : {rect.Min(), rect.Max(), glm::vec2(rect.Min().x, rect.Max().y), glm::vec2(rect.Max().x, rect.Min().y)}) {
+        const glm::vec2 p(toView * glm::vec4(corner, 0.f, 1.f));
         lo = glm::min(lo, p);
         hi = glm::max(hi, p);
     }
@@ -142,8 +183,10 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
     if (eventData.button != PointerButton::Left || !IsActiveAndEnabled() || content_.Get() == nullptr) return;
     UpdateBounds();
     pointerStartLocalCursor_ = {0.f, 0.f};
-    RectTransform::ScreenPointToLocalPointInRectangle(ViewRect(), eventData.position, eventData.PressEventCamera(),
-                                                      pointerStartLocalCursor_);
+    if (!RectTransform::ScreenPointToLocalPointInRectangle(ViewRect(), eventData.position, eventData.PressEventCamera(),
+                                                           pointerStartLocalCursor_)) {
+        return;  // a view with no area on the screen: there is nothing to drag
+    }
     contentStartPosition_ = content_->AnchoredPosition();
     dragging_ = true;
 }
@@ -271,15 +314,13 @@ void ScrollRect::SetNormalizedPositionOnAxis(float value, int axis) {
     const float contentMin = viewBounds_.min[axis] - value * hidden;
     // The content's move in view space, turned into its parent's units.
     const float viewDelta = contentMin - contentBounds_.min[axis];
-    glm::vec3 a = ViewRect().TransformPoint({0.f, 0.f, 0.f});
-    glm::vec3 b = ViewRect().TransformPoint(axis == 0 ? glm::vec3(viewDelta, 0.f, 0.f) : glm::vec3(0.f, viewDelta, 0.f));
-    glm::vec3 parentDelta = b - a;
-    if (Transform* parent = content->Parent()) {
-        parentDelta = parent->InverseTransformPoint(b) - parent->InverseTransformPoint(a);
-    }
+    glm::mat4 parentToView;
+    if (!ToViewSpace(content->Parent(), parentToView)) return;
+    const glm::vec3 parentDelta(glm::inverse(parentToView) *
+                                (axis == 0 ? glm::vec4(viewDelta, 0.f, 0.f, 0.f) : glm::vec4(0.f, viewDelta, 0.f, 0.f)));
     glm::vec2 anchored = content->AnchoredPosition();
     const float step = axis == 0 ? parentDelta.x : parentDelta.y;
-    if (std::fabs(step) > 0.01f) {
+    if (std::isfinite(step) && std::fabs(step) > 0.01f) {
         anchored[axis] += step;
         content->SetAnchoredPosition(anchored);
         velocity_[axis] = 0.f;

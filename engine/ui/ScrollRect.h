@@ -12,6 +12,7 @@
 //
 // The pointer handlers are virtual so a view can route drags elsewhere (a one-way list inside a pager).
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
@@ -80,6 +81,8 @@ public:
 
 protected:
     RectTransform& ViewRect() const;
+    // The placement that takes points of `from` into the view's local space; false when there is none.
+    bool ToViewSpace(const Transform* from, glm::mat4& toView) const;
     void SetContentAnchoredPosition(glm::vec2 position);
     void UpdateBounds();
     glm::vec2 CalculateOffset(glm::vec2 delta) const;

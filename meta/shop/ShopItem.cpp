@@ -1,6 +1,7 @@
 #include "meta/shop/ShopItem.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "meta/shop/ShopPurchase.h"
@@ -47,9 +48,15 @@ void ShopItem::OnButtonClick() {
     }
 }
 
+void ShopGridLayout::Awake() {
+    gridLayout = engine::Ref<engine::GridLayoutGroup>(GetComponent<engine::GridLayoutGroup>());
+    list = ShopItemData::Packs(shopType);
+}
+
 void ShopGridLayout::Start() {
+    engine::SceneObject* grid = gridLayout ? gridLayout->GetSceneObject() : GetSceneObject();
     for (const ShopItemData& data : list) {
-        ShopItem* item = itemPrefab.Instantiate(GetSceneObject());
+        ShopItem* item = itemPrefab.Instantiate(grid);
         if (item == nullptr) break;
         item->GetSceneObject()->SetName("Pack" + std::to_string(data.index));
         item->SetContent(data);

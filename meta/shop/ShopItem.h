@@ -5,7 +5,7 @@
 // price. Its button buys the pack (ShopPurchase).
 //
 // ShopGridLayout builds the packs of its grid type when it starts: one copy of itemPrefab per pack,
-// under its own object, in index order (a box grid gets none).
+// in index order (a box grid gets none), under the grid layout of its own object, which places them.
 #include <string>
 #include <vector>
 
@@ -15,6 +15,7 @@
 #include "meta/shop/ShopItemData.h"
 
 namespace engine {
+class GridLayoutGroup;
 class Image;
 class SceneObject;
 class Text;
@@ -41,9 +42,10 @@ class ShopGridLayout : public engine::Cloneable<ShopGridLayout> {
 public:
     engine::TemplateRef<ShopItem> itemPrefab;
     ShopType shopType = ShopType::Coins;
+    engine::Ref<engine::GridLayoutGroup> gridLayout;  // taken from its own object at creation
     std::vector<ShopItemData> list;
     std::vector<engine::Ref<ShopItem>> items;  // the packs made, in index order
 
-    void Awake() override { list = ShopItemData::Packs(shopType); }
+    void Awake() override;
     void Start() override;
 };

@@ -5,12 +5,16 @@
 // the details only show the item.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "data/DatabaseHelper.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "meta/equipment/EnhanceMaterialItem.h"
 #include "meta/equipment/EquipmentAttrList.h"
@@ -63,6 +67,48 @@ protected:
         ASSERT_NE(object, nullptr) << name;
         Tap(*object);
         Frames(40);
+    }
+    // The scroll view a list's rows hang in (the content's parent), or null.
+    static engine::ScrollRect* ScrollOf(const engine::Transform& listContent) {
+        const engine::SceneObject* view = listContent.GetSceneObject()->Parent();
+        return view ? view->GetComponent<engine::ScrollRect>() : nullptr;
+    }
+    // An object's rect on the screen: lower left and upper right corners.
+    static std::pair<glm::vec2, glm::vec2> ScreenBox(const engine::SceneObject& object) {
+        const auto corners = engine::RectTransform::Ensure(const_cast<engine::SceneObject*>(&object))->WorldCorners();
+        const glm::vec2 a = engine::RectTransform::WorldToScreenPoint(nullptr, corners[0]);
+        const glm::vec2 b = engine::RectTransform::WorldToScreenPoint(nullptr, corners[2]);
+        return {glm::min(a, b), glm::max(a, b)};
+    }
+    static bool Within(const engine::SceneObject& object, const engine::SceneObject& view) {
+        const auto [lo, hi] = ScreenBox(object);
+        const auto [viewLo, viewHi] = ScreenBox(view);
+        return lo.y >= viewLo.y - 0.5f && hi.y <= viewHi.y + 0.5f;
+    }
+    void PressAt(glm::vec2 point) {
+        input.Push(engine::InputEvent::TouchDown(0, point));
+        Frames(1);
+        input.Push(engine::InputEvent::TouchUp(0, point));
+        Frames(1);
+    }
+    // Drags upwards through the middle of the view over a few frames, then lets the list settle.
+    void DragUp(const engine::SceneObject& view) {
+        const auto [lo, hi] = ScreenBox(view);
+        const glm::vec2 from((lo.x + hi.x) / 2.f, lo.y + (hi.y - lo.y) * 0.2f);
+        const glm::vec2 to(from.x, lo.y + (hi.y - lo.y) * 0.8f);
+        input.Push(engine::InputEvent::TouchDown(0, from));
+        Frames(1);
+        for (int i = 1; i <= 8; ++i) {
+            input.Push(engine::InputEvent::TouchMove(0, from + (to - from) * (float(i) / 8.f)));
+            Frames(1);
+        }
+        input.Push(engine::InputEvent::TouchUp(0, to));
+        Frames(90);
+    }
+    // Drags until `row` lies wholly inside the view (a few drags at most); true when it does.
+    bool ScrollUntilShown(const engine::SceneObject& row, const engine::SceneObject& view) {
+        for (int i = 0; i < 6 && !Within(row, view); ++i) DragUp(view);
+        return Within(row, view);
     }
 };
 
@@ -142,6 +188,71 @@ TEST_F(EquipmentDialogsTest, GearFromTheEmptySlotThenEnhanceWithAutoSelectAndCon
     TapNamed(*enhance, "confirmBtn");
     EXPECT_EQ(ToastText(), "");
     EXPECT_EQ(Column("Lv", worn), 1);
+}
+
+// Both lists are scroll views: rows past the view's bottom take no taps until a drag brings them in;
+// the drag itself selects nothing, and afterwards the row brought in takes its tap.
+TEST_F(EquipmentDialogsTest, TheMaterialAndCandidateListsScrollByDragAndTheRowBroughtInTakesTheTap) {
+    std::shared_ptr<HeroData> hero = AddHero(STARTING_HERO, 1);
+    const int axe = Own(COMMON_AXE, hero->Id);
+    for (int id = 1; id <= 12; ++id) Own(id);  // twelve crude kinds: twelve material rows
+    EquipmentData item = *DatabaseHelper::Instance().GetEquipmentDataById(axe);
+    item.Equipment = DatabaseHelper::Instance().GetEquipmentById(COMMON_AXE);
+    engine::Ref<EquipmentEnhanceDialog> enhance(EquipmentEnhanceDialog::ShowDialog(hero, item));
+    Frames(40);
+    ASSERT_TRUE(enhance);
+    ASSERT_EQ(enhance->materialItems.size(), 12u);
+    engine::ScrollRect* materials = ScrollOf(*enhance->listContent);
+    ASSERT_NE(materials, nullptr) << "the material list is a scroll view";
+    const engine::SceneObject& materialView = *materials->GetSceneObject();
+    const glm::vec2 opened = materials->Content()->AnchoredPosition();
+    EXPECT_TRUE(std::isfinite(opened.x) && std::isfinite(opened.y)) << "the dialog opened from a scale of 0";
+    EXPECT_NEAR(opened.y, 0.f, 0.01f) << "the list starts at its top";
+    EnhanceMaterialItem* last = enhance->materialItems.back().Get();
+    ASSERT_FALSE(Within(*last->GetSceneObject(), materialView)) << "twelve rows overflow the view";
+    PressAt(*engine::UiQuery::ScreenCentre(*last->GetSceneObject()));
+    EXPECT_EQ(last->selectedCount, 0) << "a row outside the view takes no tap";
+
+    EXPECT_TRUE(ScrollUntilShown(*last->GetSceneObject(), materialView));
+    EXPECT_GT(materials->Content()->AnchoredPosition().y, 100.f);
+    for (const auto& row : enhance->materialItems) EXPECT_EQ(row->selectedCount, 0) << "a drag is not a tap";
+    EXPECT_EQ(enhance->pointsTxt->GetText(), "0/20");
+    Tap(*last->GetSceneObject());
+    Frames(2);
+    EXPECT_EQ(last->selectedCount, 1);
+    EXPECT_EQ(enhance->pointsTxt->GetText(), "5/20");
+    Dialog<>::CloseAllDialogs(false);
+    Frames(2);
+
+    // The candidates for the worn axe's slot: ten free crude axes of the hero's attribute, one row each
+    // (the crude axe among the material above makes the eleventh).
+    for (int i = 0; i < 10; ++i) Own(CRUDE_AXE);
+    int chosen = 0;
+    engine::Ref<SelectEquipmentDialog> select(SelectEquipmentDialog::ShowDialog(
+        hero, EquipmentType::Weapon, item, [&chosen](const EquipmentData& data) { chosen = data.Id; }, {}));
+    Frames(40);
+    ASSERT_TRUE(select);
+    ASSERT_EQ(select->equipmentItems.size(), 11u) << "every free crude axe; the worn one is the current item";
+    engine::ScrollRect* candidates = ScrollOf(*select->listContent);
+    ASSERT_NE(candidates, nullptr) << "the candidate list is a scroll view";
+    const engine::SceneObject& candidateView = *candidates->GetSceneObject();
+    EquipmentOptItem* bottom = select->equipmentItems.back().Get();
+    ASSERT_FALSE(Within(*bottom->GetSceneObject(), candidateView));
+    PressAt(*engine::UiQuery::ScreenCentre(*bottom->GetSceneObject()));
+    EXPECT_TRUE(select) << "a row outside the view takes no tap";
+    EXPECT_EQ(chosen, 0);
+
+    EXPECT_TRUE(ScrollUntilShown(*bottom->GetSceneObject(), candidateView));
+    EXPECT_TRUE(select) << "a drag is not a tap";
+    EXPECT_EQ(chosen, 0);
+    const int bottomId = bottom->equipmentData.Id;
+    engine::SceneObject* button = bottom->gearBtn->ActiveSelf() ? bottom->gearBtn.Get() : bottom->changeBtn.Get();
+    Tap(*button);
+    Frames(40);
+    EXPECT_FALSE(select);
+    EXPECT_EQ(chosen, bottomId);
+    EXPECT_EQ(Column("HeroDataId", bottomId), hero->Id);
+    EXPECT_EQ(Column("HeroDataId", axe), 0) << "the slot's previous item is free again";
 }
 
 TEST_F(EquipmentDialogsTest, ARefusedEnhanceKeepsMaterialsAndGradeAndSaysSo) {

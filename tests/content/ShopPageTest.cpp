@@ -24,7 +24,9 @@
 #include "engine/tween/Tweens.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQuery.h"
 #include "foundation/Reg.h"
@@ -190,6 +192,42 @@ TEST_F(ShopPageTest, ThePacksShowTheirAmountsAndLocaleFreePrices) {
         EXPECT_EQ(copy.PriceLabel(), row.price);
     }
     std::setlocale(LC_ALL, "C");
+}
+
+// Each grid takes the grid layout of its own object, and its packs are that layout's children, placed
+// in its cells: three to a row, in index order.
+TEST_F(ShopPageTest, EachGridPlacesItsPacksInTheCellsOfItsOwnGridLayout) {
+    OpenShop();
+    auto* page = engine::FindFirstObjectOfType<ShopPage>();
+    ASSERT_NE(page, nullptr);
+    struct Row {
+        const char* name;
+        std::size_t packs;
+    };
+    const Row rows[] = {{"CoinsGrid", 3}, {"GemsGrid", 6}, {"BoxGrid", 0}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ShopGridLayout* grid = nullptr;
+        for (ShopGridLayout* g : page->GetSceneObject()->GetComponentsInChildren<ShopGridLayout>(true)) {
+            if (g->GetSceneObject()->Name() == row.name) grid = g;
+        }
+        ASSERT_NE(grid, nullptr);
+        ASSERT_TRUE(grid->gridLayout);
+        EXPECT_EQ(grid->gridLayout.Get(), grid->GetSceneObject()->GetComponent<engine::GridLayoutGroup>());
+        ASSERT_EQ(grid->items.size(), row.packs);
+        EXPECT_EQ(grid->gridLayout->GetSceneObject()->ChildCount(), static_cast<int>(row.packs));
+        if (row.packs == 0) continue;
+        const glm::vec2 step = grid->gridLayout->CellSize() + grid->gridLayout->Spacing();
+        const glm::vec2 first = engine::RectTransform::Ensure(grid->items[0]->GetSceneObject())->AnchoredPosition();
+        for (std::size_t i = 0; i < row.packs; ++i) {
+            SCOPED_TRACE(i);
+            ShopItem* pack = grid->items[i].Get();
+            EXPECT_EQ(pack->GetSceneObject()->Parent(), grid->gridLayout->GetSceneObject());
+            const glm::vec2 at = engine::RectTransform::Ensure(pack->GetSceneObject())->AnchoredPosition() - first;
+            EXPECT_NEAR(at.x, static_cast<float>(i % 3) * step.x, 0.01f);
+            EXPECT_NEAR(at.y, -static_cast<float>(i / 3) * step.y, 0.01f);
+        }
+    }
 }
 
 TEST_F(ShopPageTest, CoinPacksPayInGemsInOneWriteOrShowTheTip) {
