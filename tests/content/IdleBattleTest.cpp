@@ -352,7 +352,7 @@ TEST_F(IdleBattleTest, TenMinutesOfHomeChangeNoRowButTheLastServerTime) {
 TEST_F(IdleBattleTest, TheHomePictureShowsTheIdleBattleOnTheArenaBehindThePage) {
     FightList(3);
     Reenable();
-    Frames(90);
+    Frames(240);  // the own heroes have walked up to the fight
     ASSERT_FALSE(Idle()->selfHeroes.empty());
     std::string error;
     const int w = engine::Screen::Width(), h = engine::Screen::Height();
@@ -383,18 +383,20 @@ TEST_F(IdleBattleTest, TheHomePictureShowsTheIdleBattleOnTheArenaBehindThePage) 
     const glm::ivec3 ground = pixel(glm::vec2(aside));
     EXPECT_LE(std::abs(ground.r - grass.r) + std::abs(ground.g - grass.g) + std::abs(ground.b - grass.b), 40)
         << ground.r << "," << ground.g << "," << ground.b;
-    // The idle units on screen are drawn there: their pictures are not the grass.
-    int drawn = 0;
-    std::vector<engine::Ref<HeroBase>> units = Idle()->selfHeroes;
-    units.insert(units.end(), Idle()->EnemyList.begin(), Idle()->EnemyList.end());
-    for (const auto& ref : units) {
-        if (!ref) continue;
-        const glm::vec3 s = camera.WorldToScreenPoint(ref->Center());
-        if (s.x < 0.f || s.y < 0.f || s.x >= static_cast<float>(pw) || s.y >= static_cast<float>(ph)) continue;
-        const glm::ivec3 c = pixel(glm::vec2(s));
-        if (std::abs(c.r - grass.r) + std::abs(c.g - grass.g) + std::abs(c.b - grass.b) > 40) ++drawn;
-    }
-    EXPECT_GT(drawn, 0) << "no idle unit shows through the home page";
+    // The idle units are drawn there, over the arena: their pictures are not the grass.
+    auto drawnOf = [&](const std::vector<engine::Ref<HeroBase>>& units) {
+        int drawn = 0;
+        for (const auto& ref : units) {
+            if (!ref) continue;
+            const glm::vec3 s = camera.WorldToScreenPoint(ref->Center());
+            if (s.x < 0.f || s.y < 0.f || s.x >= static_cast<float>(pw) || s.y >= static_cast<float>(ph)) continue;
+            const glm::ivec3 c = pixel(glm::vec2(s));
+            if (std::abs(c.r - grass.r) + std::abs(c.g - grass.g) + std::abs(c.b - grass.b) > 40) ++drawn;
+        }
+        return drawn;
+    };
+    EXPECT_GT(drawnOf(Idle()->selfHeroes), 0) << "no own idle hero shows through the home page";
+    EXPECT_GT(drawnOf(Idle()->EnemyList), 0) << "no idle enemy shows through the home page";
 }
 
 }  // namespace
