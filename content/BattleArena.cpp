@@ -18,7 +18,9 @@ engine::NavMeshBuildSettings BattleArena::BuildSettings() {
 }
 
 void BattleArena::Awake() {
-    built = engine::Navigation::BuildWorld(engine::NavGround::FromBox(groundMin, groundMax), BuildSettings());
+    engine::NavMeshBuildSettings settings = BuildSettings();
+    settings.cellSize = cellSize;
+    built = engine::Navigation::BuildWorld(engine::NavGround::FromBox(groundMin, groundMax), settings);
     if (built == nullptr) LOG_ERROR("BattleArena: the navigation mesh could not be built; units will not move");
 }
 

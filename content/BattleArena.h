@@ -17,6 +17,7 @@ class BattleArena : public BremForDebug {
 public:
     glm::vec3 groundMin{-60.f, -1.f, -40.f};
     glm::vec3 groundMax{60.f, 0.f, 40.f};
+    float cellSize = BuildSettings().cellSize;  // a coarser ground builds faster (the idle field's)
 
     static engine::NavMeshBuildSettings BuildSettings();
 

@@ -26,8 +26,10 @@ using engine::AnimatorParameterType;
 constexpr float CAMERA_PITCH = 35.f;  // degrees below the horizon
 constexpr float CAMERA_FOV = 50.f;
 constexpr glm::vec4 FIELD_CLEAR{0.16f, 0.24f, 0.18f, 1.f};
-constexpr glm::vec3 GROUND_MIN{-90.f, -1.f, -40.f};
-constexpr glm::vec3 GROUND_MAX{90.f, 0.f, 40.f};
+// The lane and a margin: a small, coarse ground builds in a fraction of the battle arena's time.
+constexpr glm::vec3 GROUND_MIN{-80.f, -1.f, -16.f};
+constexpr glm::vec3 GROUND_MAX{80.f, 0.f, 16.f};
+constexpr float GROUND_CELL = 1.f;
 constexpr glm::vec3 CHEST_POSITION{30.f, 0.f, 14.f};  // near the camera, right of the lane
 constexpr float GOLD_SIZE = 2.f;
 constexpr int BACKDROP_ORDER = -1000;  // under everything of the field
@@ -113,6 +115,7 @@ void IdleHomeParts::Build(engine::SceneObject& part) {
     auto* arena = ground->AddComponent<BattleArena>();
     arena->groundMin = GROUND_MIN;
     arena->groundMax = GROUND_MAX;
+    arena->cellSize = GROUND_CELL;
 
     // The chapter's arena picture behind the lane, as large as the view.
     engine::SceneObject* backdrop = Child(part, "Arena", forward * (VIEW_DEPTH * 0.5f));
