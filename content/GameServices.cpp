@@ -45,7 +45,6 @@
 #include "data/db/Database.h"
 #include "data/db/DatabaseServices.h"
 #include "data/db/SaveWrites.h"
-#include "data/records/ChapterConfig.h"
 #include "data/records/DatabaseItemCatalog.h"
 #include "data/records/GameDataServices.h"
 #include "data/records/HeroStore.h"
@@ -91,7 +90,6 @@ constexpr Services::Kind kStandIn = Services::Kind::StandIn;
 const std::vector<std::string> kStandIns = {
     "battle.FormationHud",          // the battle HUD: only its hero selection list reloads
     "battle.Hud",                   // the battle HUD: no damage numbers
-    "data.ChapterConfig",           // the home layer's chapter service: the resource file's chapters
 };
 
 // [SECTION] Implementations made here
@@ -229,7 +227,6 @@ void InstallFoundationSeams() {
 void InstallDataSeams() {
     Services::Install<IDatabaseServices>(std::make_unique<GameDatabaseServices>());
     Services::Install<ISaveWriteWatch>(std::make_unique<ISaveWriteWatch>());  // every write goes ahead
-    Services::Install<IChapterConfig>(ChapterConfig::FromResource(), kStandIn);
     Services::Install<IRecruitGuide>(std::make_unique<GuideRecruitTable>());
 }
 

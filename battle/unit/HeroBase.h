@@ -266,6 +266,9 @@ public:
                    ? cache.value
                    : RefreshEdgeRadius();
     }
+    // The same, for a caller that read the frame count already (the nearest-opponent walk asks it of
+    // every opponent).
+    float EdgeRadiusInFrame(int frame) const;
     // The hero row's type is Hero (not Solider), whatever the unit's kind.
     bool IsHero() const;
 
@@ -296,6 +299,9 @@ protected:
     HeroList& GetOurHeroes() const;
     HeroList GetEnemySoldiers() const;
     HeroList GetOurSoldiers() const;
+    // The list GetAllEnemy returns, without copying the enemy side's hero list: that list itself, or
+    // `soldiers` filled with the enemy soldiers when it is empty. Valid until the lists change.
+    const HeroList& AllEnemyView(HeroList& soldiers) const;
 
     // The current wrapper, or null (logged once per unit) when the template carries none.
     HeroAnimBase* Anim() const;

@@ -73,10 +73,18 @@ HeroList HeroBase::GetOurSoldiers() const {
     return out;
 }
 
-HeroList HeroBase::GetAllEnemy() {
+const HeroList& HeroBase::AllEnemyView(HeroList& soldiers) const {
     const HeroList& heroes = GetEnemyHeroes();
     if (!heroes.empty()) return heroes;
-    return GetEnemySoldiers();
+    soldiers = GetEnemySoldiers();
+    return soldiers;
+}
+
+HeroList HeroBase::GetAllEnemy() {
+    HeroList soldiers;
+    const HeroList& view = AllEnemyView(soldiers);
+    if (&view == &soldiers) return soldiers;
+    return view;
 }
 
 HeroList HeroBase::GetAllEnemyHeroesAndSoldiers() {

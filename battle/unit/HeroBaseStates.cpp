@@ -1,5 +1,8 @@
 // HeroBase: the base behaviour of the state hooks.
 
+#include <algorithm>
+#include <cmath>
+
 #include <glm/geometric.hpp>
 
 #include "battle/anim/HeroAnimBase.h"
@@ -7,6 +10,7 @@
 #include "battle/unit/HeroBase.h"
 #include "battle/unit/IBattleField.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/render/SpriteRenderer.h"
@@ -15,17 +19,37 @@
 namespace {
 
 // The candidate with the smallest distance; ties keep the earlier one. Gone entries are skipped.
+// Every unit looking for a target walks every opponent each frame, so the walk reads the inline
+// accessors (the object's transform, the frame count once) and passes over, without the square root and
+// divisions of the edge distance, an opponent whose centre is so far that its edge distance is surely
+// larger than the best so far: the pick is the same as measuring every one.
 HeroBase* Nearest(const HeroBase& from, const HeroList& candidates, float* distance) {
     HeroBase* best = nullptr;
     float bestDistance = 0.f;
+    float bestRoot = 0.f;  // sqrt(bestDistance)
     const glm::vec3 origin = from.GetTransform().Position();
+    const int frame = engine::Time::FrameCount();
     for (const auto& ref : candidates) {
         HeroBase* unit = ref.Get();
         if (unit == nullptr) continue;
-        const float d = HeroBase::EdgeDistancePow2(origin, unit->GetTransform().Position(), unit->EdgeRadius());
+        const glm::vec3 position = unit->GetSceneObject()->GetTransform().Position();
+        const float radius = unit->EdgeRadiusInFrame(frame);
+        if (best != nullptr) {
+            // The edge distance is at least the ground distance to the centre less the radius (the
+            // edge lies along the full 3-D direction, whose ground part is no longer than it). With a
+            // margin far above the rounding of either side, a centre beyond the best distance plus the
+            // radius cannot come out smaller or equal.
+            const float dx = position.x - origin.x;
+            const float dz = position.z - origin.z;
+            const float ground = dx * dx + dz * dz;
+            const float reach = (bestRoot + std::max(radius, 0.f)) * 1.0001f + 1e-18f;
+            if (ground > reach * reach) continue;
+        }
+        const float d = HeroBase::EdgeDistancePow2(origin, position, radius);
         if (best == nullptr || d < bestDistance) {
             best = unit;
             bestDistance = d;
+            bestRoot = std::sqrt(d);
         }
     }
     if (distance != nullptr) *distance = bestDistance;
@@ -33,6 +57,18 @@ HeroBase* Nearest(const HeroBase& from, const HeroList& candidates, float* dista
 }
 
 }  // namespace
+
+float HeroBase::EdgeRadiusInFrame(int frame) const {
+    // EdgeRadius() with the transform and its parent read through the object (inline here).
+    const engine::SceneObject* object = GetSceneObject();
+    const engine::Transform& transform = object->GetTransform();
+    const engine::SceneObject* parentObject = object->Parent();
+    const engine::Transform* parent = parentObject != nullptr ? &parentObject->GetTransform() : nullptr;
+    const EdgeRadiusCache& cache = edgeRadiusCache;
+    return cache.frame == frame && cache.localScaleX == transform.LocalScale().x && cache.parent == parent
+               ? cache.value
+               : RefreshEdgeRadius();
+}
 
 void HeroBase::Approach(engine::Transform* point) {
     if (engine::SpriteRenderer* light = heroLightBg.Get()) {
@@ -68,7 +104,8 @@ void HeroBase::OnStartFindTarget() {
 }
 
 void HeroBase::OnFindTarget() {
-    const HeroList candidates = GetAllEnemy();
+    HeroList soldiers;
+    const HeroList& candidates = AllEnemyView(soldiers);
     float distance = 0.f;
     HeroBase* nearest = Nearest(*this, candidates, &distance);
     if (nearest == nullptr) return;  // nobody left: stay as we are

@@ -110,10 +110,10 @@ bool AccountRecord::LevelFinish() {
 
 void AccountRecord::AdvanceLevel() {
     if (CurrentLevel < MAX_LEVEL) ++CurrentLevel;
-    const std::optional<int> count = ChapterConfig::LevelCount(CurrentChapter);
-    if (!count) {
+    const ChapterData* chapter = ChapterManager::Instance().GetChapterById(CurrentChapter);
+    if (!chapter) {
         LOG_ERROR("chapter ", CurrentChapter, " is not in the chapter configuration; the chapter fields stay as they are");
-    } else if (CurrentLevelByChapter < *count) {
+    } else if (CurrentLevelByChapter < chapter->levelCount) {
         ++CurrentLevelByChapter;
     } else if (CurrentChapter < LAST_CHAPTER) {
         Reg::IsPassChapter = true;
@@ -125,7 +125,9 @@ void AccountRecord::AdvanceLevel() {
 void AccountRecord::TotalLevelToChapterLevel(int totalLevel, int& chapter, int& level) {
     chapter = 1;
     level = 1;
-    for (const ChapterLevelCount& entry : ChapterConfig::Current().Chapters()) {
+    const AllChapterData* config = ChapterManager::Instance().GetAllChapterData();
+    if (!config) return;
+    for (const ChapterData& entry : config->allChapterData) {
         if (entry.levelCount >= totalLevel) {
             level = totalLevel;
             return;
@@ -139,7 +141,8 @@ void AccountRecord::CalculateChapter() { TotalLevelToChapterLevel(CurrentLevel, 
 
 int AccountRecord::ReturnRewardLevel() const {
     int sum = 0;
-    for (int chapter = 1; chapter < CurrentChapter; ++chapter) sum += ChapterConfig::LevelCount(chapter).value_or(0);
+    const ChapterManager& chapters = ChapterManager::Instance();
+    for (int chapter = 1; chapter < CurrentChapter; ++chapter) sum += chapters.CurrentChapterLevelCount(chapter);
     return sum + CurrentLevelByChapter;
 }
 

@@ -1,86 +1,58 @@
 #include "data/records/ChapterConfig.h"
 
 #include <algorithm>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "data/DatabaseHelper.h"
 #include "data/io/JsonNumbers.h"
 #include "data/io/JsonTessel.h"
-#include "engine/core/ProcessState.h"
-#include "engine/core/Services.h"
+#include "engine/resources/Resources.h"
 
-void to_json(nlohmann::json& j, const ChapterLevelCount& chapter) {
+void to_json(nlohmann::json& j, const ChapterData& chapter) {
     j = nlohmann::json{{"id", chapter.id}, {"levelCount", chapter.levelCount}};
 }
-void from_json(const nlohmann::json& j, ChapterLevelCount& chapter) {
-    chapter = ChapterLevelCount{};
+void from_json(const nlohmann::json& j, ChapterData& chapter) {
+    chapter = ChapterData{};
     ReadJsonInt(j, "id", chapter.id);
     ReadJsonInt(j, "levelCount", chapter.levelCount);
 }
-
-namespace {
-
-struct ResourceChapterData {
-    std::vector<ChapterLevelCount> allChapterData;
-};
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ResourceChapterData, allChapterData)
-
-class ResourceChapterConfig : public IChapterConfig {
-public:
-    const std::vector<ChapterLevelCount>& Chapters() override {
-        if (!loaded_) {
-            loaded_ = true;
-            if (auto data = JsonTessel::ParseJsonFromRes<ResourceChapterData>("Config/ChapterConfig")) chapters_ = data->allChapterData;
-        }
-        return chapters_;
-    }
-
-private:
-    bool loaded_ = false;
-    std::vector<ChapterLevelCount> chapters_;
-};
-
-}  // namespace
-
-IChapterConfig& ChapterConfig::Current() {
-    if (IChapterConfig* installed = engine::Services::Find<IChapterConfig>()) return *installed;
-    static engine::ProcessLocal<ResourceChapterConfig> fromResource("data.ChapterConfig.resource");
-    return *fromResource;
+void to_json(nlohmann::json& j, const AllChapterData& data) { j = nlohmann::json{{"allChapterData", data.allChapterData}}; }
+void from_json(const nlohmann::json& j, AllChapterData& data) {
+    // Not an object, or a list that is not an array of chapters: the reader's type error (no configuration).
+    data.allChapterData = j.value("allChapterData", std::vector<ChapterData>{});
 }
 
-std::unique_ptr<IChapterConfig> ChapterConfig::FromResource() { return std::make_unique<ResourceChapterConfig>(); }
+ChapterManager::ChapterManager() { LoadConfig(); }
 
-std::optional<int> ChapterConfig::LevelCount(int chapterId) {
-    for (const ChapterLevelCount& chapter : Current().Chapters()) {
-        if (chapter.id == chapterId) return chapter.levelCount;
-    }
-    return std::nullopt;
+std::optional<AllChapterData> ChapterManager::ParseConfig(std::string_view text) {
+    return JsonTessel::ParseJsonText<AllChapterData>(text);
 }
 
-ChapterManager& ChapterManager::Instance() {
-    static engine::ProcessLocal<ChapterManager> instance("data.ChapterManager");
-    return *instance;
+void ChapterManager::LoadConfig() {
+    const std::optional<std::string> text = engine::Resources::LoadText(CONFIG_PATH);
+    allChapterData_ = text ? ParseConfig(*text) : std::nullopt;
 }
 
-const AllChapterData* ChapterManager::GetAllChapterData() {
-    data_.allChapterData = ChapterConfig::Current().Chapters();
-    return data_.allChapterData.empty() ? nullptr : &data_;
+const AllChapterData* ChapterManager::GetAllChapterData() const {
+    return allChapterData_ ? &*allChapterData_ : nullptr;
 }
 
-const ChapterData* ChapterManager::GetChapterById(int chapterId) {
-    for (const ChapterData& chapter : ChapterConfig::Current().Chapters()) {
+const ChapterData* ChapterManager::GetChapterById(int chapterId) const {
+    if (!allChapterData_) return nullptr;
+    for (const ChapterData& chapter : allChapterData_->allChapterData) {
         if (chapter.id == chapterId) return &chapter;
     }
     return nullptr;
 }
 
-int ChapterManager::CurrentChapterLevelCount(int chapterId) {
+int ChapterManager::CurrentChapterLevelCount(int chapterId) const {
     const ChapterData* chapter = GetChapterById(chapterId);
     return chapter ? chapter->levelCount : 0;
 }
 
-std::vector<RewardContext> ChapterManager::GetRewards(int chapter) {
+std::vector<RewardContext> ChapterManager::GetRewards(int chapter) const {
     const int key = std::min(chapter, LAST_REWARD_ROW);
     if (std::optional<ChapterRewards> row = DatabaseHelper::Instance().GetChapterFinishRewards(key)) {
         return row->ParseRewardContexts();

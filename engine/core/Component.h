@@ -30,6 +30,12 @@ namespace engine {
 class SceneObject;
 class Transform;
 
+namespace detail {
+// Set by Component's own (empty) Update and LateUpdate: the world then knows the component has none
+// and stops calling it (a class's hooks never change).
+inline bool emptyHookRan = false;
+}  // namespace detail
+
 class Component : public Object {
 public:
     Component() = default;
@@ -39,8 +45,9 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // An override must not call these two (the world would take the component for one without).
+    virtual void Update() { detail::emptyHookRan = true; }
+    virtual void LateUpdate() { detail::emptyHookRan = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}

@@ -8,11 +8,6 @@ namespace engine {
 
 namespace detail {
 
-std::vector<ObjectSlot>& ObjectSlots() {
-    static std::vector<ObjectSlot>* slots = new std::vector<ObjectSlot>();  // never destroyed: objects may outlive statics
-    return *slots;
-}
-
 namespace {
 std::vector<uint32_t>& FreeSlots() {
     static std::vector<uint32_t>* free = new std::vector<uint32_t>();

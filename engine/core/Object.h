@@ -23,7 +23,11 @@ struct ObjectSlot {
     bool live = false;  // false once Destroy was called (or the object is gone)
 };
 
-std::vector<ObjectSlot>& ObjectSlots();
+// Inline: every Ref resolves through it, many thousand times a frame.
+inline std::vector<ObjectSlot>& ObjectSlots() {
+    static std::vector<ObjectSlot>* slots = new std::vector<ObjectSlot>();  // never destroyed: objects may outlive statics
+    return *slots;
+}
 
 // While a live subtree is cloned, Refs copied into the new components are redirected from the
 // originals to their copies (original id -> copy id). Null outside a clone.

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <limits>
 
+#include "engine/core/ProcessState.h"
+
 namespace engine {
 namespace {
 
@@ -28,8 +30,12 @@ struct Streams {
     }
 };
 
+// Joins the one process reset: every stream starts again from the last seed given (a seed set before
+// the game boots stays in force through the boot's reset).
 Streams& TheStreams() {
     static Streams streams;
+    static const bool registered = ProcessState::Register("engine.Random", [] { streams.Reseed(streams.seed); });
+    (void)registered;
     return streams;
 }
 

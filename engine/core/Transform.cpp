@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -14,6 +15,12 @@ namespace engine {
 namespace {
 
 constexpr float EPSILON = 1e-6f;
+
+// Bit for bit the same value (a set to what is there already changes nothing, not even -0 for 0).
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 float WrapDegrees(float degrees) {
     float d = std::fmod(degrees, 360.f);
@@ -99,6 +106,9 @@ void Transform::MarkDirty() {
         child->inParentCleanList_ = false;
         if (!child->worldDirty_) child->MarkDirty();
     }
+    // The list's storage goes back for the children to enter again (nothing above refills it).
+    clean.clear();
+    if (cleanChildren_.empty()) cleanChildren_.swap(clean);
 }
 
 void Transform::LeaveParentCleanList() {
@@ -121,6 +131,8 @@ void Transform::UpdateWorld() const {
         localToWorld_ = local;
         worldRotation_ = localRotation_;
     }
+    worldToLocalValid_ = false;
+    ++worldVersion_;
     worldDirty_ = false;
     if (!inParentCleanList_ && sceneObject_ != nullptr && sceneObject_->parent_ != nullptr) {
         sceneObject_->parent_->transform_->cleanChildren_.push_back(const_cast<Transform*>(this));
@@ -129,13 +141,9 @@ void Transform::UpdateWorld() const {
 }
 
 void Transform::SetLocalPosition(glm::vec3 position) {
+    if (SameBits(position, localPosition_)) return;
     localPosition_ = position;
     MarkDirty();
-}
-
-glm::vec3 Transform::Position() const {
-    UpdateWorld();
-    return glm::vec3(localToWorld_[3]);
 }
 
 void Transform::SetPosition(glm::vec3 position) {
@@ -144,7 +152,9 @@ void Transform::SetPosition(glm::vec3 position) {
 }
 
 void Transform::SetLocalRotation(glm::quat rotation) {
-    localRotation_ = glm::normalize(rotation);
+    const glm::quat normalized = glm::normalize(rotation);
+    if (SameBits(normalized, localRotation_)) return;
+    localRotation_ = normalized;
     MarkDirty();
 }
 
@@ -164,6 +174,7 @@ glm::vec3 Transform::EulerAngles() const { return ToEulerAngles(Rotation()); }
 void Transform::SetEulerAngles(glm::vec3 degrees) { SetRotation(EulerRotation(degrees)); }
 
 void Transform::SetLocalScale(glm::vec3 scale) {
+    if (SameBits(scale, localScale_)) return;
     localScale_ = scale;
     MarkDirty();
 }
@@ -245,7 +256,12 @@ glm::vec3 Transform::Up() const { return Rotation() * glm::vec3(0, 1, 0); }
 void Transform::LookAt(glm::vec3 worldPoint, glm::vec3 worldUp) {
     const glm::vec3 direction = worldPoint - Position();
     if (glm::dot(direction, direction) < EPSILON * EPSILON) return;  // looking at itself: keep the rotation
-    SetRotation(LookRotation(direction, worldUp));
+    // A unit facing a standing enemy asks for the same rotation every frame.
+    LookMemo& memo = lookMemo_;
+    if (!memo.valid || !SameBits(memo.direction, direction) || !SameBits(memo.up, worldUp)) {
+        memo = LookMemo{direction, worldUp, LookRotation(direction, worldUp), true};
+    }
+    SetRotation(memo.rotation);
 }
 
 void Transform::LookAt(const Transform& target, glm::vec3 worldUp) { LookAt(target.Position(), worldUp); }
@@ -255,7 +271,14 @@ glm::mat4 Transform::LocalToWorldMatrix() const {
     return localToWorld_;
 }
 
-glm::mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+glm::mat4 Transform::WorldToLocalMatrix() const {
+    UpdateWorld();
+    if (!worldToLocalValid_) {
+        worldToLocal_ = glm::inverse(localToWorld_);
+        worldToLocalValid_ = true;
+    }
+    return worldToLocal_;
+}
 
 glm::vec3 Transform::TransformPoint(glm::vec3 point) const {
     return glm::vec3(LocalToWorldMatrix() * glm::vec4(point, 1.f));

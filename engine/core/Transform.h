@@ -8,6 +8,7 @@
 // SceneObject holds its Transform through a unique_ptr so the UI layer can swap in a RectTransform
 // (SceneObject::UseTransform); a subclass that adds state overrides CloneTransform.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 #include <string_view>
@@ -38,7 +39,10 @@ public:
     // [SECTION] Placement
     glm::vec3 LocalPosition() const { return localPosition_; }
     void SetLocalPosition(glm::vec3 position);
-    glm::vec3 Position() const;  // world
+    glm::vec3 Position() const {  // world (inline: read by every unit for every other, each frame)
+        if (worldDirty_) UpdateWorld();
+        return glm::vec3(localToWorld_[3]);
+    }
     void SetPosition(glm::vec3 position);
 
     glm::quat LocalRotation() const { return localRotation_; }
@@ -56,6 +60,12 @@ public:
     // World scale as far as a scale vector can say it (exact without skew from rotated non-uniform
     // parents).
     glm::vec3 LossyScale() const;
+    // Changes whenever the world placement was worked out again (after a change here or above): a
+    // caller keeping something computed from the world values keeps it while this stays the same.
+    uint64_t WorldVersion() const {
+        if (worldDirty_) UpdateWorld();
+        return worldVersion_;
+    }
 
     // [SECTION] Hierarchy
     Transform* Parent() const;
@@ -131,6 +141,19 @@ private:
     mutable bool inParentCleanList_ = false;
     mutable glm::mat4 localToWorld_{1.f};
     mutable glm::quat worldRotation_{1.f, 0.f, 0.f, 0.f};
+    // The inverse of localToWorld_, worked out when first asked for after the world changed (children
+    // placed in world coordinates ask for their parent's every time).
+    mutable glm::mat4 worldToLocal_{1.f};
+    mutable bool worldToLocalValid_ = false;
+    mutable uint64_t worldVersion_ = 0;
+    // The last LookRotation worked out by LookAt, for the same direction and up asked again.
+    struct LookMemo {
+        glm::vec3 direction{0.f};
+        glm::vec3 up{0.f};
+        glm::quat rotation{1.f, 0.f, 0.f, 0.f};
+        bool valid = false;
+    };
+    mutable LookMemo lookMemo_;
 };
 
 }  // namespace engine

@@ -12,6 +12,10 @@ namespace engine {
 
 namespace {
 
+// Bits of World::registryEmptyHooks_.
+constexpr uint8_t EMPTY_UPDATE = 1;
+constexpr uint8_t EMPTY_LATE_UPDATE = 2;
+
 std::string TypeName(const Component& component) {
     const char* mangled = typeid(component).name();
     int status = 0;
@@ -166,15 +170,20 @@ void World::RunStarts() {
 
 void World::RunUpdates(bool late) {
     // Components added during the pass are not updated by it (they have not started yet anyway).
+    // One that showed it has no such hook (Component's own empty one ran) is passed over from then on.
+    const uint8_t empty = late ? EMPTY_LATE_UPDATE : EMPTY_UPDATE;
     const std::size_t count = registry_.size();
     for (std::size_t i = 0; i < count; ++i) {
+        if (registryEmptyHooks_[i] & empty) continue;
         Component* c = registry_[i];
         if (c == nullptr || !c->enabledCalled_ || !c->started_ || !c->IsAlive()) continue;
+        detail::emptyHookRan = false;
         if (late) {
             CallHook(*c, "LateUpdate", [c] { c->LateUpdate(); });
         } else {
             CallHook(*c, "Update", [c] { c->Update(); });
         }
+        if (detail::emptyHookRan && i < registry_.size() && registry_[i] == c) registryEmptyHooks_[i] |= empty;
     }
 }
 
@@ -277,6 +286,7 @@ void World::DestroyAllNow() {
 void World::Register(Component& c) {
     c.registryIndex_ = registry_.size();
     registry_.push_back(&c);
+    registryEmptyHooks_.push_back(0);
 }
 
 void World::Unregister(Component& c) {
@@ -292,12 +302,15 @@ void World::KeepTransform(std::unique_ptr<Transform> transform) { oldTransforms_
 void World::CompactRegistry() {
     if (registryHoles_ == 0) return;
     std::size_t out = 0;
-    for (Component* c : registry_) {
+    for (std::size_t i = 0; i < registry_.size(); ++i) {
+        Component* c = registry_[i];
         if (c == nullptr) continue;
         c->registryIndex_ = out;
+        registryEmptyHooks_[out] = registryEmptyHooks_[i];
         registry_[out++] = c;
     }
     registry_.resize(out);
+    registryEmptyHooks_.resize(out);
     registryHoles_ = 0;
 }
 

@@ -54,6 +54,8 @@ private:
     void CompactRegistry();
 
     std::vector<Component*> registry_;  // every attached component, in add order; null once freed
+    // Beside each entry: which of Update and LateUpdate the component turned out not to have (bits).
+    std::vector<uint8_t> registryEmptyHooks_;
     std::size_t registryHoles_ = 0;
     std::vector<uint64_t> startQueue_;  // ids of components whose OnEnable ran before their Start
     std::vector<Object*> doomed_;       // destroyed objects and components awaiting the end of the frame

@@ -77,7 +77,13 @@ void NavMeshAgent::SetObstacleAvoidance(ObstacleAvoidanceType type) {
 }
 
 NavAgentParams NavMeshAgent::CrowdParams() const {
-    const glm::vec3 scale = glm::abs(GetTransform().LossyScale());
+    const Transform& transform = GetTransform();
+    const uint64_t version = transform.WorldVersion();
+    if (scaleOf != transform.InstanceId() || scaleVersion != version) {
+        scale = glm::abs(transform.LossyScale());
+        scaleOf = transform.InstanceId();
+        scaleVersion = version;
+    }
     NavAgentParams p;
     p.radius = radius * std::max(scale.x, scale.z);
     p.height = height * scale.y;

@@ -99,6 +99,10 @@ private:
     glm::vec3 lastWritten{0.f};      // Transform position after the agent last wrote it
     float liftHeight = 0.f;          // height above the mesh an outside move left the object at
     NavAgentParams pushed;           // what the crowd was last given
+    // |lossy scale| of the transform at its world version (asked every step, changes seldom).
+    mutable uint64_t scaleOf = 0;    // the transform's InstanceId
+    mutable uint64_t scaleVersion = 0;
+    mutable glm::vec3 scale{1.f};
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace engine {
@@ -579,11 +580,30 @@ bool NavWorld::FindNearest(glm::vec3 position, glm::vec3 halfExtents, unsigned i
 }
 
 bool NavWorld::FindNearestAnywhere(glm::vec3 position, unsigned int& ref, glm::vec3& nearest) const {
+    uint32_t bits[3];
+    std::memcpy(bits, &position, sizeof bits);
+    const uint32_t hash = (bits[0] * 0x9E3779B1u) ^ (bits[1] * 0x85EBCA77u) ^ (bits[2] * 0xC2B2AE3Du);
+    NearestMemo& memo = nearestMemo[(hash >> 16) % NEAREST_MEMO_SIZE];
+    if (memo.used && std::memcmp(&memo.position, &position, sizeof position) == 0) {
+        if (!memo.found) return false;
+        ref = memo.ref;
+        nearest = memo.nearest;
+        return true;
+    }
     // A small box first (the common case: on or next to the mesh), then one that holds the whole mesh.
-    if (FindNearest(position, glm::vec3(2.f, 4.f, 2.f), ref, nearest)) return true;
-    const glm::vec3 center = (boundsMin + boundsMax) * 0.5f;
-    const glm::vec3 half = (boundsMax - boundsMin) * 0.5f + glm::abs(position - center) + glm::vec3(1.f);
-    return FindNearest(position, half, ref, nearest);
+    unsigned int foundRef = 0;
+    glm::vec3 foundPoint(0.f);
+    bool found = FindNearest(position, glm::vec3(2.f, 4.f, 2.f), foundRef, foundPoint);
+    if (!found) {
+        const glm::vec3 center = (boundsMin + boundsMax) * 0.5f;
+        const glm::vec3 half = (boundsMax - boundsMin) * 0.5f + glm::abs(position - center) + glm::vec3(1.f);
+        found = FindNearest(position, half, foundRef, foundPoint);
+    }
+    memo = NearestMemo{position, foundRef, foundPoint, found, true};
+    if (!found) return false;
+    ref = foundRef;
+    nearest = foundPoint;
+    return true;
 }
 
 std::optional<glm::vec3> NavWorld::NearestPoint(glm::vec3 position) const {

@@ -16,6 +16,8 @@
 
 #include <glm/vec3.hpp>
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -110,6 +112,17 @@ private:
     dtCrowd* crowd = nullptr;
     std::unique_ptr<dtQueryFilter> filter;   // walk everything (the mesh has one area)
     std::vector<AgentState> agents;
+    // FindNearestAnywhere's answers by the exact position asked (the mesh never changes, so an answer
+    // stays right): units chasing the same enemy ask for its position each frame.
+    struct NearestMemo {
+        glm::vec3 position{0.f};
+        unsigned int ref = 0;
+        glm::vec3 nearest{0.f};
+        bool found = false;
+        bool used = false;
+    };
+    static constexpr std::size_t NEAREST_MEMO_SIZE = 256;
+    mutable std::array<NearestMemo, NEAREST_MEMO_SIZE> nearestMemo{};
     int agentCount = 0;
     bool warnedRadius = false;
     bool warnedFull = false;

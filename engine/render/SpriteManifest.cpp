@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
@@ -23,8 +24,11 @@ struct ManifestState {
     std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>> groups;
 };
 
+// Joins the one process reset: the next use reads the manifest of the resource folder then in force.
 ManifestState& State() {
     static auto* state = new ManifestState();
+    static const bool registered = ProcessState::Register("engine.SpriteManifest", [] { *state = ManifestState(); });
+    (void)registered;
     return *state;
 }
 

@@ -9,6 +9,7 @@
 #include "data/records/HeroStore.h"
 #include "engine/core/Log.h"
 #include "meta/quest/ClaimTransaction.h"
+#include "meta/shop/AnimationCollector.h"
 
 Campaign::Campaign() {
     for (Quest& row : DatabaseHelper::GetCurrentQuestBySeries(QuestSeries::Campaign)) {
@@ -140,6 +141,7 @@ QuestPtr Campaign::CompleteQuest(QuestPtr quest, bool* paid) {
         steps = stepsBefore;
         return quest;
     }
+    AnimationCollector::Collect(rewards, nullptr);  // the paid currencies fly to their counters
     if (ends) {
         quest->Target = ENDED_TARGET;
         endedTypes_.insert(quest->QuestType);

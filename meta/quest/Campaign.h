@@ -36,7 +36,8 @@ public:
     // Pays a current, finished quest and advances its chain: the next step (same object), or the same
     // object with Target -1 when the chain ended. A quest that is not current, not finished or already
     // ended pays nothing and is returned unchanged; so is one whose claim the database refused.
-    // `paid` (optional) says whether the claim landed.
+    // `paid` (optional) says whether the claim landed. A landed claim flies its coins, gems and hero
+    // experience to their counters (AnimationCollector); a refused one flies nothing.
     QuestPtr CompleteQuest(QuestPtr quest, bool* paid = nullptr);  // by value: it may leave the list
 
     // The measure of a quest type now (stages cleared, chapters cleared, counters, best hero level).

@@ -6,6 +6,8 @@
 #include "data/records/GameCounter.h"
 #include "data/records/HeroStore.h"
 #include "engine/core/Log.h"
+#include "foundation/Reg.h"
+#include "foundation/events/EventDispatcherExtension.h"
 
 ClaimTransaction::ClaimTransaction() {
     AccountRecord& account = AccountRecord::Instance();
@@ -47,10 +49,13 @@ void ClaimTransaction::PutBack() {
     if (tx_ && tx_->Active()) tx_->Rollback();
     committed_ = true;  // once
     AccountRecord& account = AccountRecord::Instance();
+    // The grant announced the raised balances; the counters hear of the old ones again.
+    const bool currencyChanged = account.Coins != coins_ || account.Gems != gems_ || account.HeroExp != heroExp_;
     account.Coins = coins_;
     account.Gems = gems_;
     account.AccountExp = accountExp_;
     account.HeroExp = heroExp_;
+    if (currencyChanged) EventDispatcherExtension::DispatchEvent(Reg::EventDispatcher, AppEventType::UPDATE_CURRENCY);
     auto& heroes = account.GetHeroStore().collectedHeroes;
     if (heroes.size() > heroCount_) heroes.resize(heroCount_);
     GameCounter& counter = GameCounter::Instance();

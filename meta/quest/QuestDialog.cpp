@@ -1,6 +1,7 @@
 #include "meta/quest/QuestDialog.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -29,6 +30,7 @@ void QuestDialog::RefreshQuests() {
         if (k >= questItems.size() || !questItems[k]) {
             engine::SceneObject* made =
                 questContainer ? engine::SceneObject::Instantiate(questCellPrefab, questContainer->GetSceneObject()) : nullptr;
+            if (made) made->SetName("QuestCell" + std::to_string(k + 1));  // by slot, top first: a play script's target
             engine::Ref<QuestCell> cell(made ? made->GetComponent<QuestCell>() : nullptr);
             if (cell) {
                 cell->Setup([self] {

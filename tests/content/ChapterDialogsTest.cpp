@@ -23,6 +23,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/QueueInputSource.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -33,6 +34,7 @@
 #include "meta/chapter/ChapterRewardRecord.h"
 #include "meta/chapter/ConquestLevelNode.h"
 #include "meta/home/HomePage.h"
+#include "meta/shop/CurrencyCanvas.h"
 #include "tests/engine/TempFolder.h"
 #include "ui/anim/CoinCollectionAnim.h"
 #include "ui/scene/SceneMag.h"
@@ -254,6 +256,67 @@ TEST_F(ChapterDialogsTest, ARefusedClaimGivesTheClaimBackAndFliesNothing) {
     EXPECT_EQ(icons, 0) << "nothing flies";
     Tap(*ref->claimBtn->GetSceneObject());
     EXPECT_EQ(AccountRecord::Instance().Coins, coins + ChapterCoins(3)) << "the claim works once the writes are allowed";
+}
+
+// A paid claim flies its coins, and its gems only when there are some, to the counters, which count
+// up to the new balances; a claim the database refuses flies nothing and the counters, told of the
+// raised balances by the grant, come back to the balances the account still holds.
+TEST_F(ChapterDialogsTest, AClaimFliesCoinsAndGemsAboveZeroOnlyAndTheCountersFollowTheBalances) {
+    const auto flights = [](bool coins) {
+        int n = 0;
+        for (engine::SceneObject* root : engine::SceneObject::Roots()) {
+            for (CoinCollectionAnim* anim : root->GetComponentsInChildren<CoinCollectionAnim>(true)) {
+                const engine::SpriteRenderer* icon = anim->_coinSprite.Get();
+                n += icon != nullptr && icon->Sprite() == (coins ? "Sprites/SharedSprites/Coins" : "Sprites/SharedSprites/Gems");
+            }
+        }
+        return n;
+    };
+    const auto counter = [](CurrencyType type) -> CurrencyCanvas* {
+        for (engine::SceneObject* root : engine::SceneObject::Roots()) {
+            for (CurrencyCanvas* c : root->GetComponentsInChildren<CurrencyCanvas>(true)) {
+                if (c->currencyType == type && c->GetSceneObject()->ActiveInHierarchy()) return c;
+            }
+        }
+        return nullptr;
+    };
+    struct Row {
+        const char* what;
+        int gems;
+        bool refuse;
+    } rows[] = {{"coins and gems", 40, false}, {"no gems", 0, false}, {"refused", 40, true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        AtChapterFour(2);
+        AccountRecord& account = AccountRecord::Instance();
+        const int coins = account.Coins, gems = account.Gems;
+        ChapterRewardDialog* dialog = ChapterRewardDialog::ShowDialog(
+            {{StoreItemKeys::Coins, 700, StoreType::Currency}, {StoreItemKeys::Gems, row.gems, StoreType::Currency}}, nullptr, 3);
+        ASSERT_NE(dialog, nullptr);
+        Frames(40);
+        RefuseWrites refuse;
+        if (row.refuse) engine::Services::InstallBorrowed<ISaveWriteWatch>(&refuse);
+        {
+            engine::LogCapture quiet;
+            Tap(*dialog->claimBtn->GetSceneObject());
+        }
+        engine::Services::Uninstall<ISaveWriteWatch>();
+        Frames(2);
+        EXPECT_EQ(account.Coins, row.refuse ? coins : coins + 700);
+        EXPECT_EQ(account.Gems, row.refuse ? gems : gems + row.gems);
+        EXPECT_EQ(flights(true) > 0, !row.refuse) << "the coins fly when paid";
+        EXPECT_EQ(flights(false) > 0, !row.refuse && row.gems > 0) << "gems fly only when some were paid";
+        Frames(60 * 4);
+        for (CurrencyType type : {CurrencyType::Coins, CurrencyType::Gems}) {
+            CurrencyCanvas* c = counter(type);
+            ASSERT_NE(c, nullptr);
+            const int balance = type == CurrencyType::Coins ? account.Coins : account.Gems;
+            EXPECT_EQ(c->curAmount, balance) << "counter " << static_cast<int>(type);
+            EXPECT_EQ(c->uiText->GetText(), CurrencyCanvas::GetFormatString(balance));
+        }
+        Dialog<>::CloseAllDialogs(false);
+        Frames(2);
+    }
 }
 
 TEST_F(ChapterDialogsTest, TheRewardDialogShowsCoinsAlwaysAndHidesGemsAndHeroExperienceAtZero) {

@@ -1,7 +1,7 @@
 // The quest entry and dialog on the real home page, driven by taps through the engine's input path:
 // the red dot follows finished quests, a claim pays once (a double tap too), an unfinished quest
-// shows the tip, claim animations leave no copy behind, and the dialog's picture shows the finished
-// quest's gold button first.
+// shows the tip, claim animations leave no copy behind, a paid claim flies its currencies to the
+// counters, and the dialog's picture shows the finished quest's gold button first.
 
 #include "meta/quest/QuestDialog.h"
 
@@ -32,10 +32,16 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQuery.h"
+#include "data/db/SaveWrites.h"
+#include "engine/core/Services.h"
+#include "engine/render/SpriteRenderer.h"
 #include "meta/home/HomePage.h"
 #include "meta/quest/QuestCell.h"
 #include "meta/quest/QuestEntry.h"
 #include "meta/quest/QuestManager.h"
+#include "meta/quest/QuestRewardItem.h"
+#include "meta/shop/CurrencyCanvas.h"
+#include "ui/anim/CoinCollectionAnim.h"
 #include "tests/engine/TempFolder.h"
 #include "ui/dialog/TipsDialog.h"
 #include "ui/scene/SceneMag.h"
@@ -105,6 +111,26 @@ protected:
         return n;
     }
 
+    // Flocks of coin or gem icons on their way to a counter.
+    static int Flights(bool coins) {
+        int n = 0;
+        for (engine::SceneObject* root : engine::SceneObject::Roots()) {
+            for (CoinCollectionAnim* anim : root->GetComponentsInChildren<CoinCollectionAnim>(true)) {
+                const engine::SpriteRenderer* icon = anim->_coinSprite.Get();
+                if (icon != nullptr && icon->Sprite() == (coins ? "Sprites/SharedSprites/Coins" : "Sprites/SharedSprites/Gems")) ++n;
+            }
+        }
+        return n;
+    }
+    static CurrencyCanvas* Counter(CurrencyType type) {
+        for (engine::SceneObject* root : engine::SceneObject::Roots()) {
+            for (CurrencyCanvas* c : root->GetComponentsInChildren<CurrencyCanvas>(true)) {
+                if (c->currencyType == type && c->GetSceneObject()->ActiveInHierarchy()) return c;
+            }
+        }
+        return nullptr;
+    }
+
     engine::testing::TempFolder folder{"quest-dialog"};
     engine::QueueInputSource input;
     QuestEntry* entry = nullptr;
@@ -168,6 +194,120 @@ TEST_F(QuestDialogTest, AClaimWhoseNextStepIsMetSlidesACopyAwayThatTakesNoTapsAn
     Tap(Button(*Shown(*dialog).front()), true);
     EXPECT_EQ(account.Coins, coins + 2900 + 3500);
     EXPECT_EQ(stage->QuestId, 3);
+}
+
+// A claim flies what it paid to the top bar's counters, which count up to the new balances; a claim
+// that pays nothing (not finished, or refused by the database after the grant) flies nothing and the
+// counters stay at the balances the account still holds.
+TEST_F(QuestDialogTest, APaidClaimFliesItsCoinsAndGemsAndTheCountersReachTheNewBalances) {
+    struct RefuseAll : ISaveWriteWatch {
+        bool BeforeWrite(const std::string&) override { return false; }
+    } refuse;
+    enum class Claim { Unfinished, Refused, Paid };
+    struct Row {
+        const char* what;
+        Claim claim;
+    } rows[] = {{"not finished", Claim::Unfinished}, {"refused by the database", Claim::Refused}, {"paid", Claim::Paid}};
+    AccountRecord& account = AccountRecord::Instance();
+    QuestDialog* dialog = OpenDialog();
+    ASSERT_NE(dialog, nullptr);
+    CurrencyCanvas* coinCounter = Counter(CurrencyType::Coins);
+    CurrencyCanvas* gemCounter = Counter(CurrencyType::Gems);
+    ASSERT_NE(coinCounter, nullptr);
+    ASSERT_NE(gemCounter, nullptr);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        account.CurrentLevel = row.claim == Claim::Unfinished ? 1 : 4;  // 3 cleared stages meet step 1
+        dialog->RefreshQuests();
+        QuestCell* stage = nullptr;
+        for (QuestCell* cell : Shown(*dialog)) {
+            if (cell->quest->QuestType == QuestType::CompleteStage) stage = cell;
+        }
+        ASSERT_NE(stage, nullptr);
+        ASSERT_EQ(stage->quest->QuestId, 1);
+        const int coins = account.Coins, gems = account.Gems;
+        ASSERT_EQ(Flights(true), 0);
+        ASSERT_EQ(Flights(false), 0);
+
+        if (row.claim == Claim::Refused) engine::Services::InstallBorrowed<ISaveWriteWatch>(&refuse);
+        Tap(Button(*stage), false);
+        engine::Services::Install<ISaveWriteWatch>(std::make_unique<ISaveWriteWatch>());  // as the game has it
+        Frames(3);
+        const bool paid = row.claim == Claim::Paid;
+        EXPECT_EQ(account.Coins, paid ? coins + 2900 : coins);
+        EXPECT_EQ(account.Gems, paid ? gems + 20 : gems);
+        EXPECT_EQ(Flights(true) > 0, paid) << "the paid coins fly to the coin counter";
+        EXPECT_EQ(Flights(false) > 0, paid) << "the paid gems fly to the gem counter";
+        Frames(200);  // the flights land and the counters finish counting
+        EXPECT_EQ(Flights(true) + Flights(false), 0) << "the flights leave nothing behind";
+        EXPECT_EQ(coinCounter->curAmount, account.Coins);
+        EXPECT_EQ(coinCounter->uiText->GetText(), CurrencyCanvas::GetFormatString(account.Coins));
+        EXPECT_EQ(gemCounter->curAmount, account.Gems);
+        EXPECT_EQ(gemCounter->uiText->GetText(), CurrencyCanvas::GetFormatString(account.Gems));
+    }
+}
+
+// Every chapter step is met: the chapter chain is claimed step by step to its end. Its reward rows
+// show only the amounts above 0, shortened; after the last step the dialog has one cell fewer (the
+// left-over cell hidden) and the entry's red dot goes out with nothing left to collect.
+TEST_F(QuestDialogTest, CollectingTheLastStepOfAChainLeavesOneCellFewerAndTheRedDotRecomputed) {
+    AccountRecord& account = AccountRecord::Instance();
+    account.CurrentLevel = 1;
+    account.CurrentChapter = 9;  // eight chapters cleared: the chapter chain's eight steps are all met
+    entry->Refresh();
+    EXPECT_TRUE(entry->redDot->ActiveSelf());
+    QuestDialog* dialog = OpenDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(Shown(*dialog).size(), 5u);
+    const auto chapterCell = [&]() -> QuestCell* {
+        for (QuestCell* cell : Shown(*dialog)) {
+            if (cell->quest->QuestType == QuestType::CompleteChapter) return cell;
+        }
+        return nullptr;
+    };
+    QuestCell* cell = chapterCell();
+    ASSERT_NE(cell, nullptr);
+    std::vector<std::string> rows;
+    for (const auto& item : cell->rewardItems) {
+        ASSERT_TRUE(item);
+        if (item->GetSceneObject()->ActiveSelf()) rows.push_back(item->rewardNumTxt->GetText());
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"+1", "+30K", "+100"}))
+        << "an item, 30000 coins and 100 gems; no row for the account and hero experience of 0";
+    // One row as any amount leaves it: shown above 0 only, the amount shortened.
+    QuestRewardItem& row = *cell->rewardItems.front();
+    struct Amount {
+        int amount;
+        bool shown;
+        const char* text;
+    } amounts[] = {{12000, true, "+12K"}, {0, false, nullptr}, {9999, true, "+9999"}, {-5, false, nullptr}, {1, true, "+1"}};
+    for (const Amount& a : amounts) {
+        SCOPED_TRACE(a.amount);
+        row.Setup(RewardContext(StoreItemKeys::Coins, a.amount, StoreType::Currency));
+        EXPECT_EQ(row.GetSceneObject()->ActiveSelf(), a.shown);
+        if (a.shown) {
+            EXPECT_EQ(row.rewardNumTxt->GetText(), a.text);
+        }
+    }
+    dialog->RefreshQuests();
+
+    const int coins = account.Coins;
+    int claims = 0;
+    for (; claims < 10 && (cell = chapterCell()) != nullptr; ++claims) {
+        SCOPED_TRACE(claims);
+        EXPECT_EQ(cell->claimBtnText->GetText(), "Collect");
+        Tap(Button(*cell), true);
+    }
+    EXPECT_EQ(claims, 8) << "one claim per step";
+    EXPECT_EQ(account.Coins, coins + 30000 * (1 + 2 + 3 + 4 + 5 + 6 + 7 + 8)) << "each step paid once";
+    EXPECT_EQ(Shown(*dialog).size(), 4u) << "one cell fewer";
+    ASSERT_EQ(dialog->questItems.size(), 5u);
+    EXPECT_FALSE(dialog->questItems.back()->GetSceneObject()->ActiveSelf()) << "the left-over cell is hidden";
+    EXPECT_EQ(Copies(), 0);
+    bool anyFinished = false;
+    for (const QuestPtr& q : QuestManager::Instance().CurrentCampaignQuests()) anyFinished = anyFinished || q->IsFinish();
+    EXPECT_FALSE(anyFinished) << "the other chains have nothing met";
+    EXPECT_FALSE(entry->redDot->ActiveSelf()) << "the dialog recomputed the red dot";
 }
 
 TEST_F(QuestDialogTest, AnUnfinishedQuestShowsTheTipAndPaysNothing) {

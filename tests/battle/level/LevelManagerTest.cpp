@@ -324,15 +324,10 @@ TEST_F(LevelManagerTest, JsonFormationSkipsOffBoardSlotsAndUnknownHeroes) {
     EXPECT_EQ(json["enemyConfig"][1]["Value"]["HeroId"], 12);
 }
 
-class TwoChapters : public IChapterConfig {
-public:
-    const std::vector<ChapterLevelCount>& Chapters() override { return chapters; }
-    std::vector<ChapterLevelCount> chapters{{1, 2}, {2, 3}};
-};
-
 TEST_F(LevelManagerTest, WinAdvancesTheAccountRecordsTheTipAndLoadsTheNextFormation) {
-    TwoChapters config;
-    engine::Services::InstallBorrowed<IChapterConfig>(&config);
+    fs::create_directories(root / "Config");
+    Write("Config/ChapterConfig.json", R"({"allChapterData":[{"id":1,"levelCount":2},{"id":2,"levelCount":3}]})");
+    ChapterManager::ResetInstance();  // reads the two chapters above when the account advances
     Write("Levels/level_config.json", R"({"Chapters":[{"Id":1,"Count":2},{"Id":2,"Count":3}]})");
     Write("Levels/CSV/2.csv", "1-1");
     Write("Levels/CSV/3.csv", "7-5");
@@ -360,7 +355,7 @@ TEST_F(LevelManagerTest, WinAdvancesTheAccountRecordsTheTipAndLoadsTheNextFormat
     EXPECT_EQ(Placements(*fought), (std::vector<Placement>{{0, 1, 1}})) << "the finished battle keeps its formation";
 
     engine::Services::Uninstall<IFailureGuideRecorder>();
-    engine::Services::Uninstall<IChapterConfig>();
+    ChapterManager::ResetInstance();
     account.CurrentLevel = oldLevel;
     account.CurrentChapter = oldChapter;
     account.CurrentLevelByChapter = oldByChapter;

@@ -41,7 +41,7 @@ TEST(JsonNumbersTest, OnlyNumbersThatFitAnIntExactlyAreTaken) {
 // says so in the log.
 TEST(JsonNumbersTest, ConfigurationRecordsKeepTheirDefaultsForNumbersOutOfRange) {
     engine::LogCapture log;
-    const auto chapter = nlohmann::json::parse(R"({"id": 1e40, "levelCount": 4294967296})").get<ChapterLevelCount>();
+    const auto chapter = nlohmann::json::parse(R"({"id": 1e40, "levelCount": 4294967296})").get<ChapterData>();
     EXPECT_EQ(chapter.id, 0);
     EXPECT_EQ(chapter.levelCount, 0);
     const auto level = nlohmann::json::parse(R"({"Id": 2, "Count": -1e300})").get<Chapter>();

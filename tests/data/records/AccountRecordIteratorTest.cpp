@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_F(AccountRecordIteratorTest, LegacyPreferencesAreTakenOverOnceAndTheLevelCapped) {
-    chapters = FakeChapters({20, 30, 40, 50, 60, 80});
+    UseChapters({20, 30, 40, 50, 60, 80});
     CPlayerPrefs::SetInt("current_max_level", 300);
     CPlayerPrefs::SetInt("Coins", 5000);
     ASSERT_TRUE(CPlayerPrefs::Save());

@@ -105,7 +105,7 @@ TEST_F(AccountRecordTest, OverallLevelToChapterAndLevelWithChaptersOfUnequalLeng
 }
 
 TEST_F(AccountRecordTest, LevelFinishWalksChaptersAndStopsAtTheEnds) {
-    chapters = FakeChapters({2, 3, 2, 2, 2, 2, 2, 2, 2});
+    UseChapters({2, 3, 2, 2, 2, 2, 2, 2, 2});
     AccountRecord& account = Account();
     // From level 1: two levels of chapter 1, then chapter 2 opens.
     account.LevelFinish();
@@ -223,7 +223,7 @@ TEST_F(DistributeRewardsTest, ARefusedWriteRollsEverythingBack) {
 // chapter, with the advance refused by the database, coins, level, chapter and the chapter-passed flag
 // are all as they were, in memory and in the file; without the refusal they all move together.
 TEST_F(DistributeRewardsTest, FinishBattleCommitsThePayoutAndTheAdvanceTogether) {
-    chapters = FakeChapters({2, 3});
+    UseChapters({2, 3});
     struct Case {
         const char* name;
         bool refuse;

@@ -3,7 +3,13 @@
 
 #include "data/records/ChapterConfig.h"
 
+#include <optional>
+#include <string>
+
 #include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 
 #include "tests/data/records/GameDbFixture.h"
 
@@ -31,8 +37,8 @@ protected:
 };
 
 TEST_F(ChapterManagerTest, LevelCountsOfListedAndUnknownChapters) {
-    chapters = FakeChapters({20, 3});
-    ChapterManager& manager = ChapterManager::Instance();
+    UseChapters({20, 3});
+    const ChapterManager& manager = ChapterManager::Instance();
     struct Row {
         int chapter, levels;
         bool known;
@@ -44,8 +50,50 @@ TEST_F(ChapterManagerTest, LevelCountsOfListedAndUnknownChapters) {
     }
     ASSERT_NE(manager.GetAllChapterData(), nullptr);
     EXPECT_EQ(manager.GetAllChapterData()->allChapterData.size(), 2u);
-    chapters.chapters.clear();
-    EXPECT_EQ(manager.GetAllChapterData(), nullptr) << "an empty configuration lists nothing";
+}
+
+// The resource is read once: a changed file is seen only after the manager is reset; a missing, empty
+// or malformed one leaves the configuration unset, and every lookup answers "not listed".
+TEST_F(ChapterManagerTest, TheResourceIsReadOnceAndAMissingEmptyOrMalformedOneListsNothing) {
+    UseChapters({20, 3});
+    WriteResource("Config/ChapterConfig.json", R"({"allChapterData": [{"id": 1, "levelCount": 7}]})");
+    EXPECT_EQ(ChapterManager::Instance().CurrentChapterLevelCount(1), 20) << "read when first used, not again";
+    ReloadChapters();
+    EXPECT_EQ(ChapterManager::Instance().CurrentChapterLevelCount(1), 7);
+
+    struct Row {
+        const char* what;
+        std::optional<std::string> text;
+        bool logged;
+    } rows[] = {{"missing", std::nullopt, false},
+                {"empty", std::string(), false},
+                {"not JSON", std::string("{\"allChapterData\": ["), true},
+                {"a list that is not an array", std::string(R"({"allChapterData": 5})"), true},
+                {"not an object", std::string("[1, 2]"), true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        engine::LogCapture log;
+        UseChapterConfigText(row.text);
+        const ChapterManager& manager = ChapterManager::Instance();
+        EXPECT_EQ(manager.GetAllChapterData(), nullptr);
+        EXPECT_EQ(manager.GetChapterById(1), nullptr);
+        EXPECT_EQ(manager.CurrentChapterLevelCount(1), 0);
+        EXPECT_EQ(log.Contains("JSON text not read", engine::LogLevel::Error), row.logged);
+    }
+
+    UseChapterConfigText(R"({"allChapterData": []})");
+    ASSERT_NE(ChapterManager::Instance().GetAllChapterData(), nullptr) << "a parsed configuration, with no chapter";
+    EXPECT_TRUE(ChapterManager::Instance().GetAllChapterData()->allChapterData.empty());
+    EXPECT_EQ(ChapterManager::Instance().GetChapterById(1), nullptr);
+}
+
+// ProcessState::ResetAll forgets the configuration like any other process state.
+TEST_F(ChapterManagerTest, TheProcessResetMakesTheNextUseReadTheResourceAgain) {
+    UseChapters({20, 3});
+    WriteResource("Config/ChapterConfig.json", R"({"allChapterData": [{"id": 1, "levelCount": 4}]})");
+    engine::ProcessState::ResetAll();
+    EXPECT_EQ(ChapterManager::Instance().CurrentChapterLevelCount(1), 4);
+    EXPECT_EQ(ChapterManager::Instance().CurrentChapterLevelCount(2), 0);
 }
 
 TEST_F(ChapterManagerTest, RewardsReadTheChaptersRowRowNineForLaterChaptersAndAFixedPairWithoutARow) {

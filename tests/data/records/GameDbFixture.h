@@ -1,11 +1,13 @@
 #pragma once
 // A game database for one test: a fresh data folder, an open database with the player tables that the
 // query layer works on, a resource root of its own for data files the test writes, and the one-row
-// records, guides and chapter configuration reset before and after.
+// records, guides and chapter configuration reset before and after. The chapters are two, of 20 and 30 levels,
+// unless a test writes its own (UseChapters).
 
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,16 +28,6 @@
 #include "engine/resources/Resources.h"
 #include "foundation/Reg.h"
 #include "tests/data/DataTestFolder.h"
-
-// Chapters with the level counts given, numbered from 1.
-class FakeChapters : public IChapterConfig {
-public:
-    explicit FakeChapters(std::vector<int> counts = {}) {
-        for (std::size_t i = 0; i < counts.size(); ++i) chapters.push_back({static_cast<int>(i) + 1, counts[i]});
-    }
-    const std::vector<ChapterLevelCount>& Chapters() override { return chapters; }
-    std::vector<ChapterLevelCount> chapters;
-};
 
 // The recruit guide's rule: a fixed list of hero ids indexed by "common_recruit_guide".
 class FakeRecruitGuide : public IRecruitGuide {
@@ -68,14 +60,14 @@ protected:
         DatabaseHelper::UseConnection(&db);
         ResetRecords();
         ASSERT_TRUE(UserTables().CreateUserTables(db));
-        engine::Services::InstallBorrowed<IChapterConfig>(&chapters);
+        UseChapters({20, 30});
     }
     // Installs the guide for the records loaded from now on (owned by the test).
     static void UseGuide(IRecruitGuide& guide) { engine::Services::InstallBorrowed<IRecruitGuide>(&guide); }
     void TearDown() override {
         ResetRecords();
         engine::Services::Uninstall<IRecruitGuide>();
-        engine::Services::Uninstall<IChapterConfig>();
+        ChapterManager::ResetInstance();  // the next user reads its own resources' configuration
         DatabaseHelper::UseConnection(nullptr);
         db.Close();
         engine::Resources::SetRoot(previousRoot_);
@@ -100,6 +92,36 @@ protected:
         if (!ImportCsv().ImportDataFromCsv(db)) return false;
         DatabaseHelper::Instance().ClearStaticCaches();
         return true;
+    }
+
+    // The chapter configuration "Config/ChapterConfig" of the test's resources, as the game ships it:
+    // chapters numbered from 1 with the level counts given. The chapter manager reads it at once (from
+    // the test's resources even while the shipped ones are in use) and again on ReloadChapters.
+    void UseChapters(const std::vector<int>& counts) {
+        std::string text = "{\"allChapterData\": [";
+        for (std::size_t i = 0; i < counts.size(); ++i) {
+            text += (i ? ", " : "") + std::string("{\"id\": ") + std::to_string(i + 1) +
+                    ", \"levelCount\": " + std::to_string(counts[i]) + "}";
+        }
+        UseChapterConfigText(text + "]}");
+    }
+    // The configuration resource with this text; nullopt removes it.
+    void UseChapterConfigText(const std::optional<std::string>& text) {
+        if (text) {
+            WriteResource("Config/ChapterConfig.json", *text);
+        } else {
+            std::filesystem::remove(resRoot_ + "/Config/ChapterConfig.json");
+        }
+        ReloadChapters();
+    }
+    // The chapter manager forgets what it read (as ProcessState::ResetAll does) and reads the test's
+    // configuration again.
+    void ReloadChapters() {
+        const std::filesystem::path inUse = engine::Resources::Root();
+        engine::Resources::SetRoot(resRoot_);
+        ChapterManager::ResetInstance();
+        (void)ChapterManager::Instance();
+        engine::Resources::SetRoot(inUse);
     }
 
     // Writes res/CSV/Imports/<name>.csv.
@@ -135,7 +157,6 @@ protected:
 
     DataTestFolder folder;
     DbConnection db;
-    FakeChapters chapters{{20, 30}};
 
 private:
     std::filesystem::path previousRoot_;

@@ -6,6 +6,8 @@
 #include <set>
 #include <vector>
 
+#include "engine/core/ProcessState.h"
+
 namespace engine {
 namespace {
 
@@ -56,6 +58,19 @@ TEST(RandomTest, RangesStayInsideTheirBoundsAndCoverThem) {
     // The full int span must not overflow.
     const int wide = gen.Range(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     EXPECT_LT(wide, std::numeric_limits<int>::max());
+}
+
+// The one process reset starts every stream again from the last seed given, so what a run draws does
+// not depend on what ran before it in the process.
+TEST(RandomTest, TheOneResetStartsEveryStreamAgainFromTheLastSeed) {
+    Random::SeedAll(1234);
+    const uint64_t battle = Random::Battle().NextU64();
+    const uint64_t meta = Random::Meta().NextU64();
+    for (int i = 0; i < 10; ++i) Random::Battle().NextU64();
+    ProcessState::ResetAll();
+    EXPECT_EQ(Random::LastSeed(), 1234u);
+    EXPECT_EQ(Random::Battle().NextU64(), battle);
+    EXPECT_EQ(Random::Meta().NextU64(), meta);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         engine::ProcessState::ResetAll();
         GameDbFixture::SetUp();
-        chapters = FakeChapters({30, 3});
+        UseChapters({30, 3});
     }
     void TearDown() override {
         GameDbFixture::TearDown();

@@ -223,7 +223,7 @@ TEST_F(CampaignTest, AClaimKilledAtAnyWriteIsPaidAndAdvancedOrNeither) {
             engine::ProcessState::ResetAll();
             if (!db.Open(path, "fixture-key")) ::_exit(2);
             DatabaseHelper::UseConnection(&db);
-            engine::Services::InstallBorrowed<IChapterConfig>(&chapters);
+            ReloadChapters();
             struct Killer : QuestWriteWatch {
                 void KillHook() override { ::raise(SIGKILL); }
             } watch;

@@ -55,7 +55,7 @@ protected:
     void RestartQuests() {
         engine::ProcessState::ResetAll();
         DatabaseHelper::UseConnection(&db);
-        engine::Services::InstallBorrowed<IChapterConfig>(&chapters);
+        ReloadChapters();
     }
     static AccountRecord& Account() { return AccountRecord::Instance(); }
     static Campaign& Chains() { return QuestManager::Instance().campaign; }

@@ -11,7 +11,7 @@ protected:
         engine::ProcessState::ResetAll();
         Restart();
         engine::Services::InstallBorrowed<IServerTimestampSource>(&clock);
-        engine::Services::InstallBorrowed<IChapterConfig>(&chapters);
+        ReloadChapters();
     }
     std::optional<DrawCardAnalytic> Stored(CardPoolType type) {
         for (const DrawCardAnalytic& row : DatabaseHelper::Instance().List<DrawCardAnalytic>())

@@ -19,7 +19,7 @@ protected:
         engine::ProcessState::ResetAll();
         Restart();
         engine::Services::InstallBorrowed<IServerTimestampSource>(&clock);
-        engine::Services::InstallBorrowed<IChapterConfig>(&chapters);
+        ReloadChapters();
     }
     int Scrolls(int itemId) {
         auto item = AccountRecord::Instance().GetBagStore().GetBagItem(itemId);
