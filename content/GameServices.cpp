@@ -63,6 +63,7 @@
 #include "foundation/game/SharedSprite.h"
 #include "foundation/util/ServerTimestampSource.h"
 #include "meta/failure/FailureGuideManager.h"
+#include "meta/guide/FreeHeroGuide.h"
 #include "meta/heroes/HeroOperation.h"
 #include "meta/heroes/HeroUpgradeService.h"
 #include "meta/heroes/MergeCardDialog.h"
@@ -245,6 +246,7 @@ void InstallBattleSeams() {
     Services::Install<IAscensionScreen>(std::make_unique<MergeCardAscensionScreen>());
     Services::Install<IBattleRecruit>(std::make_unique<TavernBattleRecruit>());
     Services::Install<IBoardGuides>(std::make_unique<BoardGuides>());
+    Services::Install<IFreeHeroGuide>(std::make_unique<FreeHeroGuideService>());
     Services::Install<IDialogQuery>(std::make_unique<DialogStackQuery>());
     Services::Install<IAimingQuery>(std::make_unique<AimingModeQuery>());
     Services::Install<IGroupSkillCaster>(std::make_unique<GroupSkillCaster>());
