@@ -38,6 +38,7 @@
 #include "content/dialogs/HeroBoxDialogTemplate.h"
 #include "content/equipment/EquipmentDialogTemplates.h"
 #include "content/dialogs/OfflineRewardDialogTemplate.h"
+#include "content/home/IdleHomeParts.h"
 #include "content/platform/PlatformObjects.h"
 #include "content/tavern/BattleRecruit.h"
 #include "content/tavern/TavernTemplates.h"
@@ -66,6 +67,7 @@
 #include "meta/heroes/HeroOperation.h"
 #include "meta/heroes/HeroUpgradeService.h"
 #include "meta/heroes/MergeCardDialog.h"
+#include "meta/idle/IdleBattleController.h"
 #include "platform/analytics/BattleAnalytics.h"
 #include "platform/audio/SoundHelper.h"
 #include "platform/host/DesktopAdBridgeHost.h"
@@ -90,7 +92,6 @@ constexpr Services::Kind kStandIn = Services::Kind::StandIn;
 // [SECTION] Stand-ins
 // Seams whose real implementation is not built yet, by seam name. Keep sorted.
 const std::vector<std::string> kStandIns = {
-    "ui.IdleCamera",                // the home screen's idle battle: no camera to slide
 };
 
 // [SECTION] Implementations made here
@@ -194,6 +195,14 @@ public:
     void ShowDialog(int position, BattleHeroCamp camp) override { TestBattleDialog::ShowDialog(position, camp); }
 };
 
+// The home tab bar slides the idle battle's camera and pauses its fight away from the home page.
+class IdleBattleCamera final : public IIdleCamera {
+public:
+    void CameraMove(int pageIndex) override {
+        if (IdleBattleController* idle = IdleBattleController::Instance()) idle->CameraMove(pageIndex);
+    }
+};
+
 // The data layer's own services for the database start-up.
 class GameDatabaseServices : public IDatabaseServices {
 public:
@@ -223,7 +232,7 @@ void InstallDataSeams() {
 
 void InstallUiSeams() {
     Services::Install<IUiCamera>(std::make_unique<SceneUiCamera>());
-    InstallDefaultStandIn<IIdleCamera>();
+    Services::Install<IIdleCamera>(std::make_unique<IdleBattleCamera>());
 }
 
 void InstallBattleSeams() {
@@ -291,6 +300,7 @@ bool GameServices::Boot(const BootOptions& options, std::string* error) {
     LaunchScene::Register();
     HeroSpriteAsset::Register();
     HomeScene::Register();
+    IdleHomeParts::Register();
     DialogTemplates::Register();
     HudParts::RegisterTemplates();
     GuideDialogTemplates::Register();

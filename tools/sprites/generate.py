@@ -569,6 +569,17 @@ def quests_and_chapters(w):
         w.add("Themes/" + name, "Themes/%s.png" % name, c)
 
 
+def idle_battle(w):
+    # The idle battle behind the home page: the gold icon an enemy drops (a coin with a rim and a
+    # shine), swept into the idle chest.
+    c = Canvas(48, 48)
+    c.circle(24, 24, 23.5, DARK)
+    c.circle(24, 24, 21, (200, 150, 30, 255))
+    c.circle(24, 24, 16, (250, 205, 60, 255))
+    c.circle(18, 30, 5, (255, 240, 170, 255))
+    w.add("Sprites/Idle/gold_icon", "Idle/gold_icon.png", c)
+
+
 def equipment(w):
     # The equipment screens: a slot picture per equipment type (sword, breastplate, helmet, boot) on a
     # round plate, and the enhance dialog's progress fill (amber).
@@ -664,6 +675,7 @@ def main():
     tavern(w)
     boxes(w)
     quests_and_chapters(w)
+    idle_battle(w)
     equipment(w)
     shop_packs(w)
     battle_hud(w)
