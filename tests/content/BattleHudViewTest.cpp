@@ -46,6 +46,7 @@
 #include "skills/bars/HeroStateSlider.h"
 #include "skills/bars/HeroStatusBar.h"
 #include "skills/hud/GameHUD.h"
+#include "tests/content/UnitBarSprites.h"
 #include "tests/engine/TempFolder.h"
 #include "ui/scene/SceneMag.h"
 
@@ -208,15 +209,7 @@ TEST_F(BattleHudView, MidFightTheHudShowsTimeSkillCellsPauseAndTheHitUnitsFills)
     everyone.insert(everyone.end(), manager->enemies.begin(), manager->enemies.end());
     ASSERT_GE(everyone.size(), 4u);
     for (const engine::Ref<HeroBase>& ref : everyone) {
-        if (!ref) continue;
-        for (auto* renderer : ref->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
-            if (renderer->Sprite().rfind("Sprites/UI/bar_", 0) != 0) continue;
-            bool underBar = false;
-            for (engine::SceneObject* o = renderer->GetSceneObject(); o != nullptr; o = o->Parent()) {
-                underBar = underBar || o->Name() == "StatusBar";
-            }
-            EXPECT_TRUE(underBar) << renderer->GetSceneObject()->Name() << " draws a bar outside the status bar";
-        }
+        if (ref) ExpectBarSpritesOnlyInTheStatusBar(*ref.Get());
     }
     // An own and an enemy unit not hit yet, the furthest from the front of each side: hit them once.
     const Frame before = Draw();

@@ -35,6 +35,7 @@
 #include "skills/bars/HeroStateSlider.h"
 #include "skills/bars/HeroStatusBar.h"
 #include "tests/battle/unit/UnitTestScene.h"
+#include "tests/content/UnitBarSprites.h"
 
 namespace {
 
@@ -149,16 +150,7 @@ TEST_F(UnitStatusBarView, UnitsJustHitShowTheirSidesHpFillAboveThemAndNoOtherBar
     for (int i = 0; i < 40; ++i) engine::Engine::Tick(0.f);  // the first level starts by itself 0.5 s in
 
     // The only bar sprites of a unit are its status bar's.
-    for (HeroBase* unit : {own, enemy}) {
-        for (auto* renderer : unit->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
-            if (renderer->Sprite().rfind("Sprites/UI/bar_", 0) != 0) continue;
-            bool underBar = false;
-            for (engine::SceneObject* o = renderer->GetSceneObject(); o != nullptr; o = o->Parent()) {
-                underBar = underBar || o->Name() == "StatusBar";
-            }
-            EXPECT_TRUE(underBar) << renderer->GetSceneObject()->Name() << " draws a bar outside the status bar";
-        }
-    }
+    for (HeroBase* unit : {own, enemy}) ExpectBarSpritesOnlyInTheStatusBar(*unit);
 
     const Frame before = Draw();
     ASSERT_GT(before.width, 0);
