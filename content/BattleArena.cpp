@@ -18,13 +18,14 @@ engine::NavMeshBuildSettings BattleArena::BuildSettings() {
 }
 
 void BattleArena::Awake() {
-    if (engine::Navigation::BuildWorld(engine::NavGround::FromBox(groundMin, groundMax), BuildSettings()) == nullptr) {
-        LOG_ERROR("BattleArena: the navigation mesh could not be built; units will not move");
-        return;
-    }
-    built = true;
+    engine::NavMeshBuildSettings settings = BuildSettings();
+    settings.cellSize = cellSize;
+    built = engine::Navigation::BuildWorld(engine::NavGround::FromBox(groundMin, groundMax), settings);
+    if (built == nullptr) LOG_ERROR("BattleArena: the navigation mesh could not be built; units will not move");
 }
 
 void BattleArena::OnDestroy() {
-    if (built) engine::Navigation::ClearWorld();
+    // Only our own world: the next scene's ground may already have put its world in place.
+    if (built != nullptr && engine::Navigation::World() == built) engine::Navigation::ClearWorld();
+    built = nullptr;
 }

@@ -8,6 +8,7 @@
 #include "content/BattleArena.h"
 #include "content/battle/BattleSkillParts.h"
 #include "content/battle/BoardScreenParts.h"
+#include "content/battle/HudParts.h"
 #include "content/battle/UnitStatusBarParts.h"
 #include "content/quest/QuestContent.h"
 #include "content/shop/ShopContent.h"
@@ -162,5 +163,6 @@ void BattleSceneTemplate::Register() {
                                              {BattleSkillParts::PART, BattleSkillParts::Build},
                                              {"BattleManager", BuildManager},
                                              {BoardScreenParts::PART, BoardScreenParts::Build},
-                                             {ShopContent::BATTLE_PART, ShopContent::BuildBattleCounters}});
+                                             {ShopContent::BATTLE_PART, ShopContent::BuildBattleCounters},
+                                             {HudParts::PART, HudParts::Build}});
 }

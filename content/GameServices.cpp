@@ -25,6 +25,7 @@
 #include "content/BattleSceneTemplate.h"
 #include "content/battle/BattleSkillSeams.h"
 #include "content/battle/BoardScreenParts.h"
+#include "content/battle/HudParts.h"
 #include "content/HeroSpriteAsset.h"
 #include "content/HomeScene.h"
 #include "content/LaunchScene.h"
@@ -37,6 +38,7 @@
 #include "content/dialogs/HeroBoxDialogTemplate.h"
 #include "content/equipment/EquipmentDialogTemplates.h"
 #include "content/dialogs/OfflineRewardDialogTemplate.h"
+#include "content/home/IdleHomeParts.h"
 #include "content/platform/PlatformObjects.h"
 #include "content/tavern/BattleRecruit.h"
 #include "content/tavern/TavernTemplates.h"
@@ -61,9 +63,11 @@
 #include "foundation/game/SharedSprite.h"
 #include "foundation/util/ServerTimestampSource.h"
 #include "meta/failure/FailureGuideManager.h"
+#include "meta/guide/FreeHeroGuide.h"
 #include "meta/heroes/HeroOperation.h"
 #include "meta/heroes/HeroUpgradeService.h"
 #include "meta/heroes/MergeCardDialog.h"
+#include "meta/idle/IdleBattleController.h"
 #include "platform/analytics/BattleAnalytics.h"
 #include "platform/audio/SoundHelper.h"
 #include "platform/host/DesktopAdBridgeHost.h"
@@ -77,6 +81,8 @@
 #include "battle/services/SkillPerformer.h"
 #include "skills/buffs/BuffEngine.h"
 #include "skills/skill/SkillPerformer.h"
+#include "skills/hud/GameHudSeams.h"
+#include "skills/hud/HudSeams.h"
 
 namespace {
 
@@ -86,9 +92,6 @@ constexpr Services::Kind kStandIn = Services::Kind::StandIn;
 // [SECTION] Stand-ins
 // Seams whose real implementation is not built yet, by seam name. Keep sorted.
 const std::vector<std::string> kStandIns = {
-    "battle.FormationHud",          // the battle HUD: only its hero selection list reloads
-    "battle.Hud",                   // the battle HUD: no damage numbers
-    "ui.IdleCamera",                // the home screen's idle battle: no camera to slide
 };
 
 // [SECTION] Implementations made here
@@ -153,12 +156,10 @@ BattleHeroSelection* ShownHeroSelection() {
     return root != nullptr ? root->GetComponentInChildren<BattleHeroSelection>() : nullptr;
 }
 
-// The battle HUD as far as it is built: the formation screen's hero list.
-class FormationHudList final : public IFormationHud {
+// The battle HUD's first-time steps ask whether the failure guide is active.
+class FailureGuideHudState final : public IHudGuideState {
 public:
-    void ReloadBattleHeroSelection() override {
-        if (BattleHeroSelection* list = ShownHeroSelection()) list->Reload();
-    }
+    bool IsFailureGuideEnable() override { return FailureGuideManager::Instance().IsGuideEnable; }
 };
 
 // After a merge on the board the hero list shows the new state.
@@ -194,6 +195,14 @@ public:
     void ShowDialog(int position, BattleHeroCamp camp) override { TestBattleDialog::ShowDialog(position, camp); }
 };
 
+// The home tab bar slides the idle battle's camera and pauses its fight away from the home page.
+class IdleBattleCamera final : public IIdleCamera {
+public:
+    void CameraMove(int pageIndex) override {
+        if (IdleBattleController* idle = IdleBattleController::Instance()) idle->CameraMove(pageIndex);
+    }
+};
+
 // The data layer's own services for the database start-up.
 class GameDatabaseServices : public IDatabaseServices {
 public:
@@ -223,7 +232,7 @@ void InstallDataSeams() {
 
 void InstallUiSeams() {
     Services::Install<IUiCamera>(std::make_unique<SceneUiCamera>());
-    InstallDefaultStandIn<IIdleCamera>();
+    Services::Install<IIdleCamera>(std::make_unique<IdleBattleCamera>());
 }
 
 void InstallBattleSeams() {
@@ -233,17 +242,18 @@ void InstallBattleSeams() {
     Services::Install<IHeroUpgrade>(std::make_unique<HeroUpgradeService>());  // the one level-up rule
     Services::Install<IHeroUpgradeQuote>(std::make_unique<HeroOperationQuote>());
     Services::Install<IBoardMergeListener>(std::make_unique<BoardMergeListReload>());
-    Services::Install<IFormationHud>(std::make_unique<FormationHudList>(), kStandIn);
+    Services::Install<IFormationHud>(std::make_unique<GameHudFormation>());
     Services::Install<IAscensionScreen>(std::make_unique<MergeCardAscensionScreen>());
     Services::Install<IBattleRecruit>(std::make_unique<TavernBattleRecruit>());
     Services::Install<IBoardGuides>(std::make_unique<BoardGuides>());
+    Services::Install<IFreeHeroGuide>(std::make_unique<FreeHeroGuideService>());
     Services::Install<IDialogQuery>(std::make_unique<DialogStackQuery>());
     Services::Install<IAimingQuery>(std::make_unique<AimingModeQuery>());
     Services::Install<IGroupSkillCaster>(std::make_unique<GroupSkillCaster>());
     Services::Install<ISkillIconSource>(std::make_unique<HeroSkillIconSource>());
     Services::Install<ISceneRootSource>(std::make_unique<BattleSceneRoot>());
     Services::Install<IFailureGuideRecorder>(std::make_unique<FailureGuideWinRecorder>());
-    InstallDefaultStandIn<IBattleHud>();
+    Services::Install<IBattleHud>(std::make_unique<GameHudHits>());
     Services::Install<ICameraShake>(std::make_unique<GameCameraShake>());
     Services::Install<IDeveloperSlotDialog>(std::make_unique<TestBattleSlotDialog>());
 }
@@ -251,6 +261,7 @@ void InstallBattleSeams() {
 void InstallSkillsSeams() {
     Services::Install<IBuffService>(std::make_unique<BuffEngine>());
     Services::Install<ISkillPerformerFactory>(std::make_unique<HeroSkill::SkillPerformerFactory>());
+    Services::Install<IHudGuideState>(std::make_unique<FailureGuideHudState>());
 }
 void InstallPlatformSeams() {
     // The desktop answers for the host application: analytics to a file, purchases declined, the
@@ -289,7 +300,9 @@ bool GameServices::Boot(const BootOptions& options, std::string* error) {
     LaunchScene::Register();
     HeroSpriteAsset::Register();
     HomeScene::Register();
+    IdleHomeParts::Register();
     DialogTemplates::Register();
+    HudParts::RegisterTemplates();
     GuideDialogTemplates::Register();
     HeroDialogTemplates::Register();
     BoardScreenParts::RegisterDialogs();

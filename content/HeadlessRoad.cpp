@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
+#include "skills/hud/ControlStrip.h"
 
 namespace {
 
@@ -30,6 +31,8 @@ int HeadlessRoad::Run(const HeadlessOptions& options, std::ostream& out, std::os
     }
     engine::Engine::SetFixedStep(true, STEP);
     engine::Random::SeedAll(options.seed);
+    // The player's auto-skill switch, on: each fight's control strip reads it.
+    CPlayerPrefs::SetBool(ControlStrip::AUTO_ON, true);
 
     MainRoadDirector* made = MainRoadDirector::Create(options.levels);
     made->onBattle = [&out](const MainRoadDirector::BattleLine& line) { out << line.Text() << "\n"; };

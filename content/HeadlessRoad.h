@@ -8,8 +8,8 @@
 //   summary battles=<K> wins=<w> losses=<l> coins=+<total> next=<chapter>-<level>
 // The same seed and the same save give the same lines.
 //
-// Until the skill bar exists the road releases each own hero's main skill by the bar's rule: ready
-// after a cool-down drawn between 6 and 10 s (battle stream), released at once since auto-skill is on.
+// The road stores the auto-skill choice ("auto_on") before the first battle, so the skill bar releases
+// every ready skill by itself, as the player's switch would.
 
 #include <cstdint>
 #include <iosfwd>

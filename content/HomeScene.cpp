@@ -5,6 +5,7 @@
 #include "content/bag/BagContent.h"
 #include "content/home/BoxesHomeParts.h"
 #include "content/home/HeroListPageTemplate.h"
+#include "content/home/IdleHomeParts.h"
 #include "content/home/QuestHomeParts.h"
 #include "content/heroes/HeroHomeParts.h"
 #include "content/shop/ShopContent.h"
@@ -36,7 +37,7 @@
 namespace {
 
 constexpr float WIDTH = UiBuilder::REFERENCE.x;
-constexpr glm::vec4 BACKDROP{0.24f, 0.36f, 0.3f, 1.f};
+constexpr glm::vec4 SEE_THROUGH{0.f, 0.f, 0.f, 0.f};
 constexpr glm::vec4 TAB_COLOUR{0.08f, 0.18f, 0.22f, 1.f};
 constexpr glm::vec4 SELECTED_TAB_COLOUR{0.95f, 0.75f, 0.20f, 1.f};
 constexpr glm::vec4 BAR_COLOUR{0.05f, 0.05f, 0.08f, 1.f};
@@ -53,7 +54,7 @@ UiBuilder PageRoot(engine::SceneObject& root, glm::vec4 colour) {
 }
 
 void BuildHomePage(engine::SceneObject& root) {
-    UiBuilder pageNode = PageRoot(root, BACKDROP);
+    UiBuilder pageNode = PageRoot(root, SEE_THROUGH);  // the idle field shows through
     HomePage* page = root.AddComponent<HomePage>();
     const engine::Ref<HomePage> pageRef(page);
     pageNode.Child("levelText").Top(320).Size(800, 90).Text({}, 56, engine::TextAnchor::MiddleCenter, UiBuilder::LIGHT)
@@ -170,7 +171,7 @@ void BuildCanvas(engine::SceneObject& part) {
     pagerRect->Stretch();
     pagerRect->SetOffsetMin({0, HomeScene::TAB_BAR_HEIGHT});
     pagerObject->AddComponent<engine::Image>()->SetColor({0, 0, 0, 1});
-    pagerObject->AddComponent<engine::Mask>();
+    pagerObject->AddComponent<engine::Mask>()->SetShowMaskGraphic(false);  // clips only: the idle field shows
     auto* pagerScroll = pagerObject->AddComponent<engine::ScrollRect>();
     pagerScroll->SetVertical(false);
     pagerScroll->SetInertia(false);
@@ -214,5 +215,5 @@ void HomeScene::Register() {
     });
     engine::TemplateRegistry::RegisterParts(
         Scenes::Home, [](engine::SceneObject& root) { root.AddComponent<HomeController>(); },
-        {{"Canvas", BuildCanvas}});
+        {{IdleHomeParts::PART, IdleHomeParts::Build}, {"Canvas", BuildCanvas}});
 }

@@ -143,7 +143,20 @@ engine::Routine MainRoadDirector::Drive() {
             Fail("the battle scene has no conductor");
             co_return;
         }
-        RoadResultView::StartFight(*manager);
+        // The battle button as the player presses it (and the question about a short formation); the
+        // first level starts by itself.
+        for (int frame = 0; !RoadResultView::StartFight(*manager); ++frame) {
+            if (frame >= SCENE_FRAMES) {
+                Fail("battle " + tag + " did not start");
+                co_return;
+            }
+            co_await FrameSteps::Next();
+            manager = BattleManager::CachedInstance();
+            if (manager == nullptr) {
+                Fail("the battle scene has no conductor");
+                co_return;
+            }
+        }
         const double startTime = engine::Time::ScaledTime();
         const double startClock = engine::Time::UnscaledTime();
         const double limit = manager->battleTime_Sec + BattleManager::RESULT_DELAY_SECONDS + RESULT_GRACE_SECONDS;

@@ -7,13 +7,13 @@
 //             launcher's message when the database cannot be opened
 //   battle    at home presses the home page's start button, which switches to the scene template
 //             "Scenes/Battle" (SceneMag, inside the engine scene "Main"), waits until a battle scene
-//             built afresh is on screen, lets it run one frame, adds the automatic skill release,
-//             starts the fight with auto-skill on (when the player has a hero on the board) and waits
-//             for the result dialog; then reports the battle's line and presses the dialog's continue,
+//             built afresh is on screen, lets it run one frame, presses the HUD's battle button (and
+//             confirms a short formation; the first level starts by itself) and waits for the result
+//             dialog; then reports the battle's line and presses the dialog's continue,
 //             which leads home at the start of a new chapter and into the next battle otherwise (the
 //             next level after a win, the same one after a loss)
 // It stops after `levels` battles (0: never), or fails (FailureMessage) when the database cannot be
-// opened, the battle scene cannot be loaded or has no conductor, no battle result view is installed
+// opened, the battle scene cannot be loaded or has no conductor, a fight does not start, no battle result view is installed
 // (the result dialog, GameEndDialog) or a battle shows no result in time.
 //
 // Each battle is reported as one line,

@@ -8,10 +8,8 @@
 #include <ostream>
 #include <sstream>
 
-#include "battle/manager/BattleManager.h"
 #include "content/GameServices.h"
 #include "content/LaunchScene.h"
-#include "content/RoadResultView.h"
 #include "data/settings/CPlayerPrefs.h"
 #include "data/settings/KVStorage.h"
 #include "engine/core/Engine.h"
@@ -118,28 +116,15 @@ int FramesOf(bool frames, double amount) {
     return frames ? static_cast<int>(amount) : static_cast<int>(std::ceil(amount / STEP - 1e-6));
 }
 
-// The driver's loop: one engine frame, then the battle's start when a battle shows.
+// The driver's loop: one engine frame at a time. A battle starts as the script presses its button.
 class Player {
 public:
     engine::QueueInputSource input;
 
-    void Frame() {
-        engine::Engine::Tick(STEP);
-        if (SceneMag::CurrentName() == Scenes::Battle) {
-            ++battleFrames;
-            if (battleFrames >= 1) {
-                if (BattleManager* manager = BattleManager::CachedInstance()) RoadResultView::StartFight(*manager);
-            }
-        } else {
-            battleFrames = 0;
-        }
-    }
+    void Frame() { engine::Engine::Tick(STEP); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame();
     }
-
-private:
-    int battleFrames = 0;
 };
 
 // The object a press on `target` aims at, or a reason.

@@ -16,8 +16,8 @@
 // events through the input queue; a press on a point another object covers fails naming the cover,
 // and a target that matches more than one object fails listing them.
 //
-// The start-up runs first (the launch scene, then home). While a battle shows, its fight is started
-// as the battle's own start does (RoadResultView::StartFight).
+// The start-up runs first (the launch scene, then home). A battle's fight starts as in play: by
+// itself on the very first level, otherwise when the script taps the battle button ("Battle").
 //
 // Exit: 0 when every step passed; 2 for a script that cannot be read, a bad line (nothing is played
 // then) or a failed step, reported as "FILE:LINE: STEP: REASON"; 1 when the game could not start.

@@ -3,21 +3,33 @@
 #include "battle/manager/BattleManager.h"
 #include "battle/result/GameEndDialog.h"
 #include "battle/unit/HeroBase.h"
-#include "content/AutoSkillDriver.h"
+#include "skills/hud/GameHUD.h"
+#include "ui/dialog/ConfirmDialog.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 
-bool RoadResultView::StartFight(BattleManager& manager) {
-    if (manager.GetSceneObject()->GetComponent<AutoSkillDriver>() != nullptr) return false;
-    if (manager.Status() != GameStatus::Ready) return false;
-    manager.GetSceneObject()->AddComponent<AutoSkillDriver>();
-    bool hasHero = false;
-    for (const engine::Ref<HeroBase>& ref : manager.heroes) {
-        if (ref.Get() != nullptr && ref.Get()->IsHero()) hasHero = true;
+namespace {
+
+// The button named `name` in the tree of a dialog.
+engine::Button* ButtonIn(Dialog<>& dialog, const std::string& name) {
+    for (engine::Button* button : dialog.GetSceneObject()->GetComponentsInChildren<engine::Button>()) {
+        if (button->GetSceneObject()->Name() == name) return button;
     }
-    manager.autoSkill = hasHero;
-    manager.DoBattleStart();
-    return true;
+    return nullptr;
+}
+
+}  // namespace
+
+bool RoadResultView::StartFight(BattleManager& manager) {
+    if (manager.Status() != GameStatus::Ready) return true;
+    if (Dialog<>* question = Dialog<>::GetShowingDialog(ConfirmDialog::NAME)) {
+        if (engine::Button* ok = ButtonIn(*question, CONFIRM_BUTTON)) ok->Press();
+        return manager.Status() != GameStatus::Ready;
+    }
+    const GameHUD* hud = GameHUD::Instance.Get();
+    engine::Button* battle = hud != nullptr ? hud->battleButton.Get() : nullptr;
+    if (battle != nullptr && battle->GetSceneObject()->ActiveInHierarchy()) battle->Press();
+    return manager.Status() != GameStatus::Ready;
 }
 
 GameEndDialog* RoadResultView::Showing() {

@@ -1,13 +1,14 @@
 #pragma once
 // [SECTION] The main road's hands on the result
-// What the main road director and the play driver do on the battle screen as a player would: start the
-// fight (standing in for the battle HUD's start button), read the outcome from the result dialog on
-// screen (GameEndDialog: won or lost, the coins among its rewards) and press its continue button, which
-// leaves through the scene switcher (home at a new chapter, the next battle otherwise).
+// What the main road director does on the battle screen as a player would: start the fight with the
+// battle HUD's battle button (confirming the question about a short formation), read the outcome from
+// the result dialog on screen (GameEndDialog: won or lost, the coins among its rewards) and press its
+// continue button, which leaves through the scene switcher (home at a new chapter, the next battle
+// otherwise).
 //
-// StartFight stands in for the battle HUD's start: the fight starts itself with the automatic skill
-// release on (when the player has a hero on the board). The director and the play driver call it once
-// the battle scene has run a frame.
+// StartFight is one step of the start, asked once a frame until it answers true: it presses the
+// confirmation's OK while the question shows, else the battle button while it shows; the very first
+// level starts by itself (its battle button goes at once), so there the step only waits.
 
 #include <optional>
 
@@ -16,12 +17,14 @@ class GameEndDialog;
 
 class RoadResultView {
 public:
+    static constexpr const char* CONFIRM_BUTTON = "confirmBtn";  // the question's OK
     struct Outcome {
         bool win = false;
         int coins = 0;  // the coins among the granted rewards
     };
 
-    // Starts the fight of the battle on screen unless it has started; false when there is none to start.
+    // True when the fight of the battle on screen plays (or is over); otherwise presses what starts it
+    // (see above) and answers false.
     static bool StartFight(BattleManager& manager);
     // The result dialog on screen that has not been continued yet; null when none.
     static GameEndDialog* Showing();

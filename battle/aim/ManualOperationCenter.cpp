@@ -80,7 +80,8 @@ void ManualOperationCenter::ExitMode() {
     isOperationEnable = false;
     const BattleManager* manager = BattleManager::CachedInstance();
     if (manager != nullptr && manager->Status() == GameStatus::Playing) {
-        TimeManager::Instance().ResetBattleTime();
+        // The battle's speed again, unless another freeze (the pause dialog) still holds it.
+        TimeManager::Instance().Release(TimeManager::Freeze::Aim);
     } else {
         TimeManager::Instance().ResetTime();
     }

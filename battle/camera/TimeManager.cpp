@@ -10,13 +10,30 @@ TimeManager& TimeManager::Instance() {
     return instance;
 }
 
+float TimeManager::BattleScale() const {
+    if (IsFrozen()) return 0.f;
+    return isSpeedUp ? SPEED_UP_SCALE : 1.f;
+}
+
 void TimeManager::ChangeTimeSpeed(bool speedUp) {
     isSpeedUp = speedUp;
     ResetBattleTime();
 }
 
-void TimeManager::ResetTime() { engine::Time::SetTimeScale(1.f); }
+void TimeManager::ResetTime() {
+    holds.clear();
+    engine::Time::SetTimeScale(1.f);
+}
 
-void TimeManager::ResetBattleTime() { engine::Time::SetTimeScale(isSpeedUp ? SPEED_UP_SCALE : 1.f); }
+void TimeManager::ResetBattleTime() { engine::Time::SetTimeScale(BattleScale()); }
 
-void TimeManager::StopTime() { engine::Time::SetTimeScale(0.f); }
+void TimeManager::Hold(Freeze reason) {
+    holds.insert(reason);
+    engine::Time::SetTimeScale(0.f);
+}
+
+bool TimeManager::Release(Freeze reason) {
+    if (holds.erase(reason) == 0) return false;
+    ResetBattleTime();
+    return true;
+}

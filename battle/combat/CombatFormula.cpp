@@ -60,7 +60,9 @@ DamageResult CombatFormula::GetFinalDamageResult(const AttackInfo& attackInfo) {
         critRating = attacker->battleHero->CritRating;
         damageMultiplier = attacker->battleHero->DamageMultiplier;
     }
-    const float roll = engine::Random::Battle().RangeF(0.f, 100.f);
+    // The attacker's stream (the idle scene's fighters draw from the presentation stream).
+    const HeroBase* attacker = attackInfo.attacker.Get();
+    const float roll = (attacker != nullptr ? attacker->Dice() : defender->Dice()).RangeF(0.f, 100.f);
     const BattleHero& sheet = *defender->battleHero;
     const DamageResult raw =
         CalculateDamageValue(attackInfo.atk, critRating, damageMultiplier, sheet.Def, sheet.DefMultiplier, roll);

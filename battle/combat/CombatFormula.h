@@ -27,7 +27,8 @@ public:
     static DamageResult CalculateDamageValue(float atk, float critRating, float damageMultiplier, float defenderDef,
                                              float defenderDefMultiplier, float critRoll);
 
-    // The full hit: raw damage (critical roll from engine::Random::Battle()) through the buff hook. The
+    // The full hit: raw damage (critical roll from the attacker's stream, HeroBase::Dice, else the
+    // defender's) through the buff hook. The
     // attacker's live sheet is used while the attacker exists, the values recorded in the record when it
     // is gone. No defender (missing or gone): logged, 0 damage.
     static DamageResult GetFinalDamageResult(const AttackInfo& attackInfo);

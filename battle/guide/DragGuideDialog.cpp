@@ -122,6 +122,7 @@ void DragGuideDialog::Init() {
 void DragGuideDialog::OnHandClickDown() {
     if (dialogContext && dialogContext->onHandClickDown) dialogContext->onHandClickDown();
     if (GuideHand* relay = guideHand.Get()) relay->Stop();
+    pressed_ = true;
     phase_ = Phase::WaitDrag;
     phaseTime_ = 0.f;
 }
@@ -134,14 +135,20 @@ void DragGuideDialog::OnHandClickUp() {
 }
 
 void DragGuideDialog::Update() {
-    if (phase_ == Phase::Idle || !dialogContext) return;
+    if (!dialogContext) return;
     engine::Transform* target = Target();
     if (target == nullptr) return;
-    phaseTime_ += engine::Time::UnscaledDeltaTime();
     const auto place = [target](glm::vec3 point) {
         point.z = target->Position().z;
         target->SetPosition(point);
     };
+    // Until the first press the target is held at the start: a canvas that takes its scale after the
+    // show (a guide opened in the middle of a frame) would otherwise carry it off the point.
+    if (phase_ == Phase::Idle) {
+        if (!pressed_) place(dialogContext->from);
+        return;
+    }
+    phaseTime_ += engine::Time::UnscaledDeltaTime();
     const auto resume = [this] {
         phase_ = Phase::Idle;
         if (GuideHand* relay = guideHand.Get()) relay->Play();

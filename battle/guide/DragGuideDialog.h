@@ -64,4 +64,5 @@ private:
 
     Phase phase_ = Phase::Idle;
     float phaseTime_ = 0.f;
+    bool pressed_ = false;  // the hand pressed once
 };

@@ -49,6 +49,10 @@ void RemoveUnit(HeroList& list, const HeroBase* unit) {
                list.end());
 }
 
+bool Lists(const HeroList& list, const HeroBase* unit) {
+    return std::any_of(list.begin(), list.end(), [unit](const engine::Ref<HeroBase>& ref) { return ref.Get() == unit; });
+}
+
 // The live units of a list, resolved now (the list may change while they are told something).
 std::vector<engine::Ref<HeroBase>> Snapshot(const HeroList& list) { return list; }
 
@@ -67,8 +71,12 @@ void BattleManager::Awake() {
 }
 
 void BattleManager::OnEnable() {
-    m_ins = engine::Ref<BattleManager>(this);
-    IBattleField::SetCurrent(this);
+    // A conductor without a battle (the home screen's idle field) is neither the instance nor the
+    // current field: screens asking whether a battle is on see none, and its units ask it directly.
+    if (IsBattleState) {
+        m_ins = engine::Ref<BattleManager>(this);
+        IBattleField::SetCurrent(this);
+    }
     Reg::EventDispatcher.AddEventListener(AppEventType::START_BATTLE,
                                           EventListener::Bind(this, &BattleManager::BattleStart), 0);
 }
@@ -268,9 +276,17 @@ HeroBase* BattleManager::CreateHero(int posIndex, glm::vec3 pos, HeroPlaceholder
     return unit;
 }
 
-void BattleManager::AddHero(HeroBase* unit) { heroes.push_back(engine::Ref<HeroBase>(unit)); }
+void BattleManager::AddHero(HeroBase* unit) {
+    if (unit == nullptr) return;
+    heroes.push_back(engine::Ref<HeroBase>(unit));
+    unit->JoinField(this);
+}
 
-void BattleManager::AddEnemy(HeroBase* unit) { enemies.push_back(engine::Ref<HeroBase>(unit)); }
+void BattleManager::AddEnemy(HeroBase* unit) {
+    if (unit == nullptr) return;
+    enemies.push_back(engine::Ref<HeroBase>(unit));
+    unit->JoinField(this);
+}
 
 // [SECTION] Battle
 
@@ -345,6 +361,9 @@ void BattleManager::BattleTimeUpdate() {
 
 void BattleManager::OnDie(HeroBase* unit, bool isEnemy) {
     if (unit == nullptr) return;
+    // Only a unit of this battle's lists can end it: another conductor's unit, or one already taken
+    // off, changes nothing.
+    if (!Lists(isEnemy ? enemies : heroes, unit)) return;
     if (isEnemy) {
         RemoveUnit(enemies, unit);
         if (enemies.empty()) GameOver(true);

@@ -52,7 +52,8 @@ public:
     ~BattleManager() override;
 
     // [SECTION] Template settings
-    bool IsBattleState = true;   // false: no board, no units; GameOver only resets the time speed
+    bool IsBattleState = true;   // false: no board, no units of its own, not the instance nor the
+                                 // current field; GameOver only resets the time speed
     std::string pointsParent;    // sibling object holding the slot groups "role" and "enemy"
     float battleTime_Sec = 0.f;  // length of a battle, seconds
 
@@ -90,6 +91,8 @@ public:
     // when the board has no measurable cell (logged) or the unit template is missing.
     std::vector<HeroBase*> CreateHeroes(int posIndex, std::shared_ptr<HeroData> heroData, BattleHeroCamp camp,
                                         BattleHeroType type);
+    // Registers a unit on a side; the unit then fights in this battle (HeroBase::JoinField): it reports
+    // its death here and takes its enemies from here, whichever conductor is current.
     void AddHero(HeroBase* unit);
     void AddEnemy(HeroBase* unit);
     // Puts a unit made with posIndex -1 (a clone, say) at `position`; while the battle runs the unit
@@ -116,6 +119,8 @@ public:
     HeroList& Enemies() override { return enemies; }
     SoldierGroups& HeroSoldiers() override { return heroSoldiers; }
     SoldierGroups& EnemySoldiers() override { return enemySoldiers; }
+    // A unit of the lists died: it leaves them; a side left empty ends the battle. A unit the lists do
+    // not hold changes nothing.
     void OnDie(HeroBase* unit, bool isEnemy) override;
     engine::Component* TimerOwner() override { return this; }
 

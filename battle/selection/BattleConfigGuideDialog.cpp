@@ -1,5 +1,7 @@
 #include "battle/selection/BattleConfigGuideDialog.h"
 
+#include <utility>
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
@@ -48,7 +50,8 @@ void BattleConfigGuideDialog::Init() {
 
 void BattleConfigGuideDialog::OnPointerDown(engine::PointerEventData& /*eventData*/) { isShowing = false; }
 
-void BattleConfigGuideDialog::Close() {
+void BattleConfigGuideDialog::Close(Action onComplete, bool isCloseAnim) {
+    if (IsClosing()) return;
     sequence.Kill();
     sequence = engine::Sequence();
     if (dialogContext && dialogContext->closeAction) {
@@ -56,7 +59,7 @@ void BattleConfigGuideDialog::Close() {
         dialogContext->closeAction = nullptr;
         action();
     }
-    Dialog<>::Close();
+    Dialog<>::Close(std::move(onComplete), isCloseAnim);
 }
 
 bool BattleConfigGuideDialog::IsUnderGuide(const engine::SceneObject* object) {

@@ -2,7 +2,8 @@
 // [SECTION] Drag guide of the formation board
 // The tutorial overlay whose hand shows the drag from one slot to another: no dim, no opening
 // animation, the back key does not close it. Once pressed it no longer counts as a showing dialog, so
-// the board takes the drag it shows while the hand keeps moving; the board's swap closes it.
+// the board takes the drag it shows while the hand keeps moving; the board's swap closes it. The close
+// action runs once on any close (the swap, CloseAllDialogs, a dialog below closing).
 
 #include <functional>
 #include <memory>
@@ -45,7 +46,7 @@ public:
     using Dialog<>::Close;
     void Show() override;
     void ShowAppearance() override {}
-    void Close() override;
+    void Close(Action onComplete, bool isCloseAnim) override;
     bool HandleBackEvent() override { return true; }
     float BgAlpha() const override { return 0.f; }
     void OnPointerDown(engine::PointerEventData& eventData) override;

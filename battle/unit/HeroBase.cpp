@@ -7,8 +7,10 @@
 #include "battle/unit/BattleHero.h"
 #include "battle/unit/HeroActionBase.h"
 #include "battle/unit/HeroActionManager.h"
+#include "battle/unit/IBattleField.h"
 #include "data/records/HeroData.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -223,6 +225,21 @@ glm::vec3 HeroBase::HeadPos() const {
 float HeroBase::Radius() const {
     const engine::NavMeshAgent* navAgent = agent.Get();
     return navAgent != nullptr ? navAgent->Radius() : 0.f;
+}
+
+IBattleField* HeroBase::Field() const {
+    if (!joined) return IBattleField::Current();
+    return joinedLife.expired() ? nullptr : joinedField;
+}
+
+void HeroBase::JoinField(IBattleField* field) {
+    joined = field != nullptr;
+    joinedField = field;
+    joinedLife = field != nullptr ? field->LifeToken() : std::weak_ptr<const void>();
+}
+
+engine::RandomGenerator& HeroBase::Dice() const {
+    return IsIdleHero() ? engine::Random::Presentation() : engine::Random::Battle();
 }
 
 HeroAnimBase* HeroBase::Anim() const {

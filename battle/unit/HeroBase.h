@@ -40,6 +40,7 @@
 
 class AppEvent;
 class BattleHero;
+class IBattleField;
 class BuffBaseEntity;
 class HeroActionBase;
 class HeroAnimBase;
@@ -54,6 +55,7 @@ class SkillBase;
 
 namespace engine {
 class NavMeshAgent;
+class RandomGenerator;
 class SpriteRenderer;
 class Transform;
 }  // namespace engine
@@ -273,6 +275,16 @@ public:
     // How many times the death was reported to the battle (0 or 1; tests and logs).
     int DeathReports() const { return deathReports; }
 
+    // [SECTION] The battle this unit fights in
+    // The conductor the unit joined (JoinField), null once that conductor is gone; a unit that joined
+    // none asks the battle now running (IBattleField::Current). Deaths are reported to it and enemies
+    // taken from it.
+    IBattleField* Field() const;
+    void JoinField(IBattleField* field);
+    // The random stream of this unit's draws: the battle stream, but the presentation stream for the
+    // idle scene's fighters, which are decoration and must not move a battle's draws.
+    engine::RandomGenerator& Dice() const;
+
 protected:
     void SetPosIndex(int value) { posIndex = value; }
     void SetBattleHeroType(BattleHeroType value) { battleHeroType = value; }
@@ -311,6 +323,9 @@ private:
 
     std::map<ERoleState, std::unique_ptr<HeroActionBase>> actions;  // this unit's action per state
     std::vector<std::function<void()>> onDieCallback;
+    IBattleField* joinedField = nullptr;   // valid while joinedLife has not expired
+    std::weak_ptr<const void> joinedLife;
+    bool joined = false;
     int deathReports = 0;
     int pendingWakeUps = 0;
     bool otherSkillHandled = false;

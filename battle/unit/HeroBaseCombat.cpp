@@ -46,20 +46,20 @@ void AppendAlive(HeroList& out, const HeroList& units) {
 // [SECTION] Unit lists
 
 HeroList& HeroBase::GetEnemyHeroes() const {
-    IBattleField* field = IBattleField::Current();
+    IBattleField* field = Field();
     if (field == nullptr) return EmptyList();
     return IsEnemy() ? field->Heroes() : field->Enemies();
 }
 
 HeroList& HeroBase::GetOurHeroes() const {
-    IBattleField* field = IBattleField::Current();
+    IBattleField* field = Field();
     if (field == nullptr) return EmptyList();
     return IsEnemy() ? field->Enemies() : field->Heroes();
 }
 
 HeroList HeroBase::GetEnemySoldiers() const {
     HeroList out;
-    if (IBattleField* field = IBattleField::Current()) {
+    if (IBattleField* field = Field()) {
         AppendGroups(out, IsEnemy() ? field->HeroSoldiers() : field->EnemySoldiers());
     }
     return out;
@@ -67,7 +67,7 @@ HeroList HeroBase::GetEnemySoldiers() const {
 
 HeroList HeroBase::GetOurSoldiers() const {
     HeroList out;
-    if (IBattleField* field = IBattleField::Current()) {
+    if (IBattleField* field = Field()) {
         AppendGroups(out, IsEnemy() ? field->EnemySoldiers() : field->HeroSoldiers());
     }
     return out;
@@ -102,13 +102,13 @@ HeroList HeroBase::GetAllOurHeroesAndSoldiers() {
 }
 
 HeroList HeroBase::GetAllHeroes() {
-    IBattleField* field = IBattleField::Current();
+    IBattleField* field = Field();
     return field != nullptr ? field->Heroes() : HeroList{};
 }
 
 HeroList HeroBase::GetAllSoldiers() {
     HeroList out;
-    if (IBattleField* field = IBattleField::Current()) AppendGroups(out, field->HeroSoldiers());
+    if (IBattleField* field = Field()) AppendGroups(out, field->HeroSoldiers());
     return out;
 }
 
@@ -326,7 +326,7 @@ void HeroBase::AddBuff(BuffBaseEntity* origin, std::shared_ptr<BuffBase> buff) {
 
 void HeroBase::Sleep(float time) {
     Sleep();
-    IBattleField* field = IBattleField::Current();
+    IBattleField* field = Field();
     engine::Component* owner = field != nullptr ? field->TimerOwner() : nullptr;
     if (owner == nullptr) {
         LOG_WARN("HeroBase::Sleep: no battle owns the wake-up of ", GetSceneObject()->Name(), "; it sleeps on");

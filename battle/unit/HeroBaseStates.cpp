@@ -256,7 +256,7 @@ void HeroBase::OnDie() {
     if (firstDeath) {
         // Reported and destroyed once, however often the state is set to Die again.
         ++deathReports;
-        if (IBattleField* field = IBattleField::Current()) field->OnDie(this, IsEnemy());
+        if (IBattleField* field = Field()) field->OnDie(this, IsEnemy());
     }
     SetState(ERoleState::End);
     if (HeroStatusBar* bar = heroStatusBar.Get()) bar->Hide();

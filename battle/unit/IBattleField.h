@@ -4,6 +4,12 @@
 // component that owns the unit's delayed actions (a wake-up from sleep). The conductor installs itself
 // with SetCurrent while its scene runs and clears it (SetCurrent(nullptr)) when it goes; units without a
 // battle see empty lists and report to nobody. The process reset forgets it.
+//
+// A unit that joined a conductor (HeroBase::JoinField, done by BattleManager::AddHero/AddEnemy) asks
+// that conductor, not whichever is current: the home screen's idle fighters keep to their own field
+// while the battle scene's conductor takes over, and once their field is gone they ask nobody.
+
+#include <memory>
 
 #include "battle/unit/BattleTypes.h"
 #include "engine/core/ProcessState.h"
@@ -14,6 +20,10 @@ class Component;
 
 class IBattleField {
 public:
+    IBattleField() = default;
+    // A copy is another field: it gets its own life token.
+    IBattleField(const IBattleField& /*other*/) : IBattleField() {}
+    IBattleField& operator=(const IBattleField& /*other*/) { return *this; }
     virtual ~IBattleField() = default;
 
     // The conductor's own lists (not copies): the player's units and the opponent's.
@@ -29,6 +39,9 @@ public:
     // Owner of the units' delayed actions, so they stop with the battle scene; null: none are scheduled.
     virtual engine::Component* TimerOwner() = 0;
 
+    // Expires when this field goes: a unit keeps it to know whether the field it joined still exists.
+    std::weak_ptr<const void> LifeToken() const { return life_; }
+
     // The battle now running, or null.
     static IBattleField* Current() { return current; }
     static void SetCurrent(IBattleField* field) {
@@ -39,4 +52,5 @@ public:
 
 private:
     static inline IBattleField* current = nullptr;
+    std::shared_ptr<const int> life_ = std::make_shared<const int>(0);
 };

@@ -2,7 +2,6 @@
 
 #include "battle/aim/ManualOperationCenter.h"
 #include "battle/skillbar/BattleSkillSelection.h"
-#include "content/battle/SkillBarDriver.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -41,8 +40,6 @@ void BuildBar(engine::SceneObject& parent) {
     engine::SceneObject* object = engine::SceneObject::Create("SkillBar", &parent);
     UiBuilder ui = UiBuilder::CanvasRoot(*object, 5);
     auto* bar = object->AddComponent<BattleSkillSelection>();
-    auto* driver = object->AddComponent<SkillBarDriver>();
-    driver->selection = engine::Ref<BattleSkillSelection>(bar);
     const float cell = BattleSkillParts::CELL_SIZE;
     ui.Child("battleSkillContainer").Bottom(60).Size(1000, cell).HorizontalLayout(16).Out(bar->battleSkillContainer);
     // The cell template: cloned once per entry under the container, itself never shown.

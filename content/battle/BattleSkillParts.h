@@ -4,7 +4,7 @@
 //     ManualOperation   ManualOperationCenter with its markers lying flat on the field: the range
 //                       ring, the area circle, the direction arrow and the single-target circle
 //     SkillBar          a canvas along the bottom: BattleSkillSelection (cells made from the inactive
-//                       cell template under the bar), SkillBarDriver
+//                       cell template under the bar); the battle HUD sets it up and ticks it
 // One part of the battle scene template (a call line in BattleSceneTemplate).
 
 namespace engine {

@@ -7,8 +7,6 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/SceneObject.h"
 #include "meta/notice/RedDotNotice.h"
-#include "meta/offline/IdleBattleController.h"
-#include "meta/offline/IdleTreasure.h"
 #include "meta/offline/OfflineRewardDialog.h"
 #include "meta/treasure/TreasureCanvas.h"
 #include "meta/treasure/TreasureHandler.h"
@@ -40,33 +38,6 @@ std::shared_ptr<const engine::AnimatorController> TipPop() {
         pop.transitions = {back};
         idle.transitions = {{"show", {{engine::AnimatorConditionMode::If, "show"}}}};
         layer.stateMachine.states = {idle, pop};
-        layer.stateMachine.defaultState = "idle";
-        def.layers = {layer};
-        return engine::AnimatorController::Build(def);
-    }();
-    return controller;
-}
-
-// The chest follows "state" (0 to 3) and plays "collect".
-std::shared_ptr<const engine::AnimatorController> ChestLook() {
-    static const std::shared_ptr<const engine::AnimatorController> controller = [] {
-        engine::AnimatorControllerDef def;
-        def.name = "IdleTreasure";
-        def.parameters = {{"state", AnimatorParameterType::Int}, {"collect", AnimatorParameterType::Trigger}};
-        engine::AnimatorLayerDef layer;
-        layer.name = "Base Layer";
-        engine::AnimatorStateDef idle;
-        idle.name = "idle";
-        idle.loop = true;
-        idle.transitions = {{"collect", {{engine::AnimatorConditionMode::If, "collect"}}}};
-        engine::AnimatorStateDef collect;
-        collect.name = "collect";
-        collect.length = 0.5f;
-        engine::AnimatorTransitionDef back;
-        back.destination = "idle";
-        back.hasExitTime = true;
-        collect.transitions = {back};
-        layer.stateMachine.states = {idle, collect};
         layer.stateMachine.defaultState = "idle";
         def.layers = {layer};
         return engine::AnimatorController::Build(def);
@@ -120,19 +91,6 @@ void BoxesHomeParts::Build(engine::SceneObject& homePage) {
         .Button([] { OfflineRewardDialog::ShowDialog(nullptr); });
     offline.Child("icon").Pos(0, 24).Size(110, 110).Image("Sprites/SharedSprites/Coins");
     offline.Child("label").Bottom(10).Size(190, 50).Label("home_offline", 30, TextAnchor::MiddleCenter, UiBuilder::LIGHT);
-
-    UiBuilder chest = page.Child("idleChest").Pos(0, -280).Size(320, 240);
-    auto* treasure = chest.Object().AddComponent<IdleTreasure>();
-    treasure->animator = engine::Ref<engine::Animator>(chest.Object().AddComponent<engine::Animator>(ChestLook()));
-    chest.Child("chest").Pos(0, 20).Size(240, 180).Image("Sprites/Boxes/idle_chest");
-    for (int i = 1; i <= IdleTreasure::MAX_STATE; ++i) {
-        engine::Ref<engine::SceneObject> pile;
-        chest.Child("coins" + std::to_string(i)).Bottom(0).Size(90.f + 50.f * i, 45.f + 25.f * i).Image("Sprites/Boxes/coin_pile")
-            .Active(false).Out(pile);
-        treasure->coins.push_back(pile);
-    }
-    auto* idle = chest.Object().AddComponent<IdleBattleController>();
-    idle->idleTreasure = engine::Ref<IdleTreasure>(treasure);
 
     // Last: the handler's creation refreshes the buttons it now knows.
     auto* handler = area.Object().AddComponent<TreasureHandler>();

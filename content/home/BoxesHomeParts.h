@@ -6,8 +6,7 @@
 //                      count badge, loading mark; a tap opens the box dialog
 //     soliderTip       the common box's button, the same
 //   offlineBtn       opens the offline reward dialog (the handler's offlineRewardTrans)
-//   idleChest        IdleBattleController with the chest (IdleTreasure: animator "state" and
-//                    "collect", three coin piles)
+// (the idle chest stands in the idle field behind the page: IdleHomeParts)
 // and the recruit red dot (RedDotNotice, Recruit, after RecruitHero) on the hub's tavern entry.
 
 namespace engine {
@@ -18,7 +17,7 @@ class BoxesHomeParts {
 public:
     static constexpr const char* TIP_LOCKING = "Sprites/Boxes/tip_locking";
     static constexpr const char* TIP_CAN_PICK = "Sprites/Boxes/tip_can_pick";
-    // Adds the box area, the offline button and the idle chest to the home page's root.
+    // Adds the box area and the offline button to the home page's root.
     static void Build(engine::SceneObject& homePage);
     // Adds the recruit notice's dot to an entry button.
     static void AddRecruitDot(engine::SceneObject& entry);

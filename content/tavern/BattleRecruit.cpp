@@ -2,14 +2,12 @@
 
 #include <utility>
 
-#include "data/records/AccountRecord.h"
+#include "battle/guide/GuideManager.h"
 #include "meta/tavern/OpenChestDialog.h"
 #include "meta/tavern/TavernCardPool.h"
 #include "meta/tavern/TavernDraws.h"
 
-bool TavernBattleRecruit::SuperRecruitUnlocked() {
-    return AccountRecord::Instance().CurrentChapter >= SUPER_RECRUIT_UNLOCK_CHAPTER;
-}
+bool TavernBattleRecruit::SuperRecruitUnlocked() { return GuideManager::EnableSuperRecruit(); }
 
 void TavernBattleRecruit::CommonDraw() { TavernDraws::CommonDrawCard(CardPoolType::Common, nullptr); }
 

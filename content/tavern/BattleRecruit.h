@@ -1,7 +1,7 @@
 #pragma once
 // [SECTION] The battle screen's recruit over the tavern
 // What the formation screen's recruit entry asks of the tavern: before the super pool is unlocked (the
-// account's chapter below SUPER_RECRUIT_UNLOCK_CHAPTER) a tap is one single draw of the common pool,
+// account's chapter below GuideManager::SuperRecruitUnlockChapter) a tap is one single draw of the common pool,
 // shown by CardDialog (or refused with the pool's message, nothing paid); from that chapter on it opens
 // the chest screen (OpenChestDialog). The entry's price, "Free" and colour come from the common pool.
 // Pools are looked up at each call: they join the process reset.
@@ -12,8 +12,6 @@
 
 class TavernBattleRecruit : public IBattleRecruit {
 public:
-    static constexpr int SUPER_RECRUIT_UNLOCK_CHAPTER = 2;
-
     bool SuperRecruitUnlocked() override;
     void CommonDraw() override;
     void ShowRecruitScreen(std::function<void()> onClose) override;

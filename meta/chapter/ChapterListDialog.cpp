@@ -2,8 +2,11 @@
 
 #include <memory>
 
+#include "battle/guide/CommonGuideDialog.h"
 #include "data/records/AccountRecord.h"
 #include "data/records/ChapterConfig.h"
+#include "data/settings/CPlayerPrefs.h"
+#include "data/settings/SettingsKeys.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
@@ -68,8 +71,18 @@ void ChapterListDialog::ManShaowAni() {
     loopTween.SetLoops(-1, engine::LoopType::Restart);
 }
 
-// The guide dialog does not exist yet; marking "chapter_unlock_guide" without showing it would spend the
-// one-time guide, so this does nothing until it comes.
-void ChapterListDialog::TryShowGuide(ConquestLevelNode& mapNode) { (void)mapNode; }
+bool ChapterListDialog::TryShowGuide(ConquestLevelNode& mapNode) {
+    if (CPlayerPrefs::GetInt(SettingsKeys::CHAPTER_UNLOCK_GUIDE, 0) != 0) return false;
+    if (Dialog<>::CheckDialogShowing(CommonGuideDialog::NAME)) return false;  // one hand at a time
+    engine::Transform* node = &mapNode.GetSceneObject()->GetTransform();
+    CommonGuideDialog* guide = CommonGuideDialog::ShowDialog(node, node, "", nullptr, 1.f, -1, 0.f, 400.f, 90.f, 0.f);
+    if (guide == nullptr || !guide->dialogContext) return false;
+    // Spent by the guided press (saved); a guide cut short is given again.
+    guide->dialogContext->AfterGuidedClick = [] {
+        CPlayerPrefs::SetInt(SettingsKeys::CHAPTER_UNLOCK_GUIDE, 1);
+        CPlayerPrefs::Save();
+    };
+    return true;
+}
 
 void ChapterListDialog::OnDestroy() { loopTween.Kill(); }

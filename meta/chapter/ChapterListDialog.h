@@ -52,8 +52,9 @@ public:
     void ShowAppearance() override { FadeAppearance(); }
     void PlayCloseAnim(Action onComplete) override { FadeClose(std::move(onComplete)); }
     void OnBackClick() { Close(); }
-    // The first-unlock guide on a node comes with the guides (CommonGuideDialog); nothing calls it.
-    void TryShowGuide(ConquestLevelNode& mapNode);
+    // Until "chapter_unlock_guide" is set: a hand on the node (CommonGuideDialog); the guided press runs
+    // the node's own tap and then sets the key (saved). False when no guide was shown. Nothing calls it.
+    bool TryShowGuide(ConquestLevelNode& mapNode);
     void OnDestroy() override;
 
     bool InPassedMode() const { return dialogContext && dialogContext->isPassChapter; }

@@ -4,11 +4,15 @@
 #include <memory>
 #include <string>
 
+#include "battle/guide/CommonGuideDialog.h"
 #include "data/records/AccountRecord.h"
+#include "data/settings/CPlayerPrefs.h"
+#include "data/settings/SettingsKeys.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "foundation/Reg.h"
 #include "meta/chapter/ChapterRewardRecord.h"
 #include "meta/quest/ClaimTransaction.h"
 #include "ui/anim/CoinCollectionAnim.h"
@@ -48,7 +52,11 @@ void ChapterRewardDialog::Show() {
     if (gemText) gemText->SetText("+" + std::to_string(gemCount));
     if (expContainer) expContainer->SetActive(expCount > 0);
     if (expText) expText->SetText("+" + std::to_string(expCount));
-    // The first-pass guide on the claim button comes with the guides (CommonGuideDialog).
+    // Right after a chapter was passed, until the chapter map's guide was given: a hand on the claim.
+    if (Reg::IsPassChapter && CPlayerPrefs::GetInt(SettingsKeys::CHAPTER_UNLOCK_GUIDE, 0) != 1 && claimBtn) {
+        engine::Transform* claim = &claimBtn->GetSceneObject()->GetTransform();
+        CommonGuideDialog::ShowDialog(claim, claim, "", nullptr, 1.f, -1, 0.f, 400.f, 90.f, 0.f);
+    }
 }
 
 void ChapterRewardDialog::SetButtons(bool enabled) {

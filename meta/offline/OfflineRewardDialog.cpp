@@ -11,7 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "foundation/util/TimeUtil.h"
-#include "meta/offline/IdleBattleController.h"
+#include "meta/idle/IdleBattleController.h"
 #include "meta/shop/AnimationCollector.h"
 #include "ui/dialog/DialogUtil.h"
 #include "ui/dialog/TipsDialog.h"

@@ -273,6 +273,12 @@ bool CommonCardPool::CanBeDraw() {
     return TavernCardPool::CanBeDraw();
 }
 
+std::vector<Hero> TavernCardPool::PlanCommonSummon(bool& guideHero) {
+    SummonPlan plan = GetCommonSummonResults();
+    guideHero = plan.guideHero;
+    return std::move(plan.heroes);
+}
+
 TavernCardPool::SummonPlan CommonCardPool::GetCommonSummonResults() {
     SummonPlan plan;
     int heroId = 0;

@@ -119,6 +119,10 @@ public:
     DrawOutcome ConnectDrawCard();
     // A single draw that costs nothing and uses no free chance.
     DrawOutcome UnDeductionDraw();
+    // The heroes of one single draw as the pool gives them, nothing paid or written. `guideHero` is
+    // set for a scripted recruit, whose guide moves on only once the caller has stored the hero. For
+    // the common pool (the super pool's first-recruit mark is its paid draw's to write).
+    std::vector<Hero> PlanCommonSummon(bool& guideHero);
 
     bool AddFreeCount(int count);
     bool ReduceFreeCount(int count);

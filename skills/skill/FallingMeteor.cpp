@@ -13,7 +13,7 @@ void FallingMeteor::Do(const ReleaseSkillParameter* /*parameter*/) {
     if (!skill || caster == nullptr) return;
     HeroList targets = SkillLists::Opposing(*caster);
     if (targets.empty()) return;
-    engine::RandomGenerator& rng = engine::Random::Battle();
+    engine::RandomGenerator& rng = caster->Dice();
     while (targets.size() > 3) targets.erase(targets.begin() + rng.Range(0, static_cast<int>(targets.size())));
     const Skill row = *skill;
     const engine::Ref<HeroBase> self = heroBase;

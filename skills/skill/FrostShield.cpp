@@ -12,7 +12,7 @@ void FrostShield::Do(const ReleaseSkillParameter* /*parameter*/) {
     HeroBase* caster = heroBase.Get();
     if (!skill || caster == nullptr) return;
     HeroList picks = SkillLists::Own(*caster);
-    CollectionHelper::Shuffle(picks, 0, engine::Random::Battle());
+    CollectionHelper::Shuffle(picks, 0, caster->Dice());
     if (picks.size() > 2) picks.resize(2);
     for (const engine::Ref<HeroBase>& ref : picks) {
         HeroBase* unit = ref.Get();

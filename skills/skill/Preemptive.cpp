@@ -36,7 +36,7 @@ void Preemptive::Do(const ReleaseSkillParameter* /*parameter*/) {
     const engine::Ref<HeroBase> self = heroBase;
     const engine::Ref<HeroBase> aimed(target);
     const Skill copyOfRow = *skill;
-    IBattleField* field = IBattleField::Current();
+    IBattleField* field = caster->Field();
     engine::Component* owner = field != nullptr ? field->TimerOwner() : nullptr;
     if (owner == nullptr || !owner->IsActiveAndEnabled()) {
         Arrive(self, aimed, copyOfRow);  // no battle clock: arrive at once rather than never

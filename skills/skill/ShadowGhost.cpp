@@ -21,7 +21,7 @@ void ShadowGhost::Do(const ReleaseSkillParameter* /*parameter*/) {
     if (!skill || caster == nullptr || !caster->heroData) return;
     const HeroList opposing = SkillLists::Opposing(*caster);
     if (opposing.empty()) return;
-    const HeroBase* picked = opposing[static_cast<std::size_t>(engine::Random::Battle().Range(0, static_cast<int>(opposing.size())))].Get();
+    const HeroBase* picked = opposing[static_cast<std::size_t>(caster->Dice().Range(0, static_cast<int>(opposing.size())))].Get();
     if (picked == nullptr) return;
     glm::vec3 point = picked->GetTransform().Position() - picked->GetTransform().Forward() * BEHIND;
     // Behind a unit at the board's edge lies beyond the mesh, where the clone's agent could not join it.

@@ -11,7 +11,7 @@ namespace HeroSkill::BlackBeard {
 void Terrorize::Do(const ReleaseSkillParameter* /*parameter*/) {
     HeroBase* caster = heroBase.Get();
     if (!skill || caster == nullptr) return;
-    const HeroList picked = CollectionHelper::GetRandomItems(caster->GetAllEnemy(), skill->Units, engine::Random::Battle());
+    const HeroList picked = CollectionHelper::GetRandomItems(caster->GetAllEnemy(), skill->Units, caster->Dice());
     for (const engine::Ref<HeroBase>& ref : picked) {
         HandleBuffHelper::AddBuff(ref.Get(), std::make_shared<Buff::Derived::HasteBuff>(skill->BuffHaste, DurationType::Permanent, 0.f));
     }

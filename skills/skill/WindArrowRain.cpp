@@ -20,7 +20,7 @@ void WindArrowRain::Do(const ReleaseSkillParameter* parameter) {
     const engine::Ref<HeroBase> self = heroBase;
     const Skill row = *skill;
     const glm::vec3 point = SkillAim::Point(*caster, parameter);
-    IBattleField* field = IBattleField::Current();
+    IBattleField* field = caster->Field();
     engine::Component* owner = field != nullptr ? field->TimerOwner() : nullptr;
     if (owner == nullptr || !owner->IsActiveAndEnabled()) {
         Rain(self, row, point);  // no battle clock: the rain falls at once rather than never

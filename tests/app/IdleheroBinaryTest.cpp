@@ -277,14 +277,18 @@ TEST_F(IdleheroBinaryTest, PlayScriptsRunTheGameLikeAPlayerAndFailWithTheirLine)
                              "screenshot " << result.string() << "\n"
                              "tap \"Continue\"\n"
                              "wait 30f\n"
+                             "tap \"Battle\"\n"  // the second level starts from the HUD's battle button
                              "expect \"Continue\" within 120s\n";
     const fs::path data = temp / "play";
     RunResult run = Run("--headless --play " + Quote(script.string()) + " --seed 7 --data " + Quote(data.string()));
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    // Home: the plain backdrop, and the start button's green low in the middle.
-    EXPECT_EQ(PixelAt(home, 100, 1000), 0x3d5c4dL) << std::hex << PixelAt(home, 100, 1000);
+    // Home: the idle battle's arena (the first chapter's grass theme) behind the page, and the start
+    // button's green low in the middle.
+    const auto arena = [](long c) { return c == 0x5aa046L || c == 0x3c7832L; };  // the grass or its marks
+    EXPECT_TRUE(arena(PixelAt(home, 100, 1000))) << std::hex << PixelAt(home, 100, 1000);
     EXPECT_TRUE(Greenish(PixelAt(home, 400, 1440))) << std::hex << PixelAt(home, 400, 1440);
-    EXPECT_FALSE(Greenish(PixelAt(home, 400, 1700))) << "below the button: the backdrop";
+    EXPECT_NE(PixelAt(home, 400, 1440), PixelAt(home, 400, 1700)) << "below the button: not the button";
+    EXPECT_TRUE(arena(PixelAt(home, 400, 1700))) << "below the button: the arena " << std::hex << PixelAt(home, 400, 1700);
     // The hub at level 1: the creation circle is open (its panel shows where the lock would be), the
     // tavern beneath it carries its lock.
     const long open = PixelAt(hub, 300, 490), locked = PixelAt(hub, 300, 990);

@@ -16,6 +16,7 @@
 #include "battle/selection/BattleHeroSelectionItem.h"
 #include "battle/slots/HeroPlaceholder.h"
 #include "content/GameServices.h"
+#include "skills/hud/GameHUD.h"
 #include "content/LaunchScene.h"
 #include "data/records/AccountRecord.h"
 #include "data/records/HeroStore.h"
@@ -63,6 +64,7 @@ protected:
         ASSERT_EQ(Launcher::LastOutcome(), Launcher::Outcome::Home);
         AccountRecord::Instance().CurrentLevel = 2;  // past the level that starts by itself
         CPlayerPrefs::SetBool(GuideKeys::FirstMerge, false);  // the merge guide was seen: draws of an owned hero show no hand
+        CPlayerPrefs::SetBool(GameHUD::recruitEnable, true);  // the HUD shows the recruit entry once unlocked
         engine::Input::Attach(&input);
     }
     void TearDown() override {

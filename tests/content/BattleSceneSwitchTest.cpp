@@ -39,7 +39,7 @@ TEST_F(BattleSceneSwitchTest, TheBattleIsBuiltAChildPerFrameAndHoldsLooseEffects
     const engine::TemplateRegistry::Layout* layout = engine::TemplateRegistry::FindLayout(BattleSceneTemplate::PATH);
     ASSERT_NE(layout, nullptr);
     const int parts = static_cast<int>(layout->parts.size());
-    EXPECT_EQ(parts, 9);
+    EXPECT_EQ(parts, 10);
     SceneMag* mag = SceneMag::Instance();
     mag->LoadCorvaMainScene();
     EXPECT_TRUE(mag->LoadScene(Scenes::Battle));

@@ -14,6 +14,8 @@
 #include "battle/slots/HeroPlaceholder.h"
 #include "battle/unit/HeroBase.h"
 #include "content/GameServices.h"
+#include "data/settings/CPlayerPrefs.h"
+#include "skills/hud/GameHUD.h"
 #include "content/LaunchScene.h"
 #include "data/records/AccountRecord.h"
 #include "data/records/HeroStore.h"
@@ -200,6 +202,7 @@ TEST_F(BoardScreenTest, DraggingACopyOntoItsEqualFollowsTheGamesLevelUpRule) {
 // The ascension entry opens the merge screen; closing it rebuilds the board from the line-up.
 TEST_F(BoardScreenTest, TheAscensionEntryOpensTheMergeScreenAndItsCloseRebuildsTheBoard) {
     HeroStore& store = AccountRecord::Instance().GetHeroStore();
+    CPlayerPrefs::SetBool(GameHUD::ascensionEnable, true);  // the HUD shows the entry once unlocked
     BattleManager* manager = ShowBattle();
     ASSERT_NE(manager, nullptr);
     for (int i = 0; i < 30; ++i) engine::Engine::Tick(STEP);

@@ -13,7 +13,18 @@
 
 #include "tests/engine/TempFolder.h"
 
+#include "battle/level/LevelManager.h"
+#include "content/GameServices.h"
 #include "content/HeadlessRoad.h"
+#include "content/LaunchScene.h"
+#include "data/records/AccountRecord.h"
+#include "data/records/HeroStore.h"
+#include "data/settings/CPlayerPrefs.h"
+#include "data/settings/KVStorage.h"
+#include "engine/core/Engine.h"
+#include "meta/startup/Launcher.h"
+#include "skills/hud/ControlStrip.h"
+#include "ui/scene/SceneMag.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -102,4 +113,39 @@ TEST(HeadlessRoadTest, AFolderThatCannotBeMadeIsAnError) {
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("data folder"), std::string::npos) << run.err;
     EXPECT_TRUE(run.out.empty());
+}
+
+// The road starts fights as a player does: from chapter 2 a line-up of 3 out of 7 owned heroes asks
+// whether to start, and the road answers yes; the auto-skill switch it chose stays stored.
+TEST(HeadlessRoadTest, TheRoadConfirmsAShortFormationAndKeepsItsAutoSkillChoice) {
+    TempDir dir;
+    ASSERT_EQ(Play(dir.path, 4, 1).status, 0);
+    {
+        ASSERT_TRUE(GameServices::Boot(BootOptions{dir.path}));
+        engine::Engine::SetFixedStep(true, 1.f / 60.f);
+        LaunchScene::Load();
+        for (int i = 0; i < 600 && SceneMag::CurrentName() != Scenes::Home; ++i) engine::Engine::Tick(1.f / 60.f);
+        ASSERT_EQ(Launcher::LastOutcome(), Launcher::Outcome::Home);
+        EXPECT_TRUE(CPlayerPrefs::GetBool(ControlStrip::AUTO_ON, false)) << "stored by the road";
+        AccountRecord& account = AccountRecord::Instance();
+        int chapter = 0, level = 0, overall = 1;
+        for (; overall < 280; ++overall) {
+            AccountRecord::TotalLevelToChapterLevel(overall, chapter, level);
+            if (chapter == 2) break;
+        }
+        account.SetCurrentLevel(overall);
+        HeroStore& store = account.GetHeroStore();
+        for (const int id : {23, 2, 3, 4, 5, 7}) ASSERT_TRUE(store.AddDefaultQualityHeroSilently(id, 20));
+        for (int p = 0; p < 9; ++p) store.RemoveFightHero(p);
+        for (int i = 0; i < 3; ++i) ASSERT_TRUE(store.UpdateFightHero(i, store.collectedHeroes[static_cast<std::size_t>(i)]->Id));
+        ASSERT_EQ(store.collectedHeroes.size(), 7u);
+        KVStorage::Flush();
+        CPlayerPrefs::Save();
+        GameServices::Shutdown();
+    }
+    const RoadRun run = Play(dir.path, 4, 1);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 2u) << run.out;
+    EXPECT_EQ(lines[0].rfind("battle 2-1 ", 0), 0u) << "the fight started after the question: " << lines[0];
 }

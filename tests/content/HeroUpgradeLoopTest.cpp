@@ -16,6 +16,7 @@
 #include "engine/core/Random.h"
 #include "engine/ui/Button.h"
 #include "meta/heroes/HeroDetailDialog.h"
+#include "skills/hud/ControlStrip.h"
 #include "tests/content/HeroDialogsTestBase.h"
 #include "ui/buttons/LongPressButton.h"
 
@@ -56,8 +57,10 @@ protected:
         ASSERT_EQ(Store().collectedHeroes.size(), 1u);
         ASSERT_EQ(AccountRecord::Instance().CurrentLevel, LEVEL);
     }
-    // Start on the home page, then the battle as the road plays it; true for a win.
+    // Start on the home page, then the battle as the road plays it (auto skill chosen, the battle
+    // button pressed); true for a win.
     bool PlayTheLevel() {
+        CPlayerPrefs::SetBool(ControlStrip::AUTO_ON, true);  // the road's auto-skill choice
         HomePage* home = HomePage::Current();
         EXPECT_NE(home, nullptr);
         if (home == nullptr) return false;
@@ -116,6 +119,7 @@ TEST_F(HeroUpgradeLoopTest, APlayScriptLevelsTheHeroFromItsCardAndWinsOneNine) {
                          "tap allHeroesScrollView/Content/Group0/HeroCardContainer/HeroCardItem\nwait 1s\n";
     for (int i = 0; i < 14; ++i) script += "tap upgradeBtn\nwait 20f\n";
     script += "expect \"15\" within 1s\ntap closeBtn\nwait 1s\ntap \"Home\"\nwait 1s\ntap \"Battle\"\n"
+              "wait 1s\ntap \"Battle\"\n"  // home's start, then the HUD's battle button
               "expect \"Victory\" within 120s\ndump\n";
     const std::string file = folder.File("loop.play");
     std::ofstream(file) << script;

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "data/records/OfflineRewardsManager.h"
-#include "meta/offline/IdleBattleController.h"
+#include "meta/idle/IdleBattleController.h"
 #include "tests/content/TimedRewardsScreen.h"
 #include "ui/anim/CoinCollectionAnim.h"
 

@@ -159,6 +159,7 @@ TEST_F(PlayScriptTest, TheFlowGoesFromStartUpThroughABattleIntoTheNext) {
         "tap \"Continue\"\n"
         "wait 30f\n"
         "dump\n"
+        "tap \"Battle\"\n"  // the second level starts from the HUD's battle button
         "expect \"Continue\" within 120s\n");
     ASSERT_EQ(played.status, 0) << played.err;
     // The result dialog showed the outcome and Continue; then the next battle of the chapter, without

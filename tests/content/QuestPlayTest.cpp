@@ -18,9 +18,11 @@ TEST(QuestPlayTest, ThreeStagesWonThenTheStageQuestCollectedFromTheHomeEntry) {
                            "expect \"Continue\" within 120s\n"
                            "tap \"Continue\"\n"
                            "wait 30f\n"
+                           "tap \"Battle\"\n"  // the next stage starts from the HUD's battle button
                            "expect \"Continue\" within 120s\n"
                            "tap \"Continue\"\n"
                            "wait 30f\n"
+                           "tap \"Battle\"\n"  // the next stage starts from the HUD's battle button
                            "expect \"Continue\" within 120s\n"
                            "tap \"Continue\"\n"
                            "wait 2s\n"

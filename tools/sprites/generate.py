@@ -569,6 +569,17 @@ def quests_and_chapters(w):
         w.add("Themes/" + name, "Themes/%s.png" % name, c)
 
 
+def idle_battle(w):
+    # The idle battle behind the home page: the gold icon an enemy drops (a coin with a rim and a
+    # shine), swept into the idle chest.
+    c = Canvas(48, 48)
+    c.circle(24, 24, 23.5, DARK)
+    c.circle(24, 24, 21, (200, 150, 30, 255))
+    c.circle(24, 24, 16, (250, 205, 60, 255))
+    c.circle(18, 30, 5, (255, 240, 170, 255))
+    w.add("Sprites/Idle/gold_icon", "Idle/gold_icon.png", c)
+
+
 def equipment(w):
     # The equipment screens: a slot picture per equipment type (sword, breastplate, helmet, boot) on a
     # round plate, and the enhance dialog's progress fill (amber).
@@ -621,6 +632,25 @@ def shop_packs(w):
         w.add("Sprites/Shop/gem_pack_%d" % index, "Shop/gem_pack_%d.png" % index, c)
 
 
+def battle_hud(w):
+    # The battle HUD: the pause button (two bars on a round plate) and the control strip's switch
+    # layers: the lit face (amber) and the unlit cover (grey) that lies over it while the switch is off.
+    pause = Canvas(96, 96)
+    pause.circle(48, 48, 46, DARK)
+    pause.circle(48, 48, 42, (70, 110, 200, 255))
+    pause.rect(30, 26, 42, 70, WHITE)
+    pause.rect(54, 26, 66, 70, WHITE)
+    w.add("Sprites/UI/hud_pause", "UI/hud_pause.png", pause)
+    lit = Canvas(64, 64)
+    lit.round_rect(0, 0, 64, 64, 16, DARK)
+    lit.round_rect(4, 4, 60, 60, 13, (255, 190, 40, 255))
+    w.add("Sprites/UI/hud_switch_on", "UI/hud_switch_on.png", lit, border=(20, 20, 20, 20))
+    unlit = Canvas(64, 64)
+    unlit.round_rect(0, 0, 64, 64, 16, DARK)
+    unlit.round_rect(4, 4, 60, 60, 13, (120, 120, 128, 255))
+    w.add("Sprites/UI/hud_switch_off", "UI/hud_switch_off.png", unlit, border=(20, 20, 20, 20))
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     default_out = os.path.normpath(os.path.join(here, "..", "..", "res", "Sprites"))
@@ -645,8 +675,10 @@ def main():
     tavern(w)
     boxes(w)
     quests_and_chapters(w)
+    idle_battle(w)
     equipment(w)
     shop_packs(w)
+    battle_hud(w)
     w.finish()
     print("wrote %d sprites and manifest.json to %s" % (len(w.manifest), args.out))
 
