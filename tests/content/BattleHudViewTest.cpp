@@ -29,19 +29,18 @@
 #include "engine/input/Input.h"
 #include "engine/input/QueueInputSource.h"
 #include "engine/render/Camera.h"
-#include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlFonts.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMetrics.h"
-#include "engine/render/WorldDrawing.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQuery.h"
+#include "engine/ui/FrameDrawing.h"
 #include "foundation/ostrel/StartupHook.h"
 #include "meta/startup/Launcher.h"
 #include "skills/bars/HeroStateSlider.h"
@@ -103,12 +102,7 @@ protected:
         EXPECT_NE(renderer, nullptr) << error;
         Frame frame;
         if (!renderer) return frame;
-        engine::DrawList list;
-        engine::WorldDrawing::Collect(list, engine::Canvas::DrawsRenderer);
-        engine::Canvas::ForceUpdateCanvases();
-        engine::Canvas::BuildDrawList(list);
-        renderer->Clear({0.f, 0.f, 0.f, 1.f});
-        renderer->Draw(list);
+        engine::DrawFrame(*renderer);
         EXPECT_TRUE(renderer->ReadPixels(frame.rgba, frame.width, frame.height));
         return frame;
     }
