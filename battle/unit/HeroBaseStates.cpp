@@ -1,7 +1,10 @@
 // HeroBase: the base behaviour of the state hooks.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include <glm/geometric.hpp>
 
@@ -9,6 +12,8 @@
 #include "battle/unit/BattleHero.h"
 #include "battle/unit/HeroBase.h"
 #include "battle/unit/IBattleField.h"
+#include "engine/core/Object.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -18,22 +23,88 @@
 
 namespace {
 
+// What a walk read of each opponent of one list in this frame: the next walk over the same list takes
+// the position and edge radius from here while the list entry is the same object, no object was
+// destroyed since and the opponent's world placement was not worked out again (a move, a turn or a
+// scale shows in its world version). The edge radius then is what EdgeRadius() would give (its frame
+// cache holds while the scale and the parent stay), so the pick is the one of reading every opponent.
+struct OpponentRead {
+    bool known = false;
+    uint64_t id = 0;           // the list entry's object
+    HeroBase* unit = nullptr;  // null: gone when read (a gone object stays gone)
+    const engine::Transform* transform = nullptr;
+    uint64_t worldVersion = 0;
+    glm::vec3 position{0.f};
+    float radius = 0.f;
+};
+
+struct OpponentReads {
+    const HeroList* list = nullptr;
+    int frame = -1;
+    uint64_t lifeChanges = 0;
+    std::vector<OpponentRead> reads;
+};
+
+struct OpponentReadCache {
+    std::array<OpponentReads, 4> lists;
+    std::size_t next = 0;
+};
+
+// The reads of `list` in this frame (empty when none are kept or they may be stale).
+std::vector<OpponentRead>& ReadsFor(const HeroList& list, int frame) {
+    static engine::ProcessLocal<OpponentReadCache> cache("HeroBase.opponentReads");
+    const uint64_t lifeChanges = engine::detail::objectLifeChanges;
+    OpponentReads* found = nullptr;
+    for (OpponentReads& reads : cache->lists) {
+        if (reads.list == &list) found = &reads;
+    }
+    if (found == nullptr) {
+        found = &cache->lists[cache->next];
+        cache->next = (cache->next + 1) % cache->lists.size();
+        found->list = &list;
+        found->frame = -1;
+    }
+    if (found->frame != frame || found->lifeChanges != lifeChanges || found->reads.size() != list.size()) {
+        found->frame = frame;
+        found->lifeChanges = lifeChanges;
+        found->reads.assign(list.size(), OpponentRead{});
+    }
+    return found->reads;
+}
+
 // The candidate with the smallest distance; ties keep the earlier one. Gone entries are skipped.
-// Every unit looking for a target walks every opponent each frame, so the walk reads the inline
-// accessors (the object's transform, the frame count once) and passes over, without the square root and
-// divisions of the edge distance, an opponent whose centre is so far that its edge distance is surely
-// larger than the best so far: the pick is the same as measuring every one.
+// Every unit looking for a target walks every opponent each frame: the walk takes what it can from the
+// frame's earlier reads (above) and passes over, without the square root and divisions of the edge
+// distance, an opponent whose centre is so far that its edge distance is surely larger than the best so
+// far. The pick is the same as measuring every one afresh.
 HeroBase* Nearest(const HeroBase& from, const HeroList& candidates, float* distance) {
     HeroBase* best = nullptr;
     float bestDistance = 0.f;
     float bestRoot = 0.f;  // sqrt(bestDistance)
     const glm::vec3 origin = from.GetTransform().Position();
     const int frame = engine::Time::FrameCount();
-    for (const auto& ref : candidates) {
-        HeroBase* unit = ref.Get();
-        if (unit == nullptr) continue;
-        const glm::vec3 position = unit->GetSceneObject()->GetTransform().Position();
-        const float radius = unit->EdgeRadiusInFrame(frame);
+    std::vector<OpponentRead>& reads = ReadsFor(candidates, frame);
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        OpponentRead& read = reads[i];
+        if (!read.known || read.id != candidates[i].Id()) {
+            read = OpponentRead{};
+            read.known = true;
+            read.id = candidates[i].Id();
+            read.unit = candidates[i].Get();
+            if (read.unit != nullptr) {
+                read.transform = &read.unit->GetSceneObject()->GetTransform();
+                read.position = read.transform->Position();
+                read.worldVersion = read.transform->WorldVersion();
+                read.radius = read.unit->EdgeRadiusInFrame(frame);
+            }
+        } else if (read.unit != nullptr && read.transform->WorldVersion() != read.worldVersion) {
+            read.position = read.transform->Position();
+            read.worldVersion = read.transform->WorldVersion();
+            read.radius = read.unit->EdgeRadiusInFrame(frame);
+        }
+        if (read.unit == nullptr) continue;
+        const glm::vec3 position = read.position;
+        const float radius = read.radius;
         if (best != nullptr) {
             // The edge distance is at least the ground distance to the centre less the radius (the
             // edge lies along the full 3-D direction, whose ground part is no longer than it). With a
@@ -47,7 +118,7 @@ HeroBase* Nearest(const HeroBase& from, const HeroList& candidates, float* dista
         }
         const float d = HeroBase::EdgeDistancePow2(origin, position, radius);
         if (best == nullptr || d < bestDistance) {
-            best = unit;
+            best = read.unit;
             bestDistance = d;
             bestRoot = std::sqrt(d);
         }

@@ -301,8 +301,9 @@ void AnimatorRuntime::StepLayer(int layer, double dt) {
     // OnStateUpdate for the states that were already playing before this step.
     for (Playing* p : {&ls.current, &ls.next}) {
         if (p->state < 0 || !p->entered || p->enteredStep == stepCount_) continue;
-        AnimatorStateInfo info = Info(*p);
         auto& list = behaviours_[p->state];
+        if (list.empty()) continue;  // most states have none: no state info to work out
+        AnimatorStateInfo info = Info(*p);
         for (std::size_t i = 0; i < list.size(); ++i) list[i]->OnStateUpdate(*this, info, layer);
     }
 }

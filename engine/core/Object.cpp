@@ -42,6 +42,7 @@ void ReleaseSlot(uint64_t id) {
     if (slot.generation != static_cast<uint32_t>(id >> 32)) return;
     slot.object = nullptr;
     slot.live = false;
+    ++objectLifeChanges;
     // A slot whose generation is spent is retired so that no id repeats.
     if (slot.generation != UINT32_MAX) FreeSlots().push_back(index);
 }
@@ -76,6 +77,7 @@ void Object::MarkDead() {
     if (!alive_) return;
     alive_ = false;
     --detail::liveCount;
+    ++detail::objectLifeChanges;
     const uint32_t index = static_cast<uint32_t>(id_) - 1;
     auto& slots = detail::ObjectSlots();
     if (index < slots.size() && slots[index].generation == static_cast<uint32_t>(id_ >> 32)) slots[index].live = false;
@@ -94,6 +96,7 @@ void Object::Claim(uint64_t reservedId) {
     slot.object = this;
     slot.live = true;
     ++detail::liveCount;
+    ++detail::objectLifeChanges;
 }
 
 }  // namespace engine

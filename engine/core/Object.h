@@ -29,6 +29,10 @@ inline std::vector<ObjectSlot>& ObjectSlots() {
     return *slots;
 }
 
+// Counts every object that went (destroyed or freed) or came alive in a reserved slot: a caller keeping
+// resolved handles keeps them while this stays the same.
+inline uint64_t objectLifeChanges = 0;
+
 // While a live subtree is cloned, Refs copied into the new components are redirected from the
 // originals to their copies (original id -> copy id). Null outside a clone.
 inline const std::unordered_map<uint64_t, uint64_t>* cloneRemap = nullptr;

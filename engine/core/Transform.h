@@ -135,6 +135,7 @@ private:
     glm::vec3 localScale_{1.f};
 
     mutable bool worldDirty_ = true;  // dirty implies every descendant dirty
+    mutable uint64_t worldVersion_ = 0;  // beside the flag: WorldVersion() reads one cache line
     // The children whose world is clean (and maybe a few that became dirty since): MarkDirty visits
     // only these, so moving a parent of a thousand rows that were never read costs nothing per row.
     mutable std::vector<Transform*> cleanChildren_;
@@ -145,7 +146,6 @@ private:
     // placed in world coordinates ask for their parent's every time).
     mutable glm::mat4 worldToLocal_{1.f};
     mutable bool worldToLocalValid_ = false;
-    mutable uint64_t worldVersion_ = 0;
     // The last LookRotation worked out by LookAt, for the same direction and up asked again.
     struct LookMemo {
         glm::vec3 direction{0.f};

@@ -2,6 +2,7 @@
 // list with the smallest squared edge distance, every opponent measured.
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -151,6 +152,79 @@ TEST_F(HeroBaseNearestTest, PicksWhatMeasuringEveryOpponentPicksInManyCrowdedLay
     }
     EXPECT_EQ(mismatches, 0);
     EXPECT_GT(ties, 5);  // the layouts do put the order to the test
+}
+
+// Within one frame a walk takes what an earlier walk over the same list read; every change between the
+// walks must show in the next pick as it would when every opponent is measured afresh.
+TEST_F(HeroBaseNearestTest, LaterWalksOfTheSameFrameSeeEveryChangeToTheOpponents) {
+    Place({0, 0, 0}, {{{10, 0, 0}}, {{0, 0, 12}}, {{-14, 0, 0}}, {{0, 0, -16}}});
+    // The plain definition over the side's list as it stands (gone entries skipped).
+    auto expected = [this]() -> HeroBase* {
+        const glm::vec3 origin = seeker->GetTransform().Position();
+        HeroBase* best = nullptr;
+        float bestDistance = 0.f;
+        for (const auto& ref : field.enemies) {
+            HeroBase* unit = ref.Get();
+            if (unit == nullptr) continue;
+            const float d = HeroBase::EdgeDistancePow2(origin, unit->GetTransform().Position(), unit->EdgeRadius());
+            if (best == nullptr || d < bestDistance) {
+                best = unit;
+                bestDistance = d;
+            }
+        }
+        return best;
+    };
+    auto pick = [this]() -> HeroBase* {
+        seeker->enemy = nullptr;
+        seeker->SetState(ERoleState::FindTarget);
+        seeker->OnFindTarget();
+        return seeker->enemy.Get();
+    };
+    HeroBase* late = nullptr;  // made during the frame, put in place of another entry
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        std::function<HeroBase*()> nearest;
+    };
+    const Step steps[] = {
+        {"the first walk", [] {}, [this] { return made[0]; }},
+        {"the nearest walks away", [this] { made[0]->GetTransform().SetPosition({20, 0, 0}); }, [this] { return made[1]; }},
+        {"a farther one grows past it", [this] { made[2]->GetTransform().SetLocalScale(glm::vec3(10.f)); },
+         [this] { return made[2]; }},
+        {"it turns (its place stays)",
+         [this] { made[2]->GetTransform().SetRotation(engine::EulerRotation({0.f, 90.f, 0.f})); },
+         [this] { return made[2]; }},
+        {"it is destroyed", [this] { engine::SceneObject::Destroy(made[2]->GetSceneObject()); },
+         [this] { return made[1]; }},
+        {"a new one takes another's entry",
+         [this, &late] {
+             late = MakeUnit("Late", {0, 0, 5}, {}, BattleHeroCamp::Enemy);
+             late->GetTransform().SetPosition({0, 0, 5});
+             field.enemies.pop_back();  // MakeUnit listed it at the end
+             field.enemies[3] = late;
+         },
+         [&late] { return late; }},
+        {"an entry leaves the list", [this, &late] { std::erase(field.enemies, engine::Ref<HeroBase>(late)); },
+         [this] { return made[1]; }},
+        {"one moves under a new parent, staying where it is",
+         [this] {
+             engine::SceneObject* holder = engine::SceneObject::Create("Holder");
+             holder->GetTransform().SetPosition({0, 0, -30});
+             made[1]->GetTransform().SetParent(&holder->GetTransform());
+             made[0]->GetTransform().SetPosition({0, 0, 11});
+         },
+         [this] { return made[0]; }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        EXPECT_EQ(expected(), step.nearest());  // the step means what its name says
+        EXPECT_EQ(pick(), step.nearest());
+        EXPECT_EQ(pick(), step.nearest());  // and again with nothing changed
+    }
+    // The next frame: the units stood still, their reads are taken again.
+    Frames(1);
+    EXPECT_EQ(pick(), expected());
 }
 
 }  // namespace
