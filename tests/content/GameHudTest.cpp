@@ -20,6 +20,7 @@
 #include "battle/unit/HeroBase.h"
 #include "battle/entries/QuickEntry.h"
 #include "battle/guide/CommonGuideDialog.h"
+#include "battle/guide/GuideKeys.h"
 #include "battle/combat/AttackInfo.h"
 #include "battle/combat/DamageResult.h"
 #include "battle/unit/BattleHero.h"
@@ -70,6 +71,9 @@ protected:
         for (int i = 0; i < 600 && SceneMag::CurrentName() != Scenes::Home; ++i) engine::Engine::Tick(STEP);
         ASSERT_EQ(Launcher::LastOutcome(), Launcher::Outcome::Home);
         SetLevelInChapter(1, 2);  // past the first level, which starts by itself
+        // The recruit entry's one-time hand was given (it lets only the entry be pressed; the guides'
+        // own tests play it).
+        CPlayerPrefs::SetBool(GuideKeys::FirstRecruit, true);
         engine::Input::Attach(&input);
     }
     void TearDown() override {

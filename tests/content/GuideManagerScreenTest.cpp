@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "battle/camera/GameCamera.h"
 #include "battle/entries/RecruitEntry.h"
@@ -17,6 +20,7 @@
 #include "battle/manager/BattleManager.h"
 #include "battle/selection/BattleConfigGuideDialog.h"
 #include "battle/slots/HeroPlaceholder.h"
+#include "battle/unit/BattleHero.h"
 #include "battle/unit/HeroBase.h"
 #include "content/GameServices.h"
 #include "content/LaunchScene.h"
@@ -296,6 +300,32 @@ TEST_F(GuideManagerScreenTest, ARecruitPressedBeforeTheHandComesLeavesItsRevealF
     Frames(120);
     EXPECT_FALSE(card);
     EXPECT_FALSE(CPlayerPrefs::GetBool(GuideKeys::FirstRecruit, false)) << "the hand is still owed";
+}
+
+TEST_F(GuideManagerScreenTest, TheFirstTwoLevelsEnemiesFightAtFortyPercentLaterOnesAtSeventyAndOursAtFull) {
+    CPlayerPrefs::SetBool(GuideKeys::FirstRecruit, true);
+    const std::pair<int, float> rows[] = {{1, 0.4f}, {2, 0.4f}, {3, 0.7f}};
+    for (const auto& [level, factor] : rows) {
+        SCOPED_TRACE("overall level " + std::to_string(level));
+        BattleManager* manager = ShowBattle(level);
+        ASSERT_NE(manager, nullptr);
+        int enemies = 0;
+        for (const engine::Ref<HeroBase>& ref : manager->enemies) {
+            HeroBase* unit = ref.Get();
+            if (unit == nullptr || unit->IsSoldier()) continue;
+            ++enemies;
+            const BattleHero fresh(unit->heroData);
+            EXPECT_FLOAT_EQ(unit->battleHero->MaxHp, std::trunc(fresh.Hp * factor));
+            EXPECT_FLOAT_EQ(unit->battleHero->Hp, unit->battleHero->MaxHp);
+            EXPECT_FLOAT_EQ(unit->battleHero->Atk, std::trunc(fresh.Atk * factor));
+            EXPECT_FLOAT_EQ(unit->battleHero->Def, std::trunc(fresh.Def * factor));
+        }
+        EXPECT_GT(enemies, 0);
+        ASSERT_FALSE(manager->heroes.empty());
+        HeroBase* ours = manager->heroes.front().Get();
+        ASSERT_NE(ours, nullptr);
+        EXPECT_FLOAT_EQ(ours->battleHero->MaxHp, BattleHero(ours->heroData).MaxHp) << "our hero keeps its stats";
+    }
 }
 
 }  // namespace

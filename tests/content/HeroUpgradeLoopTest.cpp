@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "battle/guide/GuideKeys.h"
 #include "battle/manager/BattleManager.h"
 #include "content/PlayScript.h"
 #include "content/RoadResultView.h"
@@ -111,6 +112,7 @@ TEST_F(HeroUpgradeLoopTest, WithoutTheUpgradesOneNineIsLost) {
 // at 15 and exactly 30,250 coins spent besides the battle's reward.
 TEST_F(HeroUpgradeLoopTest, APlayScriptLevelsTheHeroFromItsCardAndWinsOneNine) {
     ASSERT_NO_FATAL_FAILURE(PrepareSave(COST_TO_15 + 123));
+    CPlayerPrefs::SetBool(GuideKeys::FirstRecruit, true);  // a save at 1-9 has had the recruit entry's hand
     KVStorage::Flush();
     CPlayerPrefs::Save();
     GameServices::Shutdown();
