@@ -23,7 +23,6 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
 #include "engine/sdl/SdlAudioBackend.h"
 #include "engine/render/SdlFonts.h"
@@ -31,9 +30,9 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/render/TextMetrics.h"
-#include "engine/render/WorldDrawing.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FrameDrawing.h"
 #include "content/GameServices.h"
 #include "foundation/ostrel/StartupHook.h"
 #include "content/HeadlessRoad.h"
@@ -184,16 +183,6 @@ MainRoadDirector* BuildGame() {
     return director;
 }
 
-// Everything the game shows this frame: the world through its cameras, then the canvases.
-void DrawFrame(engine::SdlRenderer& renderer) {
-    engine::DrawList list;
-    engine::WorldDrawing::Collect(list, engine::Canvas::DrawsRenderer);
-    engine::Canvas::ForceUpdateCanvases();
-    engine::Canvas::BuildDrawList(list);
-    renderer.Clear({0.f, 0.f, 0.f, 1.f});
-    renderer.Draw(list);
-}
-
 bool WriteScreenshot(engine::SdlRenderer* windowRenderer, const std::string& file) {
     std::string error;
     std::unique_ptr<engine::SdlRenderer> offscreen;
@@ -206,7 +195,7 @@ bool WriteScreenshot(engine::SdlRenderer* windowRenderer, const std::string& fil
         }
         renderer = offscreen.get();
     }
-    DrawFrame(*renderer);
+    engine::DrawFrame(*renderer);
     if (!renderer->SavePng(file, &error)) {
         std::fprintf(stderr, "idlehero: cannot write the screenshot %s: %s\n", file.c_str(), error.c_str());
         return false;
@@ -319,7 +308,7 @@ int main(int argc, char** argv) {
         engine::Engine::Tick(dt);
         ++frames;
         if (windowed) {
-            DrawFrame(window->Renderer());
+            engine::DrawFrame(window->Renderer());
             window->Renderer().Present();
             // The platform's target frame rate: wait out the rest of the frame.
             const double frameSeconds =

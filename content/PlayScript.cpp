@@ -17,15 +17,14 @@
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/input/QueueInputSource.h"
-#include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlFonts.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/TextMetrics.h"
-#include "engine/render/WorldDrawing.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiQuery.h"
+#include "engine/ui/FrameDrawing.h"
 #include "foundation/ostrel/StartupHook.h"
 #include "meta/startup/Launcher.h"
 #include "ui/scene/SceneMag.h"
@@ -180,12 +179,7 @@ bool WriteScreenshot(const std::string& file, std::string& reason) {
         reason = "cannot draw: " + error;
         return false;
     }
-    engine::DrawList list;
-    engine::WorldDrawing::Collect(list, engine::Canvas::DrawsRenderer);
-    engine::Canvas::ForceUpdateCanvases();
-    engine::Canvas::BuildDrawList(list);
-    renderer->Clear({0.f, 0.f, 0.f, 1.f});
-    renderer->Draw(list);
+    engine::DrawFrame(*renderer);
     if (!renderer->SavePng(file, &error)) {
         reason = "cannot write " + file + ": " + error;
         return false;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/ui/TriggeredClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/SceneObject.h"
@@ -20,28 +21,8 @@ using engine::TextAnchor;
 
 // The box button pops in on "show".
 std::shared_ptr<const engine::AnimatorController> TipPop() {
-    static const std::shared_ptr<const engine::AnimatorController> controller = [] {
-        engine::AnimatorControllerDef def;
-        def.name = "TreasureTip";
-        def.parameters = {{"show", AnimatorParameterType::Trigger}};
-        engine::AnimatorLayerDef layer;
-        layer.name = "Base Layer";
-        engine::AnimatorStateDef idle;
-        idle.name = "idle";
-        idle.loop = true;
-        engine::AnimatorStateDef pop;
-        pop.name = "show";
-        pop.length = 0.4f;
-        engine::AnimatorTransitionDef back;
-        back.destination = "idle";
-        back.hasExitTime = true;
-        pop.transitions = {back};
-        idle.transitions = {{"show", {{engine::AnimatorConditionMode::If, "show"}}}};
-        layer.stateMachine.states = {idle, pop};
-        layer.stateMachine.defaultState = "idle";
-        def.layers = {layer};
-        return engine::AnimatorController::Build(def);
-    }();
+    static const std::shared_ptr<const engine::AnimatorController> controller =
+        engine::AnimatorController::Build(content::IdleWithTriggeredClip("TreasureTip", "show", 0.4f));
     return controller;
 }
 

@@ -7,6 +7,7 @@
 
 #include "battle/manager/BattleManager.h"
 #include "content/BattleArena.h"
+#include "content/ui/TriggeredClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/SceneObject.h"
@@ -37,25 +38,8 @@ constexpr int BACKDROP_ORDER = -1000;  // under everything of the field
 // The chest follows "state" (0 to 3) and plays "collect".
 std::shared_ptr<const engine::AnimatorController> ChestLook() {
     static const std::shared_ptr<const engine::AnimatorController> controller = [] {
-        engine::AnimatorControllerDef def;
-        def.name = "IdleTreasure";
-        def.parameters = {{"state", AnimatorParameterType::Int}, {"collect", AnimatorParameterType::Trigger}};
-        engine::AnimatorLayerDef layer;
-        layer.name = "Base Layer";
-        engine::AnimatorStateDef idle;
-        idle.name = "idle";
-        idle.loop = true;
-        idle.transitions = {{"collect", {{engine::AnimatorConditionMode::If, "collect"}}}};
-        engine::AnimatorStateDef collect;
-        collect.name = "collect";
-        collect.length = 0.5f;
-        engine::AnimatorTransitionDef back;
-        back.destination = "idle";
-        back.hasExitTime = true;
-        collect.transitions = {back};
-        layer.stateMachine.states = {idle, collect};
-        layer.stateMachine.defaultState = "idle";
-        def.layers = {layer};
+        engine::AnimatorControllerDef def = content::IdleWithTriggeredClip("IdleTreasure", "collect", 0.5f);
+        def.parameters.insert(def.parameters.begin(), {"state", AnimatorParameterType::Int});
         return engine::AnimatorController::Build(def);
     }();
     return controller;

@@ -32,6 +32,7 @@
 #include "engine/ui/UiQuery.h"
 #include "meta/equipment/EquipmentDetailsDialog.h"
 #include "meta/home/HomePage.h"
+#include "tests/content/HomeScreen.h"
 #include "tests/engine/TempFolder.h"
 #include "ui/scene/SceneMag.h"
 #include "ui/scene/Scenes.h"
@@ -43,24 +44,13 @@ constexpr float STEP = 1.f / 60.f;
 class BagDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(GameServices::Boot(BootOptions{folder.Path()}));
-        engine::Engine::SetFixedStep(true, STEP);
-        engine::Screen::SetSize(540, 960);
-        LaunchScene::Load();
-        for (int i = 0; i < 600 && !(HomePage::Current() && SceneMag::CurrentName() == Scenes::Home); ++i) Frames(1);
-        ASSERT_NE(HomePage::Current(), nullptr);
-        Frames(30);
-        engine::Input::Attach(&input);
-        if (engine::FindFirstObjectOfType<engine::EventSystem>(true) == nullptr) {
-            engine::SceneObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-        }
+        ASSERT_TRUE(homescreen::BootToHome(folder.Path(), input, 30));
         db = DatabaseHelper::Instance().Connection();
         ASSERT_NE(db, nullptr);
         ASSERT_TRUE(db->Execute("DELETE FROM StoreItemData") && db->Execute("DELETE FROM EquipmentData"));
     }
     void TearDown() override {
-        engine::Input::Reset();
-        GameServices::Shutdown();
+        homescreen::Shutdown();
     }
     static void Frames(int n) {
         for (int i = 0; i < n; ++i) engine::Engine::Tick(STEP);

@@ -29,24 +29,24 @@
 #include "engine/input/Input.h"
 #include "engine/input/QueueInputSource.h"
 #include "engine/render/Camera.h"
-#include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlFonts.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMetrics.h"
-#include "engine/render/WorldDrawing.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQuery.h"
+#include "engine/ui/FrameDrawing.h"
 #include "foundation/ostrel/StartupHook.h"
 #include "meta/startup/Launcher.h"
 #include "skills/bars/HeroStateSlider.h"
 #include "skills/bars/HeroStatusBar.h"
 #include "skills/hud/GameHUD.h"
+#include "tests/content/UnitBarSprites.h"
 #include "tests/engine/TempFolder.h"
 #include "ui/scene/SceneMag.h"
 
@@ -103,12 +103,7 @@ protected:
         EXPECT_NE(renderer, nullptr) << error;
         Frame frame;
         if (!renderer) return frame;
-        engine::DrawList list;
-        engine::WorldDrawing::Collect(list, engine::Canvas::DrawsRenderer);
-        engine::Canvas::ForceUpdateCanvases();
-        engine::Canvas::BuildDrawList(list);
-        renderer->Clear({0.f, 0.f, 0.f, 1.f});
-        renderer->Draw(list);
+        engine::DrawFrame(*renderer);
         EXPECT_TRUE(renderer->ReadPixels(frame.rgba, frame.width, frame.height));
         return frame;
     }
@@ -214,15 +209,7 @@ TEST_F(BattleHudView, MidFightTheHudShowsTimeSkillCellsPauseAndTheHitUnitsFills)
     everyone.insert(everyone.end(), manager->enemies.begin(), manager->enemies.end());
     ASSERT_GE(everyone.size(), 4u);
     for (const engine::Ref<HeroBase>& ref : everyone) {
-        if (!ref) continue;
-        for (auto* renderer : ref->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
-            if (renderer->Sprite().rfind("Sprites/UI/bar_", 0) != 0) continue;
-            bool underBar = false;
-            for (engine::SceneObject* o = renderer->GetSceneObject(); o != nullptr; o = o->Parent()) {
-                underBar = underBar || o->Name() == "StatusBar";
-            }
-            EXPECT_TRUE(underBar) << renderer->GetSceneObject()->Name() << " draws a bar outside the status bar";
-        }
+        if (ref) ExpectBarSpritesOnlyInTheStatusBar(*ref.Get());
     }
     // An own and an enemy unit not hit yet, the furthest from the front of each side: hit them once.
     const Frame before = Draw();

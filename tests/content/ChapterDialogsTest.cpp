@@ -35,6 +35,7 @@
 #include "meta/chapter/ConquestLevelNode.h"
 #include "meta/home/HomePage.h"
 #include "meta/shop/CurrencyCanvas.h"
+#include "tests/content/HomeScreen.h"
 #include "tests/engine/TempFolder.h"
 #include "ui/anim/CoinCollectionAnim.h"
 #include "ui/scene/SceneMag.h"
@@ -47,28 +48,15 @@ class ChapterDialogsTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(Start()); }
     void TearDown() override {
-        engine::Input::Reset();
-        GameServices::Shutdown();
+        homescreen::Shutdown();
     }
     // Boots the game on the test's save and comes home.
     bool Start() {
-        if (!GameServices::Boot(BootOptions{folder.Path()})) return false;
-        engine::Engine::SetFixedStep(true, STEP);
-        engine::Screen::SetSize(540, 960);
-        LaunchScene::Load();
-        for (int i = 0; i < 600 && !(HomePage::Current() && SceneMag::CurrentName() == Scenes::Home); ++i) Frames(1);
-        if (HomePage::Current() == nullptr) return false;
-        Frames(2);
-        engine::Input::Attach(&input);
-        if (engine::FindFirstObjectOfType<engine::EventSystem>(true) == nullptr) {
-            engine::SceneObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-        }
-        return true;
+        return homescreen::BootToHome(folder.Path(), input, 2);
     }
     // A new run over the same save (the one before ends without saving anything more, as a kill).
     bool Restart() {
-        engine::Input::Reset();
-        GameServices::Shutdown();
+        homescreen::Shutdown();
         return Start();
     }
     // The account stands at the first level of chapter 4, with `lastPaid` chapters paid.
@@ -84,16 +72,7 @@ protected:
     static void Frames(int n) {
         for (int i = 0; i < n; ++i) engine::Engine::Tick(STEP);
     }
-    void Tap(engine::SceneObject& object) {
-        const std::optional<glm::vec2> centre = engine::UiQuery::ScreenCentre(object);
-        ASSERT_TRUE(centre.has_value());
-        EXPECT_EQ(engine::UiQuery::CoverAt(object, *centre), nullptr) << object.Name() << " is covered";
-        input.Push(engine::InputEvent::PointerMove(*centre));
-        input.Push(engine::InputEvent::PointerDown(*centre));
-        Frames(1);
-        input.Push(engine::InputEvent::PointerUp(*centre));
-        Frames(1);
-    }
+    void Tap(engine::SceneObject& object) { homescreen::TapUncovered(input, object); }
     static ChapterListDialog* Map() { return engine::FindFirstObjectOfType<ChapterListDialog>(); }
     static ChapterRewardDialog* Reward() { return engine::FindFirstObjectOfType<ChapterRewardDialog>(); }
     static int ChapterCoins(int chapter) {
@@ -106,7 +85,7 @@ protected:
     static void ComeHome() {
         SceneMag::Instance()->LoadScene(Scenes::Home);
         Frames(1);
-        for (int i = 0; i < 600 && !(HomePage::Current() && SceneMag::CurrentName() == Scenes::Home); ++i) Frames(1);
+        homescreen::UntilHome();
         Frames(2);
     }
 

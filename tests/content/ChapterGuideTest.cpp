@@ -29,6 +29,7 @@
 #include "meta/chapter/ChapterRewardRecord.h"
 #include "meta/chapter/ConquestLevelNode.h"
 #include "meta/home/HomePage.h"
+#include "tests/content/HomeScreen.h"
 #include "tests/engine/TempFolder.h"
 #include "ui/dialog/Dialog.h"
 #include "ui/scene/SceneMag.h"
@@ -40,18 +41,8 @@ constexpr float STEP = 1.f / 60.f;
 class ChapterGuideTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(GameServices::Boot(BootOptions{folder.Path()}));
-        engine::Engine::SetFixedStep(true, STEP);
-        engine::Screen::SetSize(540, 960);
-        LaunchScene::Load();
-        for (int i = 0; i < 600 && !(HomePage::Current() && SceneMag::CurrentName() == Scenes::Home); ++i) Frames(1);
-        ASSERT_NE(HomePage::Current(), nullptr);
-        Frames(2);
+        ASSERT_TRUE(homescreen::BootToHome(folder.Path(), input, 2));
         Dialog<>::CloseAllDialogs(false);
-        engine::Input::Attach(&input);
-        if (engine::FindFirstObjectOfType<engine::EventSystem>(true) == nullptr) {
-            engine::SceneObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-        }
         // The first level of chapter 4, chapters 1 to 3 paid.
         AccountRecord& account = AccountRecord::Instance();
         account.CurrentLevel = 1 + 20 + 25 + 30;
@@ -63,22 +54,12 @@ protected:
     }
     void TearDown() override {
         Reg::IsPassChapter = false;
-        engine::Input::Reset();
-        GameServices::Shutdown();
+        homescreen::Shutdown();
     }
     static void Frames(int n) {
         for (int i = 0; i < n; ++i) engine::Engine::Tick(STEP);
     }
-    void Tap(engine::SceneObject& object) {
-        const std::optional<glm::vec2> centre = engine::UiQuery::ScreenCentre(object);
-        ASSERT_TRUE(centre.has_value());
-        EXPECT_EQ(engine::UiQuery::CoverAt(object, *centre), nullptr) << object.Name() << " is covered";
-        input.Push(engine::InputEvent::PointerMove(*centre));
-        input.Push(engine::InputEvent::PointerDown(*centre));
-        Frames(1);
-        input.Push(engine::InputEvent::PointerUp(*centre));
-        Frames(1);
-    }
+    void Tap(engine::SceneObject& object) { homescreen::TapUncovered(input, object); }
     static bool Covered(engine::SceneObject& object) {
         const std::optional<glm::vec2> centre = engine::UiQuery::ScreenCentre(object);
         return centre && engine::UiQuery::CoverAt(object, *centre) != nullptr;

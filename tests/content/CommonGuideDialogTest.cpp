@@ -29,6 +29,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQuery.h"
 #include "meta/home/HomePage.h"
+#include "tests/content/HomeScreen.h"
 #include "tests/engine/TempFolder.h"
 #include "ui/UiBuilder.h"
 #include "ui/buttons/AnimatedButton.h"
@@ -43,20 +44,10 @@ constexpr float STEP = 1.f / 60.f;
 class CommonGuideDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(GameServices::Boot(BootOptions{folder.Path()}));
-        engine::Engine::SetFixedStep(true, STEP);
-        engine::Screen::SetSize(540, 960);
-        LaunchScene::Load();
-        for (int i = 0; i < 600 && !(HomePage::Current() && SceneMag::CurrentName() == Scenes::Home); ++i) Frames(1);
-        ASSERT_NE(HomePage::Current(), nullptr);
-        Frames(2);
+        ASSERT_TRUE(homescreen::BootToHome(folder.Path(), input, 2));
         Dialog<>::CloseAllDialogs(false);  // whatever the arrival opened
         Frames(2);
         LanguageManager::Instance().SelectLang("en");
-        engine::Input::Attach(&input);
-        if (engine::FindFirstObjectOfType<engine::EventSystem>(true) == nullptr) {
-            engine::SceneObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-        }
         // A button with one template listener and one run-time listener, on the home page.
         UiBuilder target = UiBuilder(*HomePage::Current()->GetSceneObject()).Child("guided").Size(240, 140).Pos(0, -300)
                                .Image(UiBuilder::BUTTON_GREEN);
@@ -66,8 +57,7 @@ protected:
         Frames(1);
     }
     void TearDown() override {
-        engine::Input::Reset();
-        GameServices::Shutdown();
+        homescreen::Shutdown();
     }
     static void Frames(int n) {
         for (int i = 0; i < n; ++i) engine::Engine::Tick(STEP);

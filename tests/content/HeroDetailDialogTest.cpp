@@ -14,17 +14,16 @@
 #include "meta/heroes/HeroEquipmentItem.h"
 #include "meta/heroes/UpgradeCostBar.h"
 #include "meta/heroes/UpgradeCostItem.h"
-#include "engine/render/DrawList.h"
 #include "engine/render/SdlFonts.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/WorldDrawing.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/FrameDrawing.h"
 #include "foundation/Reg.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/ostrel/SimpleObjectPool.h"
@@ -319,12 +318,7 @@ TEST_F(HeroDetailDialogTest, TheModelsHeadDrawsOverTheDialogsFrame) {
         std::unique_ptr<engine::SdlRenderer> renderer =
             engine::SdlRenderer::CreateOffscreen(engine::Screen::Width(), engine::Screen::Height());
         ASSERT_TRUE(renderer);
-        engine::DrawList list;
-        engine::WorldDrawing::Collect(list, engine::Canvas::DrawsRenderer);
-        engine::Canvas::ForceUpdateCanvases();
-        engine::Canvas::BuildDrawList(list);
-        renderer->Clear({0.f, 0.f, 0.f, 1.f});
-        renderer->Draw(list);
+        engine::DrawFrame(*renderer);
         ASSERT_TRUE(renderer->ReadPixels(rgba, w, h));
         if (const char* out = std::getenv("IDLEHERO_SCREENSHOT_DIR")) renderer->SavePng(std::string(out) + "/" + name + ".png");
     };

@@ -42,6 +42,7 @@
 #include "meta/quest/QuestRewardItem.h"
 #include "meta/shop/CurrencyCanvas.h"
 #include "ui/anim/CoinCollectionAnim.h"
+#include "tests/content/HomeScreen.h"
 #include "tests/engine/TempFolder.h"
 #include "ui/dialog/TipsDialog.h"
 #include "ui/scene/SceneMag.h"
@@ -57,23 +58,12 @@ constexpr int HEIGHT = 960;
 class QuestDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(GameServices::Boot(BootOptions{folder.Path()}));
-        engine::Engine::SetFixedStep(true, STEP);
-        engine::Screen::SetSize(WIDTH, HEIGHT);
-        LaunchScene::Load();
-        for (int i = 0; i < 600 && !(HomePage::Current() && SceneMag::CurrentName() == Scenes::Home); ++i) engine::Engine::Tick(STEP);
-        ASSERT_NE(HomePage::Current(), nullptr);
-        Frames(30);
-        engine::Input::Attach(&input);
-        if (engine::FindFirstObjectOfType<engine::EventSystem>(true) == nullptr) {
-            engine::SceneObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-        }
+        ASSERT_TRUE(homescreen::BootToHome(folder.Path(), input, 30, WIDTH, HEIGHT));
         entry = engine::FindFirstObjectOfType<QuestEntry>();
         ASSERT_NE(entry, nullptr);
     }
     void TearDown() override {
-        engine::Input::Reset();
-        GameServices::Shutdown();
+        homescreen::Shutdown();
     }
     static void Frames(int n) {
         for (int i = 0; i < n; ++i) engine::Engine::Tick(STEP);

@@ -39,6 +39,7 @@
 #include "meta/shop/ShopItem.h"
 #include "meta/shop/ShopPage.h"
 #include "platform/purchase/PaymentController.h"
+#include "tests/content/HomeScreen.h"
 #include "tests/engine/TempFolder.h"
 #include "ui/anim/CoinCollectionAnim.h"
 #include "ui/dialog/TipsDialog.h"
@@ -55,21 +56,10 @@ constexpr float STEP = 1.f / 60.f;
 class ShopPageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(GameServices::Boot(BootOptions{folder.Path()}));
-        engine::Engine::SetFixedStep(true, STEP);
-        engine::Screen::SetSize(540, 960);
-        LaunchScene::Load();
-        for (int i = 0; i < 600 && !(HomePage::Current() && SceneMag::CurrentName() == Scenes::Home); ++i) Frames(1);
-        ASSERT_NE(HomePage::Current(), nullptr);
-        Frames(30);
-        engine::Input::Attach(&input);
-        if (engine::FindFirstObjectOfType<engine::EventSystem>(true) == nullptr) {
-            engine::SceneObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-        }
+        ASSERT_TRUE(homescreen::BootToHome(folder.Path(), input, 30));
     }
     void TearDown() override {
-        engine::Input::Reset();
-        GameServices::Shutdown();
+        homescreen::Shutdown();
     }
     static void Frames(int n) {
         for (int i = 0; i < n; ++i) engine::Engine::Tick(STEP);

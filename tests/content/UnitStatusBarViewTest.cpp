@@ -24,18 +24,18 @@
 #include "engine/core/SceneObject.h"
 #include "engine/nav/Navigation.h"
 #include "engine/render/Camera.h"
-#include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlFonts.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMetrics.h"
-#include "engine/render/WorldDrawing.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FrameDrawing.h"
 #include "skills/bars/HeroStateSlider.h"
 #include "skills/bars/HeroStatusBar.h"
 #include "tests/battle/unit/UnitTestScene.h"
+#include "tests/content/UnitBarSprites.h"
 
 namespace {
 
@@ -97,12 +97,7 @@ protected:
         EXPECT_NE(renderer, nullptr) << error;
         Frame frame;
         if (!renderer) return frame;
-        engine::DrawList list;
-        engine::WorldDrawing::Collect(list, engine::Canvas::DrawsRenderer);
-        engine::Canvas::ForceUpdateCanvases();
-        engine::Canvas::BuildDrawList(list);
-        renderer->Clear({0.f, 0.f, 0.f, 1.f});
-        renderer->Draw(list);
+        engine::DrawFrame(*renderer);
         EXPECT_TRUE(renderer->ReadPixels(frame.rgba, frame.width, frame.height));
         return frame;
     }
@@ -155,16 +150,7 @@ TEST_F(UnitStatusBarView, UnitsJustHitShowTheirSidesHpFillAboveThemAndNoOtherBar
     for (int i = 0; i < 40; ++i) engine::Engine::Tick(0.f);  // the first level starts by itself 0.5 s in
 
     // The only bar sprites of a unit are its status bar's.
-    for (HeroBase* unit : {own, enemy}) {
-        for (auto* renderer : unit->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
-            if (renderer->Sprite().rfind("Sprites/UI/bar_", 0) != 0) continue;
-            bool underBar = false;
-            for (engine::SceneObject* o = renderer->GetSceneObject(); o != nullptr; o = o->Parent()) {
-                underBar = underBar || o->Name() == "StatusBar";
-            }
-            EXPECT_TRUE(underBar) << renderer->GetSceneObject()->Name() << " draws a bar outside the status bar";
-        }
-    }
+    for (HeroBase* unit : {own, enemy}) ExpectBarSpritesOnlyInTheStatusBar(*unit);
 
     const Frame before = Draw();
     ASSERT_GT(before.width, 0);
