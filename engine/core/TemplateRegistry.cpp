@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/SceneObject.h"
 
 namespace engine {
@@ -15,8 +16,12 @@ struct Entry {
     TemplateRegistry::Layout layout;
 };
 
+// Joins the one process reset: the templates belong to the run that registered them (a boot registers
+// the game's own again), so a run that registers fewer never instantiates a part left by another.
 std::map<std::string, Entry, std::less<>>& Entries() {
     static std::map<std::string, Entry, std::less<>> entries;
+    static const bool registered = ProcessState::Register("engine.TemplateRegistry", [] { entries.clear(); });
+    (void)registered;
     return entries;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 
 namespace engine {
 
@@ -15,8 +16,11 @@ struct ScreenState {
     glm::vec4 safeArea{0.f, 0.f, float(Screen::DEFAULT_WIDTH), float(Screen::DEFAULT_HEIGHT)};
 };
 
+// Joins the one process reset: a size, dpi or safe area set by one run is not the next one's.
 ScreenState& State() {
     static ScreenState state;
+    static const bool registered = ProcessState::Register("engine.Screen", [] { state = ScreenState{}; });
+    (void)registered;
     return state;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/resources/SettingsAssets.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/resources/Resources.h"
 
 #include <exception>
@@ -14,8 +15,12 @@ struct Registration {
     std::unique_ptr<SettingsAsset> instance;
 };
 
+// Joins the one process reset: the registrations and the assets built from them belong to the run
+// that made them; the next boot registers its own and builds them afresh.
 std::map<std::string, Registration, std::less<>>& Registry() {
     static std::map<std::string, Registration, std::less<>> registry;
+    static const bool registered = ProcessState::Register("engine.SettingsAssets", [] { SettingsAssets::Clear(); });
+    (void)registered;
     return registry;
 }
 

@@ -5,6 +5,7 @@
 
 #include "SceneTestSupport.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/TemplateRef.h"
 #include "engine/core/TemplateRegistry.h"
 
@@ -124,6 +125,26 @@ TEST_F(TemplatePartsTest, TemplateRefAnswersTheRootsComponentOrDestroysAWrongTem
     engine::TemplateRef<Marker> missing("Test/None");
     EXPECT_FALSE(missing.Exists());
     EXPECT_EQ(missing.Instantiate(), nullptr);
+}
+
+// The templates a run registered go with the one process reset: a later run that registers fewer finds
+// none of them, and registering again makes them whole.
+TEST_F(TemplatePartsTest, TheOneProcessResetForgetsTheRegisteredTemplates) {
+    RegisterThreeParts();
+    TemplateRegistry::Register("Test/Plain", [](SceneObject& root) { root.AddComponent<Other>(); });
+    ASSERT_TRUE(TemplateRegistry::Has("Test/Parts"));
+    engine::ProcessState::ResetAll();
+    EXPECT_FALSE(TemplateRegistry::Has("Test/Parts"));
+    EXPECT_FALSE(TemplateRegistry::Has("Test/Plain"));
+    EXPECT_EQ(TemplateRegistry::FindLayout("Test/Parts"), nullptr);
+    {
+        engine::LogCapture quiet;
+        EXPECT_EQ(SceneObject::Instantiate("Test/Parts"), nullptr);
+    }
+    RegisterThreeParts();
+    SceneObject* root = SceneObject::Instantiate("Test/Parts");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->ChildCount(), 3);
 }
 
 }  // namespace

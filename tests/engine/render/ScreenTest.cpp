@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 
 namespace engine {
 namespace {
@@ -37,6 +38,17 @@ TEST_F(ScreenTest, SafeAreaIsClippedToTheScreenAndResetBySize) {
     EXPECT_EQ(Screen::SafeArea(), glm::vec4(0, 100, 1080, 1820));
     Screen::SetSize(800, 600);
     EXPECT_EQ(Screen::SafeArea(), glm::vec4(0, 0, 800, 600));
+}
+
+TEST_F(ScreenTest, TheOneProcessResetPutsTheDefaultScreenBack) {
+    Screen::SetSize(540, 960);
+    Screen::SetDpi(320.f);
+    Screen::SetSafeArea({0, 40, 540, 900});
+    ProcessState::ResetAll();
+    EXPECT_EQ(Screen::Width(), Screen::DEFAULT_WIDTH);
+    EXPECT_EQ(Screen::Height(), Screen::DEFAULT_HEIGHT);
+    EXPECT_EQ(Screen::Dpi(), Screen::DEFAULT_DPI);
+    EXPECT_EQ(Screen::SafeArea(), glm::vec4(0, 0, Screen::DEFAULT_WIDTH, Screen::DEFAULT_HEIGHT));
 }
 
 }  // namespace

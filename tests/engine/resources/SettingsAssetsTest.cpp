@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/resources/SettingsAssets.h"
 
 #include <gtest/gtest.h>
@@ -119,6 +120,15 @@ TEST_F(SettingsAssetsTest, RegistrationChecksPathAndFactoryAndReplacesTheInstanc
     ASSERT_TRUE(SettingsAssets::Register("Asset/SpriteTable", [] { return std::make_unique<OtherAsset>(); }));
     EXPECT_EQ(counters.destroyed, 1);
     EXPECT_NE(SettingsAssets::Load<OtherAsset>("Asset/SpriteTable"), nullptr);
+}
+
+TEST_F(SettingsAssetsTest, TheOneProcessResetDropsTheRegistrationsAndTheAssetsBuilt) {
+    ASSERT_NE(SettingsAssets::Load("Asset/SpriteTable"), nullptr);
+    ProcessState::ResetAll();
+    EXPECT_EQ(counters.destroyed, 1) << "the built asset goes with the run";
+    EXPECT_FALSE(SettingsAssets::Has("Asset/SpriteTable"));
+    EXPECT_EQ(SettingsAssets::Load("Asset/SpriteTable"), nullptr);
+    EXPECT_EQ(counters.built, 1) << "nothing built again from the old registration";
 }
 
 }  // namespace
