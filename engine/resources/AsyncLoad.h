@@ -4,8 +4,12 @@
 // one child per frame) and poll for completion:
 //
 //     std::shared_ptr<AsyncLoadRequest> request = AsyncLoad::Start("Scenes/Battle", AssetKind::Template);
-//     co_await WaitUntil{[request] { return request->IsDone(); }};
+//     AsyncLoadRequest* pending = request.get();  // `request`, a local of the routine, keeps it alive
+//     co_await WaitUntil{[pending] { return pending->IsDone(); }};
 //     if (request->Result().kind == AssetKind::Template) SceneObject::Instantiate("Scenes/Battle");
+//
+// The condition captures a plain pointer, not the shared pointer: our compiler (GCC 12) can free what
+// a temporary in a co_await expression owns too early, and the routine then reads a freed request.
 //
 // Requests are completed by Poll, which the engine runs once per frame in its Input phase (a frame
 // hook installed while requests are pending): a request is done at the first poll after its Start,
