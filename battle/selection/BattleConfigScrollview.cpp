@@ -14,8 +14,6 @@
 #include "engine/core/Services.h"
 #include "engine/ui/ScrollRect.h"
 #include "ui/buttons/UiSound.h"
-#include "ui/dialog/TipsDialog.h"
-#include "ui/lang/LocalizedText.h"
 
 void BattleConfigScrollview::LoadData() {
     heroStore = &AccountRecord::Instance().GetHeroStore();
@@ -47,23 +45,10 @@ void BattleConfigScrollview::OnItemClick(const std::shared_ptr<HeroData>& data) 
     if (!data || manager == nullptr || manager->Status() != GameStatus::Ready) return;
     HeroStore& store = AccountRecord::Instance().GetHeroStore();
     if (store.GetConfigStatus(data->Id, data->HeroId) == 1) {
-        for (const std::shared_ptr<FightHeroInfo>& info : store.fightHeroInfos) {
-            if (!info || info->Id != data->Id) continue;
-            const int p = info->boardPosition;
-            store.RemoveFightHero(p);
-            if (HeroPlaceholder* slot = manager->Slot(BattleHeroCamp::Self, p)) {
-                slot->RemoveHeroesFromBattleHeroList();
-                slot->RemoveBattleHeroEntity();
-            }
-            break;
-        }
+        BattleHeroSelection::TakeOffBoard(store, *manager, data->Id);
     } else {
         if (static_cast<int>(store.fightHeroInfos.size()) >= BattleHeroSelection::MAX_DISPATCH) {
-            std::string text = LocalizedText::Text(BattleHeroSelection::DISPATCH_TIP_KEY);
-            if (text.empty()) text = "Can only dispatch {0} heroes in this stage!";
-            const std::size_t at = text.find("{0}");
-            if (at != std::string::npos) text.replace(at, 3, std::to_string(BattleHeroSelection::MAX_DISPATCH));
-            TipsDialog::ShowDialog(text);
+            BattleHeroSelection::ShowDispatchTip();
             return;
         }
         for (const auto& [key, ref] : manager->pointId2Trans_Hero) {

@@ -20,15 +20,28 @@ namespace {
 
 HeroStore& Store() { return AccountRecord::Instance().GetHeroStore(); }
 
-void ShowDispatchTip() {
-    std::string text = LocalizedText::Text(BattleHeroSelection::DISPATCH_TIP_KEY);
+}  // namespace
+
+void BattleHeroSelection::ShowDispatchTip() {
+    std::string text = LocalizedText::Text(DISPATCH_TIP_KEY);
     if (text.empty()) text = "Can only dispatch {0} heroes in this stage!";
     const std::size_t at = text.find("{0}");
-    if (at != std::string::npos) text.replace(at, 3, std::to_string(BattleHeroSelection::MAX_DISPATCH));
+    if (at != std::string::npos) text.replace(at, 3, std::to_string(MAX_DISPATCH));
     TipsDialog::ShowDialog(text);
 }
 
-}  // namespace
+void BattleHeroSelection::TakeOffBoard(HeroStore& store, BattleManager& manager, int recordId) {
+    for (const std::shared_ptr<FightHeroInfo>& info : store.fightHeroInfos) {
+        if (!info || info->Id != recordId) continue;
+        const int p = info->boardPosition;
+        store.RemoveFightHero(p);
+        if (HeroPlaceholder* slot = manager.Slot(BattleHeroCamp::Self, p)) {
+            slot->RemoveHeroesFromBattleHeroList();
+            slot->RemoveBattleHeroEntity();
+        }
+        return;
+    }
+}
 
 void BattleHeroSelection::Load() {
     isAllOption = true;
@@ -133,16 +146,7 @@ void BattleHeroSelection::OnItemClick(std::shared_ptr<HeroData> data) {
         }
         RefreshList();
     } else {
-        for (const std::shared_ptr<FightHeroInfo>& info : store.fightHeroInfos) {
-            if (!info || info->Id != data->Id) continue;
-            const int p = info->boardPosition;
-            store.RemoveFightHero(p);
-            if (HeroPlaceholder* slot = manager->Slot(BattleHeroCamp::Self, p)) {
-                slot->RemoveHeroesFromBattleHeroList();
-                slot->RemoveBattleHeroEntity();
-            }
-            break;
-        }
+        TakeOffBoard(store, *manager, data->Id);
         RefreshList();
     }
     engine::Services::Get<IUiSound>().Button();

@@ -17,6 +17,8 @@
 
 class BattleHeroCardList;
 struct HeroData;
+class BattleManager;
+class HeroStore;
 
 namespace engine {
 class LayoutElement;
@@ -50,4 +52,8 @@ public:
 
     // The own slot a new hero from the list goes to, -1 when none can take it.
     static int PickEmptySlot();
+    // The tip naming the most heroes a stage takes.
+    static void ShowDispatchTip();
+    // The hero of record `recordId` leaves the fight list and its slot; nothing when it is not placed.
+    static void TakeOffBoard(HeroStore& store, BattleManager& manager, int recordId);
 };
