@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "battle/camera/GameCamera.h"
+#include "battle/guide/GuideMarks.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -144,12 +145,7 @@ void CommonGuideDialog::Init() {
         tempTrs.SetPosition(onUi);
     }
     if (engine::Animator* anim = handAnim.Get()) anim->SetUpdateMode(engine::AnimatorUpdateMode::UnscaledTime);
-    engine::SceneObject* root = GetSceneObject();
-    engine::Canvas* canvas = root->GetComponent<engine::Canvas>();
-    if (canvas == nullptr) canvas = root->AddComponent<engine::Canvas>();
-    canvas->SetOverrideSorting(true);
-    canvas->SetSortingLayerName(sortingName);
-    canvas->SetSortingOrder(guideSortOrder);
+    GuideMarks::SortCanvas(*GetSceneObject(), sortingName, guideSortOrder);
     if (engine::Transform* text = textGuide.Get()) {
         if (auto* label = text->GetSceneObject()->GetComponentInChildren<engine::Text>(true)) {
             label->SetText(dialogContext ? dialogContext->GuideText : std::string());
@@ -170,35 +166,14 @@ void CommonGuideDialog::SetupTarget(engine::Transform& target) {
         savedOverride_ = own->OverrideSorting();
         savedLayer_ = own->SortingLayerName();
         savedOrder_ = own->SortingOrder();
-        own->SetOverrideSorting(true);
-        own->SetSortingLayerName(sortingName);
-        own->SetSortingOrder(targetSortOrder);
+        GuideMarks::SortCanvas(*object, sortingName, targetSortOrder);
     } else {
-        engine::Canvas* added = object->AddComponent<engine::Canvas>();
-        added->SetOverrideSorting(true);
-        added->SetSortingLayerName(sortingName);
-        added->SetSortingOrder(targetSortOrder);
-        addedCanvas_ = added;
+        addedCanvas_ = GuideMarks::SortCanvas(*object, sortingName, targetSortOrder);
     }
 
-    const std::string text = dialogContext ? dialogContext->GuideText : std::string();
-    if (engine::Transform* box = textGuide.Get()) {
-        box->SetParent(&target, false);
-        box->SetLocalPosition({0.f, dialogContext ? dialogContext->offset_Y : 400.f, -1000.f});
-        glm::vec3 world = box->Position();
-        world.x = 0.f;  // centred on the screen
-        box->SetPosition(world);
-        box->SetLocalScale(glm::vec3(1.f));
-        box->GetSceneObject()->SetActive(!text.empty());
-    }
-    if (engine::Transform* handTrs = hand.Get()) {
-        handTrs->SetParent(&target, false);
-        handTrs->SetLocalPosition(glm::vec3(0.f));
-        handTrs->SetEulerAngles({0.f, dialogContext ? dialogContext->HandAngleY : 0.f,
-                                 dialogContext ? dialogContext->HandAngleZ : 90.f});
-        handTrs->SetLocalScale(glm::vec3(1.f));
-        handTrs->GetSceneObject()->SetActive(true);
-    }
+    const bool hasText = dialogContext && !dialogContext->GuideText.empty();
+    GuideMarks::PlaceUnder(target, textGuide.Get(), hand.Get(), hasText, dialogContext ? dialogContext->offset_Y : 400.f,
+                           dialogContext ? dialogContext->HandAngleY : 0.f, dialogContext ? dialogContext->HandAngleZ : 90.f);
 
     // The guide's listener is the only one on the click event while it shows.
     if (dialogContext && dialogContext->ClickEvent != nullptr) {

@@ -5,6 +5,7 @@
 
 #include "battle/camera/GameCamera.h"
 #include "battle/guide/GuideHand.h"
+#include "battle/guide/GuideMarks.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -79,12 +80,7 @@ void DragGuideDialog::Show() {
 
 void DragGuideDialog::Init() {
     if (engine::Animator* anim = handAnim.Get()) anim->SetUpdateMode(engine::AnimatorUpdateMode::UnscaledTime);
-    engine::SceneObject* root = GetSceneObject();
-    engine::Canvas* canvas = root->GetComponent<engine::Canvas>();
-    if (canvas == nullptr) canvas = root->AddComponent<engine::Canvas>();
-    canvas->SetOverrideSorting(true);
-    canvas->SetSortingLayerName(sortingName);
-    canvas->SetSortingOrder(guideSortOrder);
+    GuideMarks::SortCanvas(*GetSceneObject(), sortingName, guideSortOrder);
     engine::Transform* target = Target();
     if (target == nullptr) return;
     // Placed again now that the dialog's canvas has its camera and scale.
@@ -93,30 +89,14 @@ void DragGuideDialog::Init() {
         from.z = target->Position().z;
         target->SetPosition(from);
     }
-    engine::SceneObject* object = target->GetSceneObject();
-    engine::Canvas* lifted = object->GetComponent<engine::Canvas>();
-    if (lifted == nullptr) lifted = object->AddComponent<engine::Canvas>();
-    lifted->SetOverrideSorting(true);
-    lifted->SetSortingLayerName(sortingName);
-    lifted->SetSortingOrder(CommonGuideDialog::targetSortOrder);
+    GuideMarks::SortCanvas(*target->GetSceneObject(), sortingName, CommonGuideDialog::targetSortOrder);
     const std::string& text = dialogContext->GuideText;
-    if (engine::Transform* box = textGuide.Get()) {
-        box->SetParent(target, false);
-        box->SetLocalPosition({0.f, dialogContext->offset_Y, -1000.f});
-        glm::vec3 world = box->Position();
-        world.x = 0.f;
-        box->SetPosition(world);
-        box->SetLocalScale(glm::vec3(1.f));
+    engine::Transform* box = textGuide.Get();
+    if (box != nullptr) {
         if (auto* label = box->GetSceneObject()->GetComponentInChildren<engine::Text>(true)) label->SetText(text);
-        box->GetSceneObject()->SetActive(!text.empty());
     }
-    if (engine::Transform* handTrs = hand.Get()) {
-        handTrs->SetParent(target, false);
-        handTrs->SetLocalPosition(glm::vec3(0.f));
-        handTrs->SetEulerAngles({0.f, dialogContext->HandAngleY, dialogContext->HandAngleZ});
-        handTrs->SetLocalScale(glm::vec3(1.f));
-        handTrs->GetSceneObject()->SetActive(true);
-    }
+    GuideMarks::PlaceUnder(*target, box, hand.Get(), !text.empty(), dialogContext->offset_Y, dialogContext->HandAngleY,
+                           dialogContext->HandAngleZ);
 }
 
 void DragGuideDialog::OnHandClickDown() {
