@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <bit>
 #include <cxxabi.h>
 #include <typeinfo>
 
@@ -98,6 +99,7 @@ void World::EnableComponent(Component& c) {
     }
     if (c.enabled_ && !c.enabledCalled_ && c.IsAlive() && object->activeInHierarchy_) {
         c.enabledCalled_ = true;
+        SetRunBits(c);
         if (!c.started_) startQueue_.push_back(c.InstanceId());
         CallHook(c, "OnEnable", [&c] { c.OnEnable(); });
     }
@@ -106,6 +108,7 @@ void World::EnableComponent(Component& c) {
 void World::DisableComponent(Component& c) {
     if (!c.enabledCalled_) return;
     c.enabledCalled_ = false;
+    SetRunBits(c);
     CallHook(c, "OnDisable", [&c] { c.OnDisable(); });
     RoutineScheduler::Main().StopAllOf(c.InstanceId());
 }
@@ -171,19 +174,34 @@ void World::RunStarts() {
 void World::RunUpdates(bool late) {
     // Components added during the pass are not updated by it (they have not started yet anyway).
     // One that showed it has no such hook (Component's own empty one ran) is passed over from then on.
+    // The walk visits, in registry order, only the entries whose bit says they may run; a bit changed
+    // during the pass is seen when the walk gets there, as the component's own flags would be.
     const uint8_t empty = late ? EMPTY_LATE_UPDATE : EMPTY_UPDATE;
+    const std::vector<uint64_t>& bits = runBits_[late ? 1 : 0];
     const std::size_t count = registry_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (registryEmptyHooks_[i] & empty) continue;
-        Component* c = registry_[i];
-        if (c == nullptr || !c->enabledCalled_ || !c->started_ || !c->IsAlive()) continue;
-        detail::emptyHookRan = false;
-        if (late) {
-            CallHook(*c, "LateUpdate", [c] { c->LateUpdate(); });
-        } else {
-            CallHook(*c, "Update", [c] { c->Update(); });
+    const std::size_t words = (count + 63) / 64;
+    for (std::size_t w = 0; w < words; ++w) {
+        uint64_t from = ~uint64_t{0};  // bits of this word not visited yet
+        for (;;) {
+            const uint64_t word = w < bits.size() ? bits[w] & from : 0;
+            if (word == 0) break;
+            const int b = std::countr_zero(word);
+            from = b == 63 ? 0 : ~uint64_t{0} << (b + 1);
+            const std::size_t i = w * 64 + static_cast<std::size_t>(b);
+            if (i >= count) break;
+            Component* c = registry_[i];
+            if (c == nullptr || !c->enabledCalled_ || !c->started_ || !c->IsAlive()) continue;
+            detail::emptyHookRan = false;
+            if (late) {
+                CallHook(*c, "LateUpdate", [c] { c->LateUpdate(); });
+            } else {
+                CallHook(*c, "Update", [c] { c->Update(); });
+            }
+            if (detail::emptyHookRan && i < registry_.size() && registry_[i] == c) {
+                registryEmptyHooks_[i] |= empty;
+                SetRunBits(*c);
+            }
         }
-        if (detail::emptyHookRan && i < registry_.size() && registry_[i] == c) registryEmptyHooks_[i] |= empty;
     }
 }
 
@@ -243,7 +261,7 @@ void World::FreeDoomed() {
         siblings.erase(it);
         owned.reset();
     }
-    CompactRegistry();
+    CompactRegistry(false);
 }
 
 void World::NotifyAll(int what, bool flag) {
@@ -278,7 +296,7 @@ void World::DestroyAllNow() {
     delayed_.clear();
     startQueue_.clear();
     oldTransforms_.clear();
-    CompactRegistry();
+    CompactRegistry(true);
 }
 
 // [SECTION] Registry
@@ -287,10 +305,27 @@ void World::Register(Component& c) {
     c.registryIndex_ = registry_.size();
     registry_.push_back(&c);
     registryEmptyHooks_.push_back(0);
+    for (std::vector<uint64_t>& bits : runBits_) bits.resize((registry_.size() + 63) / 64, 0);
+    SetRunBits(c);
+}
+
+void World::SetRunBits(const Component& c) {
+    const std::size_t i = c.registryIndex_;
+    if (i >= registry_.size() || registry_[i] != &c) return;
+    const uint64_t bit = uint64_t{1} << (i % 64);
+    const uint8_t flags = registryEmptyHooks_[i];
+    const bool update = c.enabledCalled_ && (flags & EMPTY_UPDATE) == 0;
+    const bool late = c.enabledCalled_ && (flags & EMPTY_LATE_UPDATE) == 0;
+    uint64_t& u = runBits_[0][i / 64];
+    uint64_t& l = runBits_[1][i / 64];
+    u = update ? u | bit : u & ~bit;
+    l = late ? l | bit : l & ~bit;
 }
 
 void World::Unregister(Component& c) {
     if (c.registryIndex_ < registry_.size() && registry_[c.registryIndex_] == &c) {
+        const uint64_t bit = uint64_t{1} << (c.registryIndex_ % 64);
+        for (std::vector<uint64_t>& bits : runBits_) bits[c.registryIndex_ / 64] &= ~bit;
         registry_[c.registryIndex_] = nullptr;
         ++registryHoles_;
     }
@@ -299,8 +334,10 @@ void World::Unregister(Component& c) {
 
 void World::KeepTransform(std::unique_ptr<Transform> transform) { oldTransforms_.push_back(std::move(transform)); }
 
-void World::CompactRegistry() {
-    if (registryHoles_ == 0) return;
+void World::CompactRegistry(bool always) {
+    // Holes cost the update walk nothing (their bits are clear), so after a frame the list is closed
+    // up only once a quarter of it is holes: the copying stays a few steps per freed component.
+    if (registryHoles_ == 0 || (!always && registryHoles_ * 4 < registry_.size())) return;
     std::size_t out = 0;
     for (std::size_t i = 0; i < registry_.size(); ++i) {
         Component* c = registry_[i];
@@ -312,6 +349,8 @@ void World::CompactRegistry() {
     registry_.resize(out);
     registryEmptyHooks_.resize(out);
     registryHoles_ = 0;
+    for (std::vector<uint64_t>& bits : runBits_) bits.assign((out + 63) / 64, 0);
+    for (const Component* c : registry_) SetRunBits(*c);
 }
 
 }  // namespace engine

@@ -51,12 +51,17 @@ private:
         double due;
     };
 
-    void CompactRegistry();
+    void CompactRegistry(bool always);  // always: every hole, else only when holes are many
+    // Sets or clears the component's bits in runBits_ from its enabled flag and its empty hooks.
+    void SetRunBits(const Component& component);
 
     std::vector<Component*> registry_;  // every attached component, in add order; null once freed
     // Beside each entry: which of Update and LateUpdate the component turned out not to have (bits).
     std::vector<uint8_t> registryEmptyHooks_;
     std::size_t registryHoles_ = 0;
+    // One bit per registry entry for Update ([0]) and LateUpdate ([1]): set while the entry is enabled
+    // (OnEnable ran) and has not shown an empty hook of that kind. The update walks only set bits.
+    std::vector<uint64_t> runBits_[2];
     std::vector<uint64_t> startQueue_;  // ids of components whose OnEnable ran before their Start
     std::vector<Object*> doomed_;       // destroyed objects and components awaiting the end of the frame
     std::vector<std::unique_ptr<Transform>> oldTransforms_;

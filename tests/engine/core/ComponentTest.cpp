@@ -1,5 +1,6 @@
 // Lifecycle order of components: activation, deactivation, Start/Update, destroy inside hooks.
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -279,6 +280,72 @@ public:
     }
     Journal* journal;
 };
+
+// The update walk over many components (more than one word of the walk's bits), with most of them
+// destroyed and the rest switched during the walk: each one runs exactly when its flags at that moment
+// allow, in the order the components were added.
+TEST_F(ComponentLifecycleTest, UpdateWalkOverManyComponentsFollowsChangesMadeDuringIt) {
+    std::vector<SceneObject*> objects;
+    std::vector<Spy*> spies;
+    for (int i = 0; i < 200; ++i) {
+        objects.push_back(SceneObject::Create("o" + std::to_string(i)));
+        spies.push_back(objects.back()->AddComponent<Spy>(&journal, std::to_string(i)));
+    }
+    Engine::Tick(0.1f);
+    // Destroy all but every seventh (so many that the list closes up after the frame).
+    std::vector<int> kept;
+    for (int i = 0; i < 200; ++i) {
+        if (i % 7 == 0) {
+            kept.push_back(i);
+        } else {
+            SceneObject::Destroy(objects[i]);
+        }
+    }
+    Engine::Tick(0.1f);
+    Take();
+    Engine::Tick(0.1f);
+    Journal expected;
+    for (int i : kept) expected.push_back(std::to_string(i) + ".Update");
+    EXPECT_EQ(Take(), expected) << "only the kept ones, in order";
+
+    SceneObject::Destroy(objects[14]);  // one hole more: too few to close the list up
+    Engine::Tick(0.1f);
+
+    // During the walk: 7 hides 70 (same word, later), 140 switches 63 (earlier, other word) off and on
+    // again and adds a component to 196's object, 189 enables 133's component it had switched off.
+    spies[133]->SetEnabled(false);
+    spies[7]->onUpdate = [&] { objects[70]->SetActive(false); };
+    spies[140]->onUpdate = [&] {
+        spies[63]->SetEnabled(false);
+        spies[63]->SetEnabled(true);
+        objects[196]->AddComponent<Spy>(&journal, "new");
+    };
+    spies[189]->onUpdate = [&] { spies[133]->SetEnabled(true); };
+    Take();
+    Engine::Tick(0.1f);
+    Journal walked = Take();
+    const auto ran = [&walked](const std::string& entry) {
+        return std::count(walked.begin(), walked.end(), entry);
+    };
+    EXPECT_EQ(ran("70.Update"), 0) << "hidden before the walk reached it";
+    EXPECT_EQ(ran("63.Update"), 1) << "ran before it was switched, not again";
+    EXPECT_EQ(ran("133.Update"), 0) << "enabled after the walk passed it";
+    EXPECT_EQ(ran("196.Update"), 1);
+    EXPECT_EQ(ran("new.Update"), 0) << "added during the walk: not started";
+    EXPECT_EQ(ran("70.OnDisable"), 1);
+    EXPECT_EQ(ran("14.Update"), 0);
+
+    for (Spy* spy : {spies[7], spies[140], spies[189]}) spy->onUpdate = nullptr;
+    Engine::Tick(0.1f);
+    walked = Take();
+    EXPECT_EQ(ran("133.Update"), 1);
+    EXPECT_EQ(ran("new.Start"), 1);
+    EXPECT_EQ(ran("new.Update"), 1);
+    EXPECT_EQ(ran("70.Update"), 0);
+    const auto at = [&walked](const std::string& entry) { return std::find(walked.begin(), walked.end(), entry); };
+    EXPECT_LT(at("133.Update"), at("140.Update")) << "add order kept";
+    EXPECT_LT(at("196.Update"), at("new.Update"));
+}
 
 TEST_F(ComponentLifecycleTest, ThrowingHookIsLoggedAndTheWalkGoesOn) {
     LogCapture log;
