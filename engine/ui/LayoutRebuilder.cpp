@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/ProcessState.h"
@@ -15,6 +16,10 @@ namespace {
 
 struct LayoutState {
     std::vector<Ref<RectTransform>> marked;  // layout roots waiting for a pass
+    std::unordered_set<uint64_t> markedIds;  // their instance ids, so a mark is found without a walk
+    // Marks of objects destroyed before any pass are swept out once the list has doubled: a loop that
+    // never draws (the headless battle) would otherwise keep every one.
+    std::size_t sweepAt = 64;
     std::vector<RectTransform*> building;    // roots being laid out now (marks inside them are dropped)
     uint64_t rectsLaidOut = 0;
 };
@@ -35,15 +40,25 @@ bool HasController(const SceneObject& object, bool groupsOnly) {
 
 bool Within(const Transform& t, const Transform& root) { return &t == &root || t.IsChildOf(root); }
 
+// After the list changed: the id set again, and the next sweep at twice the size left.
+void MarksChanged(LayoutState& s) {
+    s.markedIds.clear();
+    for (const Ref<RectTransform>& m : s.marked) s.markedIds.insert(m.Id());
+    s.sweepAt = std::max<std::size_t>(64, s.marked.size() * 2);
+}
+
 void AddMark(RectTransform& root) {
     LayoutState& s = State();
     for (RectTransform* b : s.building) {
         if (Within(root, *b)) return;
     }
-    for (const Ref<RectTransform>& m : s.marked) {
-        if (m.Get() == &root) return;
+    if (s.markedIds.contains(root.InstanceId())) return;
+    if (s.marked.size() >= s.sweepAt) {
+        std::erase_if(s.marked, [](const Ref<RectTransform>& m) { return !m; });
+        MarksChanged(s);
     }
     s.marked.emplace_back(&root);
+    s.markedIds.insert(root.InstanceId());
 }
 
 void CalcInputs(RectTransform& rect, int axis) {
@@ -101,6 +116,7 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
     }
     s.building.pop_back();
     std::erase_if(s.marked, [&root](const Ref<RectTransform>& m) { return !m || Within(*m, root); });
+    MarksChanged(s);
 }
 
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
@@ -141,6 +157,7 @@ void LayoutRebuilder::RebuildMarked() {
             }
         }
         s.marked = std::move(waiting);
+        MarksChanged(s);
         std::stable_sort(roots.begin(), roots.end(),
                          [](RectTransform* a, RectTransform* b) { return Depth(*a) < Depth(*b); });
         std::vector<RectTransform*> done;
@@ -160,6 +177,8 @@ void LayoutRebuilder::RebuildMarked() {
 bool LayoutRebuilder::HasMarked() { return !State().marked.empty(); }
 
 uint64_t LayoutRebuilder::RectsLaidOut() { return State().rectsLaidOut; }
+
+std::size_t LayoutRebuilder::MarksKept() { return State().marked.size(); }
 
 void SetLayoutDirty(const Component& component) {
     SceneObject* object = component.GetSceneObject();

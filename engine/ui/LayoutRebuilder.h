@@ -12,6 +12,7 @@
 // chain of layout groups above it. Canvas::ForceUpdateCanvases (each frame, from the event system and
 // the drawing) lays out the marked roots and nothing else, so a frame in which nothing changed, or in
 // which a list only scrolled, costs nothing here. Moving a rect (anchored position) marks nothing.
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/ui/LayoutTypes.h"
@@ -41,6 +42,8 @@ public:
 
     // Rects visited by layout passes since the process began (for tests and benchmarks).
     static uint64_t RectsLaidOut();
+    // Marks kept for a later pass, including those of objects destroyed since (for tests).
+    static std::size_t MarksKept();
 };
 
 // Marks the layout of a component's object (for the setters of layout components and texts).

@@ -228,5 +228,30 @@ TEST_F(LayoutRebuilderTest, EachFrameLaysOutOnlyWhatChanged) {
     }
 }
 
+// Frames without a layout pass (a headless battle draws nothing): the marks of canvases shown and
+// destroyed meanwhile do not pile up, and a hidden canvas's mark still waits for it to be shown.
+TEST_F(LayoutRebuilderTest, MarksOfDestroyedObjectsDoNotPileUpBetweenPasses) {
+    RectTransform* panel = Panel({300, 200});
+    auto* column = panel->GetSceneObject()->AddComponent<VerticalLayoutGroup>();
+    column->SetChildControlHeight(false);
+    column->SetChildForceExpandHeight(false);
+    RectTransform* first = MakeRect("First", panel->GetSceneObject(), {0, 0}, {300, 30});
+    RectTransform* second = MakeRect("Second", panel->GetSceneObject(), {0, 0}, {300, 30});
+    canvas->GetSceneObject()->SetActive(false);  // marked while hidden: laid out when shown
+
+    for (int i = 0; i < 2000; ++i) {
+        Canvas* passing = MakeCanvas("Passing");  // a canvas marks itself whole when it appears
+        SceneObject::Destroy(passing->GetSceneObject());
+        Frame();
+    }
+    EXPECT_LE(LayoutRebuilder::MarksKept(), 130u) << "the marks of destroyed canvases are swept out";
+
+    canvas->GetSceneObject()->SetActive(true);
+    Canvas::ForceUpdateCanvases();
+    EXPECT_NEAR(first->AnchoredPosition().y - second->AnchoredPosition().y, 30.f, 0.01f)
+        << "the hidden canvas kept its mark through the sweeps";
+    EXPECT_EQ(LayoutRebuilder::MarksKept(), 0u);
+}
+
 }  // namespace
 }  // namespace engine
