@@ -95,8 +95,13 @@ const Transform* Transform::ParentTransform() const {
 
 Transform* Transform::Parent() const { return const_cast<Transform*>(ParentTransform()); }
 
-void Transform::MarkDirty() {
+void Transform::MarkDirty(bool keepsPosition) {
     worldDirty_ = true;
+    if (!keepsPosition) {
+        // A clean position becoming stale is a move (a stale one was counted when it became stale).
+        if (watched_ && !positionStale_) ++watchedMoves_;
+        positionStale_ = true;
+    }
     OnWorldChanged();
     if (sceneObject_ == nullptr) return;
     // Every child with a clean world is in cleanChildren_ (UpdateWorld puts it there).
@@ -104,7 +109,7 @@ void Transform::MarkDirty() {
     clean.swap(cleanChildren_);
     for (Transform* child : clean) {
         child->inParentCleanList_ = false;
-        if (!child->worldDirty_) child->MarkDirty();
+        if (!child->positionStale_) child->MarkDirty();
     }
     // The list's storage goes back for the children to enter again (nothing above refills it).
     clean.clear();
@@ -133,7 +138,9 @@ void Transform::UpdateWorld() const {
     }
     worldToLocalValid_ = false;
     ++worldVersion_;
+    if (positionStale_) ++positionVersion_;
     worldDirty_ = false;
+    positionStale_ = false;
     if (!inParentCleanList_ && sceneObject_ != nullptr && sceneObject_->parent_ != nullptr) {
         sceneObject_->parent_->transform_->cleanChildren_.push_back(const_cast<Transform*>(this));
         inParentCleanList_ = true;
@@ -155,7 +162,7 @@ void Transform::SetLocalRotation(glm::quat rotation) {
     const glm::quat normalized = glm::normalize(rotation);
     if (SameBits(normalized, localRotation_)) return;
     localRotation_ = normalized;
-    MarkDirty();
+    MarkDirty(true);
 }
 
 glm::quat Transform::Rotation() const {

@@ -40,7 +40,7 @@ public:
     glm::vec3 LocalPosition() const { return localPosition_; }
     void SetLocalPosition(glm::vec3 position);
     glm::vec3 Position() const {  // world (inline: read by every unit for every other, each frame)
-        if (worldDirty_) UpdateWorld();
+        if (positionStale_) UpdateWorld();
         return glm::vec3(localToWorld_[3]);
     }
     void SetPosition(glm::vec3 position);
@@ -66,6 +66,17 @@ public:
         if (worldDirty_) UpdateWorld();
         return worldVersion_;
     }
+    // Changes whenever the world position was worked out again, which a change of this transform's
+    // own rotation alone does not call for (its scale, its parent and anything above do).
+    uint64_t PositionVersion() const {
+        if (positionStale_) UpdateWorld();
+        return positionVersion_;
+    }
+    // Watched transforms count their moves together: while WatchedMoves() stays the same, no watched
+    // transform's world position changed (a walk over many units' positions reads each one only once
+    // until then). Watching cannot be undone; it costs a change of position one count.
+    void WatchPosition() const { watched_ = true; }
+    static uint64_t WatchedMoves() { return watchedMoves_; }
 
     // [SECTION] Hierarchy
     Transform* Parent() const;
@@ -122,7 +133,9 @@ private:
     friend class SceneObject;
     friend class World;
 
-    void MarkDirty();
+    // The world placement must be worked out again. keepsPosition: only this transform's own rotation
+    // changed, which leaves its world position as it was (not its children's).
+    void MarkDirty(bool keepsPosition = false);
     void UpdateWorld() const;
     // Leaves the parent's list of children with a clean world (before the parent changes or this
     // transform goes away).
@@ -134,7 +147,14 @@ private:
     glm::quat localRotation_{1.f, 0.f, 0.f, 0.f};
     glm::vec3 localScale_{1.f};
 
-    mutable bool worldDirty_ = true;  // dirty implies every descendant dirty
+    mutable bool worldDirty_ = true;  // dirty implies every descendant dirty with a stale position
+    // The world position (localToWorld_'s last column) must be worked out again; implies worldDirty_.
+    // Turning a unit leaves its position as it was, so the walks that read positions between turns
+    // do not work the whole matrix out each time.
+    mutable bool positionStale_ = true;
+    mutable uint64_t positionVersion_ = 0;
+    mutable bool watched_ = false;
+    static inline uint64_t watchedMoves_ = 0;
     mutable uint64_t worldVersion_ = 0;  // beside the flag: WorldVersion() reads one cache line
     // The children whose world is clean (and maybe a few that became dirty since): MarkDirty visits
     // only these, so moving a parent of a thousand rows that were never read costs nothing per row.

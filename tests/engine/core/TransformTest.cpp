@@ -1,5 +1,7 @@
 // Transform math: world/local conversions, reparenting, look-at, lossy scale, hierarchy lookups.
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <glm/gtc/quaternion.hpp>
@@ -56,6 +58,59 @@ TEST_F(TransformTest, WorldPlacementFollowsTheParentChain) {
     ExpectNear(c.Position(), {0, 5, 4});
     c.SetRotation(glm::quat(1, 0, 0, 0));
     ExpectSameRotation(c.LocalRotation(), glm::inverse(p.Rotation()));
+}
+
+// A turn alone leaves the transform's world position as it was (its children's move), so the
+// position is read without working the whole placement out again; watched transforms count moves.
+TEST_F(TransformTest, PositionVersionAndWatchedMovesFollowWhatCanMoveAPosition) {
+    SceneObject* parent = SceneObject::Create("parent");
+    SceneObject* unit = SceneObject::Create("unit", parent);
+    SceneObject* child = SceneObject::Create("child", unit);
+    Transform& p = parent->GetTransform();
+    Transform& u = unit->GetTransform();
+    Transform& c = child->GetTransform();
+    p.SetLocalPosition({1, 0, 0});
+    u.SetLocalPosition({0, 0, 2});
+    c.SetLocalPosition({0, 0, 1});
+    u.WatchPosition();
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool unitMoves;   // the unit's position version and the watched count change
+        bool unitChanges; // its world version changes
+        glm::vec3 unitAt;
+        glm::vec3 childAt;
+    };
+    const Case cases[] = {
+        {"the unit turns", [&] { u.SetLocalEulerAngles({0, 90, 0}); }, false, true, {1, 0, 2}, {2, 0, 2}},
+        {"it turns again and its parent moves", [&] {
+             u.SetLocalEulerAngles({0, 180, 0});
+             p.SetLocalPosition({0, 0, 0});
+         }, true, true, {0, 0, 2}, {0, 0, 1}},
+        {"it grows", [&] { u.SetLocalScale({2, 2, 2}); }, true, true, {0, 0, 2}, {0, 0, 0}},
+        {"the parent turns", [&] { p.SetLocalEulerAngles({0, 90, 0}); }, true, true, {2, 0, 0}, {0, 0, 0}},
+        {"the child moves", [&] { c.SetLocalPosition({0, 0, 2}); }, false, false, {2, 0, 0}, {-2, 0, 0}},
+        {"the unit moves and turns", [&] {
+             u.SetLocalPosition({0, 0, 3});
+             u.SetLocalEulerAngles({0, 0, 0});
+         }, true, true, {3, 0, 0}, {7, 0, 0}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        const uint64_t version = u.PositionVersion();
+        const uint64_t world = u.WorldVersion();
+        const uint64_t moves = Transform::WatchedMoves();
+        row.change();
+        ExpectNear(u.Position(), row.unitAt);
+        EXPECT_EQ(u.PositionVersion() != version, row.unitMoves);
+        EXPECT_EQ(Transform::WatchedMoves() != moves, row.unitMoves);
+        EXPECT_EQ(u.WorldVersion() != world, row.unitChanges);
+        ExpectNear(c.Position(), row.childAt);
+    }
+    // An unwatched transform's moves are not counted.
+    const uint64_t moves = Transform::WatchedMoves();
+    c.SetLocalPosition({5, 5, 5});
+    EXPECT_EQ(Transform::WatchedMoves(), moves);
 }
 
 TEST_F(TransformTest, EulerAnglesApplyZThenXThenY) {
