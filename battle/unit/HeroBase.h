@@ -341,4 +341,5 @@ private:
         float value = 0.f;
     };
     mutable EdgeRadiusCache edgeRadiusCache;
+    std::size_t nearestHint = SIZE_MAX;  // where the last look for the nearest enemy found it in its list
 };

@@ -214,6 +214,11 @@ TEST_F(HeroBaseNearestTest, LaterWalksOfTheSameFrameSeeEveryChangeToTheOpponents
              made[0]->GetTransform().SetPosition({0, 0, 11});
          },
          [this] { return made[0]; }},
+        // The walk starts from the last pick; a tie still goes to the earlier entry of the list.
+        {"the first walks off, the second is nearest", [this] { made[0]->GetTransform().SetPosition({0, 0, 20}); },
+         [this] { return made[1]; }},
+        {"the first comes back exactly as near as the second",
+         [this] { made[0]->GetTransform().SetPosition({0, 0, -12}); }, [this] { return made[0]; }},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
