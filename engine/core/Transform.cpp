@@ -268,7 +268,18 @@ void Transform::LookAt(glm::vec3 worldPoint, glm::vec3 worldUp) {
     if (!memo.valid || !SameBits(memo.direction, direction) || !SameBits(memo.up, worldUp)) {
         memo = LookMemo{direction, worldUp, LookRotation(direction, worldUp), true};
     }
+    const Transform* parent = ParentTransform();
+    const uint64_t parentId = parent != nullptr ? parent->InstanceId() : 0;
+    const uint64_t parentVersion = parent != nullptr ? parent->WorldVersion() : 0;
+    if (memo.applied && memo.parentId == parentId && memo.parentVersion == parentVersion &&
+        SameBits(memo.local, localRotation_)) {
+        return;  // SetRotation would work out the same local rotation again and keep it
+    }
     SetRotation(memo.rotation);
+    memo.applied = true;
+    memo.parentId = parentId;
+    memo.parentVersion = parentVersion;
+    memo.local = localRotation_;
 }
 
 void Transform::LookAt(const Transform& target, glm::vec3 worldUp) { LookAt(target.Position(), worldUp); }

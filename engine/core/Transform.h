@@ -172,6 +172,12 @@ private:
         glm::vec3 up{0.f};
         glm::quat rotation{1.f, 0.f, 0.f, 0.f};
         bool valid = false;
+        // The local rotation that rotation came to under the parent as it was then: asked again with
+        // both unchanged, the rotation is already in place.
+        bool applied = false;
+        uint64_t parentId = 0;
+        uint64_t parentVersion = 0;
+        glm::quat local{1.f, 0.f, 0.f, 0.f};
     };
     mutable LookMemo lookMemo_;
 };

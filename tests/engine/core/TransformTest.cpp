@@ -234,6 +234,19 @@ TEST_F(TransformTest, LookAtPointsForwardWithUpNearWorldUp) {
     const glm::quat before = t.Rotation();
     t.LookAt(t.Position());  // looking at itself keeps the rotation
     ExpectSameRotation(t.Rotation(), before);
+    // The same look asked again (from the same place) after the parent turned, or after the rotation
+    // was set otherwise in between, still ends pointing at the target.
+    Transform& pivot = SceneObject::Create("pivot", holder)->GetTransform();  // at the parent's origin
+    const glm::vec3 target(3, 0, 4);
+    pivot.LookAt(target);
+    ExpectNear(pivot.Forward(), glm::normalize(target));
+    holder->GetTransform().SetLocalEulerAngles({0, -40, 10});
+    ExpectNear(pivot.Position(), {0, 0, 0});
+    pivot.LookAt(target);
+    ExpectNear(pivot.Forward(), glm::normalize(target));
+    pivot.SetRotation(glm::quat(1, 0, 0, 0));
+    pivot.LookAt(target);
+    ExpectNear(pivot.Forward(), glm::normalize(target));
 }
 
 TEST_F(TransformTest, ChildrenOrderSiblingIndexAndFind) {
