@@ -26,12 +26,15 @@ inline std::string ShortName(const std::string& full) {
 }
 }  // namespace typename_detail
 
+// Worked out once per type (demangling allocates; singletons ask for their name on every look-up).
 template <class T>
 std::string FullTypeName() {
-    return typename_detail::Demangle(typeid(T).name());
+    static const std::string name = typename_detail::Demangle(typeid(T).name());
+    return name;
 }
 
 template <class T>
 std::string ShortTypeName() {
-    return typename_detail::ShortName(FullTypeName<T>());
+    static const std::string name = typename_detail::ShortName(FullTypeName<T>());
+    return name;
 }
