@@ -55,7 +55,11 @@ void InjureTextEffect::FaceCamera() {
     engine::Camera* camera = BattleCamera();
     if (rising == nullptr || camera == nullptr) return;
     rising->SetRotation(camera->GetTransform().Rotation());
-    if (auto* canvas = rising->GetSceneObject()->GetComponentInChildren<engine::Canvas>(true)) canvas->SetWorldCamera(camera);
+    if (canvasOf.Id() != text.Id()) {
+        canvasOf = text;
+        canvas = engine::Ref<engine::Canvas>(rising->GetSceneObject()->GetComponentInChildren<engine::Canvas>(true));
+    }
+    if (engine::Canvas* shown = canvas.Get()) shown->SetWorldCamera(camera);
 }
 
 void InjureTextEffect::Play() {

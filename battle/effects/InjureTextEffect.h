@@ -13,6 +13,7 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class Canvas;
 class Text;
 class Transform;
 }  // namespace engine
@@ -39,6 +40,9 @@ public:
 private:
     void FaceCamera();
 
+    // The canvas under `text`, looked up once for the `text` it was found under (every frame asks).
+    engine::Ref<engine::Transform> canvasOf;
+    engine::Ref<engine::Canvas> canvas;
     std::string labelText;
     glm::vec4 labelColour = WHITE;
 };
