@@ -115,7 +115,9 @@ HeroBase* Nearest(const HeroBase& from, const HeroList& candidates, float* dista
     cached.watchedMoves = moves;
     const engine::Ref<HeroBase>* entries = candidates.data();
     uint64_t* ids = cached.ids.data();
-    for (std::size_t i = 0; i < count; ++i) {
+    uint64_t changedEntries = 0;  // nonzero when an entry is not the object read for it
+    for (std::size_t i = 0; i < count; ++i) changedEntries |= ids[i] ^ entries[i].Id();
+    for (std::size_t i = 0; (changedEntries != 0 || !nobodyMoved) && i < count; ++i) {
         OpponentRead& read = cached.reads[i];
         if (ids[i] != entries[i].Id()) {
             ids[i] = entries[i].Id();
