@@ -65,6 +65,9 @@ public:
     float affectTime = 0.f;    // debuff bookkeeping (SetupDeBuffInfo); nothing reads it
     int limitNumber = 0;       // uses left of a LimitNumber buff
     int buffLayer = 0;         // stack layer; nothing reads it
+    // Set by a typed buff once started when its Update does nothing while it is permanent (the base
+    // lifetime and an entity with nothing to do each frame): the list update passes it over.
+    bool idleWhilePermanent = false;
 
     virtual BuffType type() const = 0;
     virtual BuffActiveType ActiveType() const { return BuffActiveType::Passive; }
@@ -121,6 +124,8 @@ inline void UpdateBuffList(BuffList& buffs) {
         BuffBase* buff = buffs[i].get();
         if (buff == nullptr || buff->IsReleased()) {
             buffs.erase(buffs.begin() + static_cast<std::ptrdiff_t>(i));
+        } else if (buff->idleWhilePermanent && buff->durationType == DurationType::Permanent) {
+            continue;  // ongoing for good, and its Update would do nothing
         } else if (buff->IsOnGoing()) {
             buff->Update();
         } else {

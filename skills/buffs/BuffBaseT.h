@@ -8,6 +8,7 @@
 // A buff whose entity is not an IBuffAffectObject<T>, or which is not a T, cannot start: Start logs
 // it and marks the buff released, and the list drops it without touching the entity.
 
+#include <type_traits>
 #include <typeinfo>
 
 #include "battle/services/BuffBase.h"
@@ -39,6 +40,7 @@ public:
         originComponent = engine::Ref<engine::Component>(dynamic_cast<engine::Component*>(entity));
         if (origin != nullptr && !originComponent) origin = nullptr;  // an entity must be a live component
         updatesEntity = origin != nullptr && origin->WantsUpdate();
+        idleWhilePermanent = false;  // worked out again by Start
     }
 
     void Start() override {
@@ -53,6 +55,11 @@ public:
             buffState = BuffState::Released;
             return;
         }
+        // The base lifetime (no class between here and ::BuffBase changes IsOnGoing or Update) and an
+        // entity without a per-frame step: Update would only find the buff ongoing and do nothing.
+        constexpr bool baseLifetime = std::is_same_v<decltype(&T::IsOnGoing), bool (::BuffBase::*)() const> &&
+                                      std::is_same_v<decltype(&T::Update), void (::BuffBase::*)()>;
+        idleWhilePermanent = baseLifetime && !updatesEntity;
         entity->Affect(*buffBase);
         RefreshTestPanel(originMarker);
     }
@@ -65,7 +72,8 @@ public:
     }
 
 protected:
-    void OnUpdate() override {
+    // Final: the list update relies on this being every typed buff's per-frame step.
+    void OnUpdate() final {
         if (buffBase == nullptr || !updatesEntity) return;
         if (Interface::IBuffAffectObject<T>* entity = Origin()) entity->UpdateAffect(*buffBase);
     }

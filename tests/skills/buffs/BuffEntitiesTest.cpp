@@ -346,6 +346,36 @@ TEST_F(BuffEntitiesTest, CountedHealHealsExactlyItsUses) {
     EXPECT_FLOAT_EQ(unit->HP(), 490.f);
 }
 
+// The list update passes over a permanent buff whose entity has no per-frame step; it still runs a
+// permanent heal's steps, counts down a buff turned timed later, and drops a released one.
+TEST_F(BuffEntitiesTest, PermanentBuffsHoldAndOnlyThoseWithAStepAreStepped) {
+    HeroBase* unit = MakeUnit("unit", {0, 0, 0}, Stats(1000.f), BattleHeroCamp::Self);
+    const float atk = unit->Atk();
+    auto attack = std::make_shared<AtkBuff>(5.f, DurationType::Permanent, 0.f);
+    auto later = std::make_shared<AtkBuff>(7.f, DurationType::Permanent, 0.f);
+    auto heal = std::make_shared<RecoveryHpBuff>(10.f, DurationType::Permanent, 0.f);
+    for (const auto& buff : {attack, later}) HandleBuffHelper::AddBuff(unit, buff);
+    HandleBuffHelper::AddBuff(unit, heal);
+    EXPECT_TRUE(attack->idleWhilePermanent);
+    EXPECT_FALSE(heal->idleWhilePermanent) << "its entity steps every frame";
+    auto* entity = unit->GetComponent<RecoveryHpEntity>();
+    ASSERT_NE(entity, nullptr);
+    const int ticks = entity->Ticks();
+    Seconds(2.f);
+    EXPECT_FLOAT_EQ(unit->Atk(), atk + 12.f);
+    EXPECT_FALSE(attack->IsReleased());
+    EXPECT_GE(entity->Ticks(), ticks + 3) << "the permanent heal's steps still run";
+
+    later->durationType = DurationType::LimitTime;  // now it lasts one more second
+    later->durationTime = 1.f;
+    Seconds(1.5f);
+    EXPECT_TRUE(later->IsReleased());
+    EXPECT_FLOAT_EQ(unit->Atk(), atk + 5.f);
+    attack->Release();
+    Seconds(0.1f);
+    EXPECT_FLOAT_EQ(unit->Atk(), atk);
+}
+
 TEST_F(BuffEntitiesTest, TimedHealHealsTwicePerSecondOfItsTime) {
     HeroBase* unit = MakeUnit("unit", {0, 0, 0}, Stats(100000.f), BattleHeroCamp::Self);
     unit->battleHero->Hp = 100.f;
