@@ -25,14 +25,12 @@
 #include "engine/nav/NavWorld.h"
 #include "engine/nav/Navigation.h"
 #include "engine/render/Camera.h"
-#include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlFonts.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/TextMetrics.h"
-#include "engine/render/WorldDrawing.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/FrameDrawing.h"
 #include "tests/battle/unit/UnitTestScene.h"
 
 namespace {
@@ -77,12 +75,7 @@ protected:
         EXPECT_NE(renderer, nullptr) << error;
         Frame frame;
         if (!renderer) return frame;
-        engine::DrawList list;
-        engine::WorldDrawing::Collect(list);
-        engine::Canvas::ForceUpdateCanvases();
-        engine::Canvas::BuildDrawList(list);
-        renderer->Clear({0.f, 0.f, 0.f, 1.f});
-        renderer->Draw(list);
+        engine::DrawFrame(*renderer);
         EXPECT_TRUE(renderer->ReadPixels(frame.rgba, frame.width, frame.height));
         return frame;
     }

@@ -23,12 +23,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
-#include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlRenderer.h"
-#include "engine/render/WorldDrawing.h"
 #include "engine/resources/AsyncLoad.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/FrameDrawing.h"
 #include "meta/idle/IdleBattleController.h"
 #include "tests/content/TimedRewardsScreen.h"
 
@@ -358,12 +356,7 @@ TEST_F(IdleBattleTest, TheHomePictureShowsTheIdleBattleOnTheArenaBehindThePage) 
     const int w = engine::Screen::Width(), h = engine::Screen::Height();
     auto renderer = engine::SdlRenderer::CreateOffscreen(w, h, &error);
     ASSERT_NE(renderer, nullptr) << error;
-    engine::DrawList list;
-    engine::WorldDrawing::Collect(list);
-    engine::Canvas::ForceUpdateCanvases();
-    engine::Canvas::BuildDrawList(list);
-    renderer->Clear({0.f, 0.f, 0.f, 1.f});
-    renderer->Draw(list);
+    engine::DrawFrame(*renderer);
     std::vector<unsigned char> rgba;
     int pw = 0, ph = 0;
     ASSERT_TRUE(renderer->ReadPixels(rgba, pw, ph));

@@ -23,15 +23,14 @@
 #include "engine/core/Services.h"
 #include "engine/input/Input.h"
 #include "engine/input/QueueInputSource.h"
-#include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlFonts.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/TextMetrics.h"
-#include "engine/render/WorldDrawing.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FrameDrawing.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -579,12 +578,7 @@ protected:
         TavernDialogTest::TearDown();
     }
     void Render(const std::string& name) {
-        engine::DrawList list;
-        engine::WorldDrawing::Collect(list);
-        engine::Canvas::ForceUpdateCanvases();
-        engine::Canvas::BuildDrawList(list);
-        renderer->Clear({0.f, 0.f, 0.f, 1.f});
-        renderer->Draw(list);
+        engine::DrawFrame(*renderer);
         ASSERT_TRUE(renderer->ReadPixels(rgba, w, h));
         std::string error;
         EXPECT_TRUE(renderer->SavePng(std::string(IDLEHERO_BINARY_DIR) + "/" + name + ".png", &error)) << error;

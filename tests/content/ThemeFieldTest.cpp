@@ -17,13 +17,12 @@
 #include "engine/core/SceneObject.h"
 #include "engine/nav/NavWorld.h"
 #include "engine/nav/Navigation.h"
-#include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SpriteManifest.h"
-#include "engine/render/WorldDrawing.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/ui/Canvas.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/FrameDrawing.h"
 
 namespace fs = std::filesystem;
 
@@ -63,12 +62,7 @@ TEST_F(ThemeFieldTest, ChapterOneFightsOnGrassAndChapterTwoOnSnow) {
         std::string error;
         auto renderer = engine::SdlRenderer::CreateOffscreen(540, 960, &error);
         ASSERT_NE(renderer, nullptr) << error;
-        engine::DrawList list;
-        engine::WorldDrawing::Collect(list);
-        engine::Canvas::ForceUpdateCanvases();
-        engine::Canvas::BuildDrawList(list);
-        renderer->Clear({0.f, 0.f, 0.f, 1.f});
-        renderer->Draw(list);
+        engine::DrawFrame(*renderer);
         std::vector<unsigned char> rgba;
         int w = 0, h = 0;
         ASSERT_TRUE(renderer->ReadPixels(rgba, w, h));
