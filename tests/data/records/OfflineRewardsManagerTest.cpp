@@ -253,26 +253,15 @@ TEST_F(OfflineRewardsManagerTest, AClaimKilledAtAnyWriteLeavesTheSavePaidAndStam
     // Runs the claim in a child killed before write killAt (0: never); the child's exit code is the
     // number of writes it made.
     auto claimInChild = [&](int killAt) {
-        for (const char* side : {"-journal", "-wal", "-shm"}) std::filesystem::remove(file + side);
-        std::filesystem::copy_file(kept, file, std::filesystem::copy_options::overwrite_existing);
-        const pid_t child = ::fork();
-        if (child == 0) {
-            DbConnection own;
-            if (!own.Open(file, "fixture-key")) ::_exit(100);
-            DatabaseHelper::UseConnection(&own);
-            ResetRecords();
-            AccountRecord::Instance().CurrentChapter = 1;
-            OfflineRewardsManager& record = OfflineRewardsManager::Instance();
-            GameCounter::Instance();
-            KillingWatch watch;
-            watch.killAt = killAt;
-            engine::Services::InstallBorrowed<ISaveWriteWatch>(&watch);
-            const bool ok = record.ClaimAt(ts);
-            ::_exit(ok ? watch.writes : 101);
-        }
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        return status;
+        return RunKilledBeforeWrite(
+            file, kept, killAt,
+            [] {
+                ResetRecords();
+                AccountRecord::Instance().CurrentChapter = 1;
+                OfflineRewardsManager::Instance();
+                GameCounter::Instance();
+            },
+            [&] { return OfflineRewardsManager::Instance().ClaimAt(ts); });
     };
 
     const int reference = claimInChild(0);

@@ -299,25 +299,14 @@ TEST_F(TreasureGrantTest, ABoxOpeningKilledAtAnyWriteLeavesTheSavePaidWithTheBox
     const std::string file = folder.File("fixture.db"), kept = folder.File("baseline.db");
     std::filesystem::copy_file(file, kept);
     auto openInChild = [&](int killAt) {
-        for (const char* side : {"-journal", "-wal", "-shm"}) std::filesystem::remove(file + side);
-        std::filesystem::copy_file(kept, file, std::filesystem::copy_options::overwrite_existing);
-        const pid_t child = ::fork();
-        if (child == 0) {
-            DbConnection own;
-            if (!own.Open(file, "fixture-key")) ::_exit(100);
-            DatabaseHelper::UseConnection(&own);
-            ResetRecords();
-            TreasureManager& record = TreasureManager::Instance();
-            AccountRecord::Instance();
-            KillingWatch watch;
-            watch.killAt = killAt;
-            engine::Services::InstallBorrowed<ISaveWriteWatch>(&watch);
-            const bool ok = record.OpenBox(5, TreasureOpening::Price, 790) == TreasureOpenResult::Opened;
-            ::_exit(ok ? watch.writes : 101);
-        }
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        return status;
+        return RunKilledBeforeWrite(
+            file, kept, killAt,
+            [] {
+                ResetRecords();
+                TreasureManager::Instance();
+                AccountRecord::Instance();
+            },
+            [] { return TreasureManager::Instance().OpenBox(5, TreasureOpening::Price, 790) == TreasureOpenResult::Opened; });
     };
 
     const int reference = openInChild(0);

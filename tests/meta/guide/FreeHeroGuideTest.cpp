@@ -135,28 +135,17 @@ TEST_F(FreeHeroGuideTest, ARunKilledAtAnyWriteOfTheGuideEndsWithExactlyOneFreeHe
     // The guide at level 2 in a child killed before write `killAt` (0: never); its exit code is the
     // number of writes when it was not killed.
     auto guideInChild = [&](int killAt) {
-        for (const char* side : {"-journal", "-wal", "-shm"}) std::filesystem::remove(file + side);
-        std::filesystem::copy_file(kept, file, std::filesystem::copy_options::overwrite_existing);
         std::filesystem::copy_file(keptPrefs, prefs, std::filesystem::copy_options::overwrite_existing);
-        const pid_t child = ::fork();
-        if (child == 0) {
-            DbConnection own;
-            if (!own.Open(file, "fixture-key")) ::_exit(100);
-            DatabaseHelper::UseConnection(&own);
-            ResetRecords();
-            FreeHeroRecord::ResetInstance();
-            CPlayerPrefs::Open();
-            ServiceWithoutScreen service;
-            engine::Services::InstallBorrowed<IFreeHeroGuide>(&service);
-            KillingWatch watch;
-            watch.killAt = killAt;
-            engine::Services::InstallBorrowed<ISaveWriteWatch>(&watch);
-            const bool given = GuideManager::GuideFreeHeroes(2);
-            ::_exit(given && service.shown.size() == 1 ? watch.writes : 101);
-        }
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        return status;
+        ServiceWithoutScreen service;
+        return RunKilledBeforeWrite(
+            file, kept, killAt,
+            [&] {
+                ResetRecords();
+                FreeHeroRecord::ResetInstance();
+                CPlayerPrefs::Open();
+                engine::Services::InstallBorrowed<IFreeHeroGuide>(&service);
+            },
+            [&] { return GuideManager::GuideFreeHeroes(2) && service.shown.size() == 1; });
     };
 
     const int reference = guideInChild(0);
