@@ -9,6 +9,7 @@
 #include "content/PlayScript.h"
 #include "engine/core/Log.h"
 #include "tests/engine/TempFolder.h"
+#include "tests/content/PlayQuietly.h"
 
 TEST(BagShopPlayTest, HomeBagEquipmentTabThenShopBuyCoins) {
     engine::testing::TempFolder folder("bagshop-play");
@@ -27,11 +28,6 @@ TEST(BagShopPlayTest, HomeBagEquipmentTabThenShopBuyCoins) {
                            "expect \"999K\"\n"
                            "tap CoinsGrid/Pack0\n"
                            "expect \"1004K\" within 3s\n";
-    PlayOptions options;
-    options.file = file;
-    options.dataDir = folder.File("data");
-    options.seed = 7;
-    std::ostringstream out, err;
-    engine::LogCapture quiet;
-    EXPECT_EQ(PlayScript::Run(options, out, err), 0) << err.str() << "\n" << out.str();
+    const playtest::Played played = playtest::PlayQuietly(file, folder.File("data"));
+    EXPECT_EQ(played.status, 0) << played.err << "\n" << played.out;
 }

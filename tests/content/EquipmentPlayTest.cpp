@@ -28,6 +28,7 @@
 #include "meta/equipment/EnhanceMaterialItem.h"
 #include "meta/equipment/EquipmentEnhanceDialog.h"
 #include "tests/content/HeroDialogsTestBase.h"
+#include "tests/content/PlayQuietly.h"
 
 namespace {
 
@@ -124,15 +125,8 @@ TEST_F(EquipmentPlayTest, GearTheEmptyWeaponSlotThenEnhanceWithAutoSelectAndConf
                            "expect \"Grade:1\"\n"
                            "screenshot "
                         << confirmed << "\n";
-    PlayOptions options;
-    options.file = file;
-    options.dataDir = folder.Path();
-    options.seed = 7;
-    std::ostringstream out, err;
-    {
-        engine::LogCapture quiet;
-        ASSERT_EQ(PlayScript::Run(options, out, err), 0) << err.str();
-    }
+    const playtest::Played played = playtest::PlayQuietly(file, folder.Path());
+    ASSERT_EQ(played.status, 0) << played.err;
 
     // The save: the axe on the starting hero at grade 1 with nothing towards grade 2; two armour
     // items consumed, the third free.

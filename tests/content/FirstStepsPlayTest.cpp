@@ -12,6 +12,7 @@
 #include "content/PlayScript.h"
 #include "engine/core/Log.h"
 #include "tests/engine/TempFolder.h"
+#include "tests/content/PlayQuietly.h"
 
 namespace {
 
@@ -74,18 +75,9 @@ int Count(const std::string& text, const std::string& what) {
 TEST_F(FirstStepsPlayTest, FromAFreshSaveToTheFirstRecruitAndItsMergeGuide) {
     const std::string file = folder.File("first-steps.play");
     std::ofstream(file) << SCRIPT;
-    PlayOptions options;
-    options.file = file;
-    options.dataDir = folder.File("data");
-    options.seed = 7;
-    std::ostringstream out, err;
-    int status = -1;
-    {
-        engine::LogCapture quiet;
-        status = PlayScript::Run(options, out, err);
-    }
-    ASSERT_EQ(status, 0) << err.str();
-    const std::string played = "\n" + out.str();  // every root of a dump starts a line
+    const playtest::Played run = playtest::PlayQuietly(file, folder.File("data"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string played = "\n" + run.out;  // every root of a dump starts a line
 
     // Home, fresh: the strip's current level (the one with the light) is 1-1.
     const std::string home1 = Section(played, "\nHome\n", 0);

@@ -53,6 +53,7 @@
 #include "ui/dialog/Dialog.h"
 #include "ui/scene/SceneMag.h"
 #include "ui/tabs/TabBar.h"
+#include "tests/content/PlayQuietly.h"
 
 namespace {
 
@@ -455,12 +456,7 @@ TEST_F(HeroListPageTest, APlayScriptVisitsTheCollectionAndTheIllustrations) {
                            "tap allHeroesScrollView/Content/Group0/HeroCardContainer/HeroCardItem\n"
                            "wait 1s\n"
                            "dump\n";
-    PlayOptions options;
-    options.file = file;
-    options.dataDir = folder.File("play");
-    options.seed = 7;
-    std::ostringstream out, err;
-    engine::LogCapture quiet;
-    EXPECT_EQ(PlayScript::Run(options, out, err), 0) << err.str();
-    EXPECT_NE(out.str().find("HeroDetailDialog"), std::string::npos) << "the card opened the detail dialog";
+    const playtest::Played played = playtest::PlayQuietly(file, folder.File("play"));
+    EXPECT_EQ(played.status, 0) << played.err;
+    EXPECT_NE(played.out.find("HeroDetailDialog"), std::string::npos) << "the card opened the detail dialog";
 }

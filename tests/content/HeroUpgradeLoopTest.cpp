@@ -20,6 +20,7 @@
 #include "skills/hud/ControlStrip.h"
 #include "tests/content/HeroDialogsTestBase.h"
 #include "ui/buttons/LongPressButton.h"
+#include "tests/content/PlayQuietly.h"
 
 namespace {
 
@@ -125,17 +126,10 @@ TEST_F(HeroUpgradeLoopTest, APlayScriptLevelsTheHeroFromItsCardAndWinsOneNine) {
               "expect \"Victory\" within 120s\ndump\n";
     const std::string file = folder.File("loop.play");
     std::ofstream(file) << script;
-    PlayOptions options;
-    options.file = file;
-    options.dataDir = folder.Path();
-    options.seed = SEED;
-    std::ostringstream out, err;
-    {
-        engine::LogCapture quiet;
-        ASSERT_EQ(PlayScript::Run(options, out, err), 0) << err.str();
-    }
+    const playtest::Played played = playtest::PlayQuietly(file, folder.Path(), SEED);
+    ASSERT_EQ(played.status, 0) << played.err;
     std::smatch reward;
-    const std::string dump = out.str();
+    const std::string dump = played.out;
     // The result dialog's reward row: the coins the battle granted.
     ASSERT_TRUE(std::regex_search(dump, reward, std::regex("finishRewardItem\\s+icon\\s+num \\[text \"\\+([0-9]+)\"\\]"))) << dump;
 

@@ -10,29 +10,17 @@
 #include "content/PlayScript.h"
 #include "engine/core/Log.h"
 #include "tests/engine/TempFolder.h"
+#include "tests/content/PlayQuietly.h"
 
 namespace {
 
 class PlayScriptTest : public ::testing::Test {
 protected:
-    struct Played {
-        int status = -1;
-        std::string out, err;
-    };
+    using Played = playtest::Played;
     Played Play(const std::string& script, const std::string& data = "data") {
         const std::string file = folder.File("script.play");
         std::ofstream(file) << script;
-        PlayOptions options;
-        options.file = file;
-        options.dataDir = folder.File(data);
-        options.seed = 7;
-        std::ostringstream out, err;
-        engine::LogCapture quiet;
-        Played played;
-        played.status = PlayScript::Run(options, out, err);
-        played.out = out.str();
-        played.err = err.str();
-        return played;
+        return playtest::PlayQuietly(file, folder.File(data));
     }
     // How many times the home page's start button went off (its analytics event).
     int StartPresses(const std::string& data = "data") const {

@@ -9,6 +9,7 @@
 #include "content/PlayScript.h"
 #include "engine/core/Log.h"
 #include "tests/engine/TempFolder.h"
+#include "tests/content/PlayQuietly.h"
 
 TEST(QuestPlayTest, ThreeStagesWonThenTheStageQuestCollectedFromTheHomeEntry) {
     engine::testing::TempFolder folder("quest-play");
@@ -39,11 +40,6 @@ TEST(QuestPlayTest, ThreeStagesWonThenTheStageQuestCollectedFromTheHomeEntry) {
                            "expect \"1003K\" within 3s\n"  // 2900 coins
                            "expect \"220\" within 3s\n"    // 20 gems
                            "expect \"Complete Stage: 1-5\"\n";
-    PlayOptions options;
-    options.file = file;
-    options.dataDir = folder.File("data");
-    options.seed = 7;
-    std::ostringstream out, err;
-    engine::LogCapture quiet;
-    EXPECT_EQ(PlayScript::Run(options, out, err), 0) << err.str() << "\n" << out.str();
+    const playtest::Played played = playtest::PlayQuietly(file, folder.File("data"));
+    EXPECT_EQ(played.status, 0) << played.err << "\n" << played.out;
 }
