@@ -46,6 +46,7 @@
 #include "skills/bars/HeroStateSlider.h"
 #include "skills/bars/HeroStatusBar.h"
 #include "skills/hud/GameHUD.h"
+#include "tests/content/BattlePicture.h"
 #include "tests/content/UnitBarSprites.h"
 #include "tests/engine/TempFolder.h"
 #include "ui/scene/SceneMag.h"
@@ -57,19 +58,11 @@ const glm::ivec3 OWN_FILL{80, 200, 80};  // the status bars' fill sprites, as ge
 const glm::ivec3 ENEMY_FILL{220, 60, 50};
 const glm::ivec3 PAUSE_PLATE{70, 110, 200};  // the pause sprite's plate
 
-struct Frame {
-    std::vector<unsigned char> rgba;
-    int width = 0, height = 0;
-    glm::ivec3 At(int x, int y) const {  // y counted from the top
-        const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 4;
-        return {rgba[i], rgba[i + 1], rgba[i + 2]};
-    }
-};
+using battlepicture::Draw;
+using battlepicture::Frame;
+using battlepicture::Near;
+using battlepicture::PixelOf;
 
-bool Near(glm::ivec3 c, glm::ivec3 want, int tolerance = 25) {
-    const glm::ivec3 d = glm::abs(c - want);
-    return d.r <= tolerance && d.g <= tolerance && d.b <= tolerance;
-}
 bool White(glm::ivec3 c) { return c.r > 225 && c.g > 225 && c.b > 225; }
 int Brightness(glm::ivec3 c) { return c.r + c.g + c.b; }
 
@@ -96,16 +89,6 @@ protected:
         GameServices::Shutdown();
         engine::TextMetrics::Set(nullptr);
         engine::SdlFonts::Shutdown();
-    }
-    static Frame Draw() {
-        std::string error;
-        auto renderer = engine::SdlRenderer::CreateOffscreen(engine::Screen::Width(), engine::Screen::Height(), &error);
-        EXPECT_NE(renderer, nullptr) << error;
-        Frame frame;
-        if (!renderer) return frame;
-        engine::DrawFrame(*renderer);
-        EXPECT_TRUE(renderer->ReadPixels(frame.rgba, frame.width, frame.height));
-        return frame;
     }
     // The frame box a UI object covers.
     static Box BoxOf(const engine::SceneObject& object) {
@@ -143,12 +126,6 @@ protected:
             }
         }
         return n > 0 ? static_cast<double>(total) / static_cast<double>(n) : 0.0;
-    }
-    static std::optional<glm::ivec2> PixelOf(glm::vec3 world) {
-        const glm::vec3 p = GameCamera::main->WorldToScreenPoint(world);
-        const int x = static_cast<int>(p.x), y = engine::Screen::Height() - 1 - static_cast<int>(p.y);
-        if (p.z <= 0.f || x < 0 || y < 0 || x >= engine::Screen::Width() || y >= engine::Screen::Height()) return std::nullopt;
-        return glm::ivec2(x, y);
     }
     // Pixels of the colour along the left third of the unit's HP fill (its left end stays put; a damage
     // number rises over the middle).

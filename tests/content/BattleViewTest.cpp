@@ -31,18 +31,14 @@
 #include "engine/render/TextMetrics.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/FrameDrawing.h"
+#include "tests/content/BattlePicture.h"
 #include "tests/battle/unit/UnitTestScene.h"
 
 namespace {
 
-struct Frame {
-    std::vector<unsigned char> rgba;
-    int width = 0, height = 0;
-    glm::ivec3 At(int x, int y) const {  // y counted from the top
-        const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 4;
-        return {rgba[i], rgba[i + 1], rgba[i + 2]};
-    }
-};
+using battlepicture::Draw;
+using battlepicture::Frame;
+using battlepicture::PixelOf;
 
 class BattleView : public ::testing::Test {
 protected:
@@ -66,26 +62,6 @@ protected:
         engine::Screen::SetSize(engine::Screen::DEFAULT_WIDTH, engine::Screen::DEFAULT_HEIGHT);
         engine::TextMetrics::Set(nullptr);
         engine::SdlFonts::Shutdown();
-    }
-
-    // The frame as the game's screenshot draws it.
-    static Frame Draw() {
-        std::string error;
-        auto renderer = engine::SdlRenderer::CreateOffscreen(engine::Screen::Width(), engine::Screen::Height(), &error);
-        EXPECT_NE(renderer, nullptr) << error;
-        Frame frame;
-        if (!renderer) return frame;
-        engine::DrawFrame(*renderer);
-        EXPECT_TRUE(renderer->ReadPixels(frame.rgba, frame.width, frame.height));
-        return frame;
-    }
-
-    // The pixel of a world point (row from the top), or nullopt off screen.
-    static std::optional<glm::ivec2> PixelOf(glm::vec3 world) {
-        const glm::vec3 p = GameCamera::main->WorldToScreenPoint(world);
-        const int x = static_cast<int>(p.x), y = engine::Screen::Height() - 1 - static_cast<int>(p.y);
-        if (p.z <= 0.f || x < 0 || y < 0 || x >= engine::Screen::Width() || y >= engine::Screen::Height()) return std::nullopt;
-        return glm::ivec2(x, y);
     }
 
     template <class Test>

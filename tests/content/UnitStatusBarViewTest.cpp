@@ -34,24 +34,16 @@
 #include "engine/ui/FrameDrawing.h"
 #include "skills/bars/HeroStateSlider.h"
 #include "skills/bars/HeroStatusBar.h"
+#include "tests/content/BattlePicture.h"
 #include "tests/battle/unit/UnitTestScene.h"
 #include "tests/content/UnitBarSprites.h"
 
 namespace {
 
-struct Frame {
-    std::vector<unsigned char> rgba;
-    int width = 0, height = 0;
-    glm::ivec3 At(int x, int y) const {  // y counted from the top
-        const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 4;
-        return {rgba[i], rgba[i + 1], rgba[i + 2]};
-    }
-};
-
-bool Near(glm::ivec3 c, glm::ivec3 want) {
-    const glm::ivec3 d = glm::abs(c - want);
-    return d.r <= 25 && d.g <= 25 && d.b <= 25;
-}
+using battlepicture::Draw;
+using battlepicture::Frame;
+using battlepicture::Near;
+using battlepicture::PixelOf;
 
 const glm::ivec3 OWN_FILL{80, 200, 80};   // the sprites of the fill, as generated
 const glm::ivec3 ENEMY_FILL{220, 60, 50};
@@ -89,24 +81,6 @@ protected:
         unit->InitData(data, std::make_unique<BattleHero>(data, std::vector<EquipmentData>{}, std::vector<Skill>{}), camp,
                        BattleHeroType::Hero);
         return unit;
-    }
-
-    static Frame Draw() {
-        std::string error;
-        auto renderer = engine::SdlRenderer::CreateOffscreen(engine::Screen::Width(), engine::Screen::Height(), &error);
-        EXPECT_NE(renderer, nullptr) << error;
-        Frame frame;
-        if (!renderer) return frame;
-        engine::DrawFrame(*renderer);
-        EXPECT_TRUE(renderer->ReadPixels(frame.rgba, frame.width, frame.height));
-        return frame;
-    }
-
-    static std::optional<glm::ivec2> PixelOf(glm::vec3 world) {
-        const glm::vec3 p = GameCamera::main->WorldToScreenPoint(world);
-        const int x = static_cast<int>(p.x), y = engine::Screen::Height() - 1 - static_cast<int>(p.y);
-        if (p.z <= 0.f || x < 0 || y < 0 || x >= engine::Screen::Width() || y >= engine::Screen::Height()) return std::nullopt;
-        return glm::ivec2(x, y);
     }
 
     // Pixels of the colour in a box of `half` pixels around the centre of the unit's HP bar.
