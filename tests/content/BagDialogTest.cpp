@@ -32,6 +32,7 @@
 #include "engine/ui/UiQuery.h"
 #include "meta/equipment/EquipmentDetailsDialog.h"
 #include "meta/home/HomePage.h"
+#include "tests/content/TapUncovered.h"
 #include "tests/content/HomeScreen.h"
 #include "tests/engine/TempFolder.h"
 #include "ui/scene/SceneMag.h"
@@ -56,15 +57,7 @@ protected:
         for (int i = 0; i < n; ++i) engine::Engine::Tick(STEP);
     }
     void Tap(engine::SceneObject& object) {
-        const std::optional<glm::vec2> centre = engine::UiQuery::ScreenCentre(object);
-        ASSERT_TRUE(centre.has_value()) << object.Name() << " is not on screen";
-        engine::SceneObject* cover = engine::UiQuery::CoverAt(object, *centre);
-        ASSERT_EQ(cover, nullptr) << object.Name() << " is covered by " << (cover ? engine::UiQuery::PathOf(*cover) : "");
-        input.Push(engine::InputEvent::PointerMove(*centre));
-        input.Push(engine::InputEvent::PointerDown(*centre));
-        Frames(1);
-        input.Push(engine::InputEvent::PointerUp(*centre));
-        Frames(30);
+        taptest::TapUncovered(input, object, Frames, 30);
     }
     BagDialog* OpenBag() {
         engine::Transform* found = HomePage::Current()->GetSceneObject()->GetTransform().Find("bagBtn");

@@ -37,6 +37,7 @@
 #include "meta/tavern/DrawCardManager.h"
 #include "meta/tavern/OpenChestDialog.h"
 #include "meta/tavern/TavernCardPool.h"
+#include "tests/content/TapUncovered.h"
 #include "tests/engine/TempFolder.h"
 #include "ui/dialog/CommonMsgDialog.h"
 #include "ui/scene/SceneMag.h"
@@ -86,15 +87,7 @@ protected:
     static void Seconds(float s) { Frames(static_cast<int>(s * 60.f + 0.5f)); }
     // A press and release at the object's middle, as the mouse does; nothing may cover it.
     void Tap(const engine::SceneObject& object) {
-        const std::optional<glm::vec2> p = engine::UiQuery::ScreenCentre(object);
-        ASSERT_TRUE(p.has_value()) << object.Name() << " is on the UI";
-        engine::SceneObject* cover = engine::UiQuery::CoverAt(object, *p);
-        ASSERT_EQ(cover, nullptr) << object.Name() << " is covered by " << engine::UiQuery::PathOf(*cover);
-        input.Push(engine::InputEvent::PointerMove(*p));
-        input.Push(engine::InputEvent::PointerDown(*p));
-        Frames(1);
-        input.Push(engine::InputEvent::PointerUp(*p));
-        Frames(1);
+        taptest::TapUncovered(input, object, Frames);
     }
     static void SetCoins(int coins) {
         AccountRecord::Instance().Coins = coins;

@@ -44,6 +44,7 @@
 #include "meta/heroes/HeroDetailDialog.h"
 #include "meta/startup/Launcher.h"
 #include "meta/tavern/CardDialog.h"
+#include "tests/content/TapUncovered.h"
 #include "tests/engine/TempFolder.h"
 #include "ui/buttons/AnimatedButton.h"
 #include "ui/dialog/Dialog.h"
@@ -92,15 +93,7 @@ protected:
     }
     // A press and release at the object's middle; nothing may cover it.
     void Tap(const engine::SceneObject& object) {
-        const std::optional<glm::vec2> p = engine::UiQuery::ScreenCentre(object);
-        ASSERT_TRUE(p.has_value()) << object.Name() << " is on the UI";
-        engine::SceneObject* cover = engine::UiQuery::CoverAt(object, *p);
-        ASSERT_EQ(cover, nullptr) << object.Name() << " is covered by " << engine::UiQuery::PathOf(*cover);
-        input.Push(engine::InputEvent::PointerMove(*p));
-        input.Push(engine::InputEvent::PointerDown(*p));
-        Frames(1);
-        input.Push(engine::InputEvent::PointerUp(*p));
-        Frames(1);
+        taptest::TapUncovered(input, object, Frames);
     }
     void Drag(glm::vec2 from, glm::vec2 to) {
         input.Push(engine::InputEvent::PointerMove(from));

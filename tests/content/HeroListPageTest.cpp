@@ -46,6 +46,7 @@
 #include "meta/heroes/HeroListTabButton.h"
 #include "meta/heroes/MergeCardDialog.h"
 #include "meta/home/TabPosition.h"
+#include "tests/content/TapUncovered.h"
 #include "tests/engine/TempFolder.h"
 #include "ui/cards/HeroCardItem.h"
 #include "ui/cards/IllustrationItem.h"
@@ -82,15 +83,7 @@ protected:
     // A press and release on the object's centre, through the input queue; the point must not be
     // covered by anything else.
     void Tap(engine::SceneObject& object) {
-        const std::optional<glm::vec2> point = engine::UiQuery::ScreenCentre(object);
-        ASSERT_TRUE(point.has_value()) << engine::UiQuery::PathOf(object);
-        engine::SceneObject* cover = engine::UiQuery::CoverAt(object, *point);
-        ASSERT_EQ(cover, nullptr) << engine::UiQuery::PathOf(object) << " is covered by " << engine::UiQuery::PathOf(*cover);
-        input.Push(engine::InputEvent::PointerMove(*point));
-        input.Push(engine::InputEvent::PointerDown(*point));
-        Frames(1);
-        input.Push(engine::InputEvent::PointerUp(*point));
-        Frames(1);
+        taptest::TapUncovered(input, object, Frames);
     }
     // The button holding the only visible text that contains `text`.
     void TapText(const std::string& text) {

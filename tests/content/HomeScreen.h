@@ -22,6 +22,7 @@
 #include "meta/home/HomePage.h"
 #include "ui/scene/SceneMag.h"
 #include "ui/scene/Scenes.h"
+#include "tests/content/TapUncovered.h"
 
 namespace homescreen {
 
@@ -63,14 +64,7 @@ inline void Shutdown() {
 
 // A tap on the middle of `object`, which nothing may cover.
 inline void TapUncovered(engine::QueueInputSource& input, engine::SceneObject& object) {
-    const std::optional<glm::vec2> centre = engine::UiQuery::ScreenCentre(object);
-    ASSERT_TRUE(centre.has_value());
-    EXPECT_EQ(engine::UiQuery::CoverAt(object, *centre), nullptr) << object.Name() << " is covered";
-    input.Push(engine::InputEvent::PointerMove(*centre));
-    input.Push(engine::InputEvent::PointerDown(*centre));
-    Frames(1);
-    input.Push(engine::InputEvent::PointerUp(*centre));
-    Frames(1);
+    taptest::TapUncovered(input, object, Frames);
 }
 
 }  // namespace homescreen

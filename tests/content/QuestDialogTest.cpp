@@ -42,6 +42,7 @@
 #include "meta/quest/QuestRewardItem.h"
 #include "meta/shop/CurrencyCanvas.h"
 #include "ui/anim/CoinCollectionAnim.h"
+#include "tests/content/TapUncovered.h"
 #include "tests/content/HomeScreen.h"
 #include "tests/engine/TempFolder.h"
 #include "ui/dialog/TipsDialog.h"
@@ -69,16 +70,7 @@ protected:
         for (int i = 0; i < n; ++i) engine::Engine::Tick(STEP);
     }
     void Tap(engine::SceneObject& object, bool settle = true) {
-        const std::optional<glm::vec2> centre = engine::UiQuery::ScreenCentre(object);
-        ASSERT_TRUE(centre.has_value()) << object.Name() << " is not on screen";
-        const glm::vec2 p = *centre;
-        engine::SceneObject* cover = engine::UiQuery::CoverAt(object, p);
-        EXPECT_EQ(cover, nullptr) << object.Name() << " is covered by " << (cover ? engine::UiQuery::PathOf(*cover) : "");
-        input.Push(engine::InputEvent::PointerMove(p));
-        input.Push(engine::InputEvent::PointerDown(p));
-        Frames(1);
-        input.Push(engine::InputEvent::PointerUp(p));
-        Frames(settle ? 40 : 1);
+        taptest::TapUncovered(input, object, Frames, settle ? 40 : 1);
     }
     static engine::SceneObject& Button(QuestCell& cell) { return *cell.buttonImg->GetSceneObject(); }
     QuestDialog* OpenDialog() {

@@ -39,6 +39,7 @@
 #include "meta/shop/ShopItem.h"
 #include "meta/shop/ShopPage.h"
 #include "platform/purchase/PaymentController.h"
+#include "tests/content/TapUncovered.h"
 #include "tests/content/HomeScreen.h"
 #include "tests/engine/TempFolder.h"
 #include "ui/anim/CoinCollectionAnim.h"
@@ -65,15 +66,7 @@ protected:
         for (int i = 0; i < n; ++i) engine::Engine::Tick(STEP);
     }
     void Tap(engine::SceneObject& object, int settle = 40) {
-        const std::optional<glm::vec2> centre = engine::UiQuery::ScreenCentre(object);
-        ASSERT_TRUE(centre.has_value()) << object.Name() << " is not on screen";
-        engine::SceneObject* cover = engine::UiQuery::CoverAt(object, *centre);
-        ASSERT_EQ(cover, nullptr) << object.Name() << " is covered by " << (cover ? engine::UiQuery::PathOf(*cover) : "");
-        input.Push(engine::InputEvent::PointerMove(*centre));
-        input.Push(engine::InputEvent::PointerDown(*centre));
-        Frames(1);
-        input.Push(engine::InputEvent::PointerUp(*centre));
-        Frames(settle);
+        taptest::TapUncovered(input, object, Frames, settle);
     }
     // Taps the shop tab and waits for the page; its packs in grid order (coins, then gems).
     std::vector<ShopItem*> OpenShop() {

@@ -51,6 +51,7 @@
 #include "meta/tavern/TavernDialog.h"
 #include "meta/tavern/TavernMainContent.h"
 #include "meta/tavern/TenCardDialog.h"
+#include "tests/content/TapUncovered.h"
 #include "tests/engine/TempFolder.h"
 #include "ui/dialog/CommonMsgDialog.h"
 #include "ui/scene/SceneMag.h"
@@ -136,15 +137,7 @@ protected:
 
     // A press and release at the object's middle, as the mouse does; nothing may cover it.
     void Tap(const engine::SceneObject& object) {
-        const std::optional<glm::vec2> p = engine::UiQuery::ScreenCentre(object);
-        ASSERT_TRUE(p.has_value()) << object.Name() << " is on the UI";
-        engine::SceneObject* cover = engine::UiQuery::CoverAt(object, *p);
-        ASSERT_EQ(cover, nullptr) << object.Name() << " is covered by " << engine::UiQuery::PathOf(*cover);
-        input.Push(engine::InputEvent::PointerMove(*p));
-        input.Push(engine::InputEvent::PointerDown(*p));
-        Frames(1);
-        input.Push(engine::InputEvent::PointerUp(*p));
-        Frames(1);
+        taptest::TapUncovered(input, object, Frames);
     }
     // A mouse drag of dx pixels across the object, over a few frames.
     void Swipe(const engine::SceneObject& object, float dx) {
