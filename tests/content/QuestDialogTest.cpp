@@ -42,6 +42,7 @@
 #include "meta/quest/QuestRewardItem.h"
 #include "meta/shop/CurrencyCanvas.h"
 #include "ui/anim/CoinCollectionAnim.h"
+#include "tests/content/CoinFlights.h"
 #include "tests/content/TapUncovered.h"
 #include "tests/content/HomeScreen.h"
 #include "tests/engine/TempFolder.h"
@@ -94,16 +95,6 @@ protected:
     }
 
     // Flocks of coin or gem icons on their way to a counter.
-    static int Flights(bool coins) {
-        int n = 0;
-        for (engine::SceneObject* root : engine::SceneObject::Roots()) {
-            for (CoinCollectionAnim* anim : root->GetComponentsInChildren<CoinCollectionAnim>(true)) {
-                const engine::SpriteRenderer* icon = anim->_coinSprite.Get();
-                if (icon != nullptr && icon->Sprite() == (coins ? "Sprites/SharedSprites/Coins" : "Sprites/SharedSprites/Gems")) ++n;
-            }
-        }
-        return n;
-    }
     static CurrencyCanvas* Counter(CurrencyType type) {
         for (engine::SceneObject* root : engine::SceneObject::Roots()) {
             for (CurrencyCanvas* c : root->GetComponentsInChildren<CurrencyCanvas>(true)) {
@@ -208,8 +199,8 @@ TEST_F(QuestDialogTest, APaidClaimFliesItsCoinsAndGemsAndTheCountersReachTheNewB
         ASSERT_NE(stage, nullptr);
         ASSERT_EQ(stage->quest->QuestId, 1);
         const int coins = account.Coins, gems = account.Gems;
-        ASSERT_EQ(Flights(true), 0);
-        ASSERT_EQ(Flights(false), 0);
+        ASSERT_EQ(CoinFlights(true), 0);
+        ASSERT_EQ(CoinFlights(false), 0);
 
         if (row.claim == Claim::Refused) engine::Services::InstallBorrowed<ISaveWriteWatch>(&refuse);
         Tap(Button(*stage), false);
@@ -218,10 +209,10 @@ TEST_F(QuestDialogTest, APaidClaimFliesItsCoinsAndGemsAndTheCountersReachTheNewB
         const bool paid = row.claim == Claim::Paid;
         EXPECT_EQ(account.Coins, paid ? coins + 2900 : coins);
         EXPECT_EQ(account.Gems, paid ? gems + 20 : gems);
-        EXPECT_EQ(Flights(true) > 0, paid) << "the paid coins fly to the coin counter";
-        EXPECT_EQ(Flights(false) > 0, paid) << "the paid gems fly to the gem counter";
+        EXPECT_EQ(CoinFlights(true) > 0, paid) << "the paid coins fly to the coin counter";
+        EXPECT_EQ(CoinFlights(false) > 0, paid) << "the paid gems fly to the gem counter";
         Frames(200);  // the flights land and the counters finish counting
-        EXPECT_EQ(Flights(true) + Flights(false), 0) << "the flights leave nothing behind";
+        EXPECT_EQ(CoinFlights(true) + CoinFlights(false), 0) << "the flights leave nothing behind";
         EXPECT_EQ(coinCounter->curAmount, account.Coins);
         EXPECT_EQ(coinCounter->uiText->GetText(), CurrencyCanvas::GetFormatString(account.Coins));
         EXPECT_EQ(gemCounter->curAmount, account.Gems);

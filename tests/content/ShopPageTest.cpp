@@ -39,6 +39,7 @@
 #include "meta/shop/ShopItem.h"
 #include "meta/shop/ShopPage.h"
 #include "platform/purchase/PaymentController.h"
+#include "tests/content/CoinFlights.h"
 #include "tests/content/TapUncovered.h"
 #include "tests/content/HomeScreen.h"
 #include "tests/engine/TempFolder.h"
@@ -91,16 +92,6 @@ protected:
             if (item->itemData.type == type && item->itemData.index == index) return item;
         }
         return nullptr;
-    }
-    static int Flights(bool coins) {
-        int n = 0;
-        for (engine::SceneObject* root : engine::SceneObject::Roots()) {
-            for (CoinCollectionAnim* anim : root->GetComponentsInChildren<CoinCollectionAnim>(true)) {
-                const engine::SpriteRenderer* icon = anim->_coinSprite.Get();
-                if (icon != nullptr && icon->Sprite() == (coins ? "Sprites/SharedSprites/Coins" : "Sprites/SharedSprites/Gems")) ++n;
-            }
-        }
-        return n;
     }
     static std::string ToastText() {
         auto* tip = engine::FindFirstObjectOfType<TipsDialog>();
@@ -236,7 +227,7 @@ TEST_F(ShopPageTest, CoinPacksPayInGemsInOneWriteOrShowTheTip) {
         int events = 0;
         const EventListener count = EventListener::FromFunction([&events](AppEvent&) { ++events; });
         Reg::EventDispatcher.AddEventListener(AppEventType::UPDATE_CURRENCY, count, -1);
-        const int flightsBefore = Flights(true);
+        const int flightsBefore = CoinFlights(true);
         Tap(*Pack(packs, ShopType::Coins, row.pack)->GetSceneObject(), 10);
         Reg::EventDispatcher.RemoveEventListener(AppEventType::UPDATE_CURRENCY, count);
         AccountRecord& account = AccountRecord::Instance();
@@ -244,7 +235,7 @@ TEST_F(ShopPageTest, CoinPacksPayInGemsInOneWriteOrShowTheTip) {
         EXPECT_EQ(account.Coins, 1000 + row.coinsAdded);
         EXPECT_EQ(events, row.tip ? 0 : 1) << "one announcement per purchase";
         EXPECT_EQ(ToastText(), row.tip ? "Insufficient diamonds" : "");
-        EXPECT_EQ(Flights(true) > flightsBefore, !row.tip) << "coins fly only when bought";
+        EXPECT_EQ(CoinFlights(true) > flightsBefore, !row.tip) << "coins fly only when bought";
         AccountRecord::ResetInstance();  // what the save holds
         EXPECT_EQ(AccountRecord::Instance().Gems, row.gemsAfter);
         EXPECT_EQ(AccountRecord::Instance().Coins, 1000 + row.coinsAdded);
@@ -267,7 +258,7 @@ TEST_F(ShopPageTest, ARefusedCoinPackWriteLeavesBothBalances) {
     EXPECT_EQ(AccountRecord::Instance().Coins, 1000);
     EXPECT_EQ(events, 0);
     EXPECT_FALSE(ToastText().empty()) << "the player is told";
-    EXPECT_EQ(Flights(true), 0);
+    EXPECT_EQ(CoinFlights(true), 0);
     ASSERT_TRUE(db->Execute("DROP TRIGGER refuse_account"));
     AccountRecord::ResetInstance();
     EXPECT_EQ(AccountRecord::Instance().Gems, 250);
@@ -289,7 +280,7 @@ TEST_F(ShopPageTest, AGemPackIsDeclinedOnTheDesktopAndAConfirmedOneGrantsAndFlie
     EXPECT_EQ(AccountRecord::Instance().Gems, 40) << "nothing granted";
     EXPECT_FALSE(ToastText().empty()) << "the decline is shown";
     EXPECT_EQ(Reports("sku_click"), 1);
-    EXPECT_EQ(Flights(false), 0);
+    EXPECT_EQ(CoinFlights(false), 0);
 
     // A confirmed purchase as the host would send it.
     events.clear();
@@ -301,10 +292,10 @@ TEST_F(ShopPageTest, AGemPackIsDeclinedOnTheDesktopAndAConfirmedOneGrantsAndFlie
     Frames(3);
     EXPECT_EQ(events, std::vector<std::string>{"succeed"});
     EXPECT_EQ(AccountRecord::Instance().Gems, 120);
-    EXPECT_GT(Flights(false), 0) << "the gems fly to the gem counter";
+    EXPECT_GT(CoinFlights(false), 0) << "the gems fly to the gem counter";
     EXPECT_EQ(Reports("sku_click") - before, 1) << "reported once, by the purchase flow";
     Frames(400);
-    EXPECT_EQ(Flights(false), 0) << "the flight lands and leaves nothing";
+    EXPECT_EQ(CoinFlights(false), 0) << "the flight lands and leaves nothing";
     Reg::EventDispatcher.RemoveEventListener(AppEventType::PAYMENT_FAILED, failed);
     Reg::EventDispatcher.RemoveEventListener(AppEventType::PAYMENT_SUCCEED, succeed);
 }
@@ -409,8 +400,8 @@ TEST_F(ShopPageTest, ARewardListFliesCoinsAndHeroExperienceOnlyAndTheHeroExperie
     int completed = 0;
     AnimationCollector::Collect(rewards, [&completed] { ++completed; });
     Frames(3);
-    EXPECT_GT(Flights(true), 0) << "the coins fly";
-    EXPECT_EQ(Flights(false), 0) << "no gems: nothing flies";
+    EXPECT_GT(CoinFlights(true), 0) << "the coins fly";
+    EXPECT_EQ(CoinFlights(false), 0) << "no gems: nothing flies";
     EXPECT_EQ(heroExpObjects(), before + 1) << "one hero-experience object; account experience and items show nothing";
     EXPECT_EQ(completed, 0);
     Frames(70);
