@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -87,18 +88,32 @@ bool Covers(TTF_Font* font, std::string_view utf8) {
     return true;
 }
 
+// Directions of the pieces' characters: right to left letters, left to right letters and digits, and
+// the rest (spaces, punctuation), which take the direction around them.
+enum class Flow { Right, Left, Neutral };
+
+Flow FlowOf(char32_t c) {
+    if ((c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF)) return Flow::Right;
+    if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return Flow::Left;
+    if (c < 0xC0 || (c >= 0x2000 && c <= 0x206F) || (c >= 0x3000 && c <= 0x303F)) return Flow::Neutral;
+    return Flow::Left;
+}
+
 class SdlMeasurer final : public ITextMeasurer {
 public:
     float LineWidth(std::string_view utf8, float fontSize, bool bold) const override {
         if (utf8.empty()) return 0.f;
         const int size = std::max(1, static_cast<int>(std::lround(fontSize)));
-        TTF_Font* font = SdlFonts::FontFor(utf8, size, bold, false);
-        if (font == nullptr) return fontSize * 0.5f * float(utf8.size());
-        int w = 0, h = 0;
-        const std::string text(utf8);
-        if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0.f;
+        const std::vector<SdlFonts::Piece> pieces = SdlFonts::Pieces(utf8, size, bold, false);
+        if (pieces.empty()) return fontSize * 0.5f * float(utf8.size());
+        int total = 0;
+        for (const SdlFonts::Piece& piece : pieces) {
+            int w = 0, h = 0;
+            if (TTF_SizeUTF8(piece.font, piece.text.c_str(), &w, &h) != 0) return 0.f;
+            total += w;
+        }
         // Measured at the rounded size; scale back to the size asked for.
-        return float(w) * fontSize / float(size);
+        return float(total) * fontSize / float(size);
     }
     float LineHeight(float fontSize) const override { return fontSize * 1.2f; }
 };
@@ -150,6 +165,85 @@ TTF_Font* SdlFonts::FontFor(std::string_view utf8, int pixelSize, bool bold, boo
         if (Covers(font, utf8)) return font;
     }
     return last != nullptr ? Open(files.front(), pixelSize, style) : nullptr;
+}
+
+std::vector<SdlFonts::Piece> SdlFonts::Pieces(std::string_view utf8, int pixelSize, bool bold, bool italic) {
+    std::vector<Piece> pieces;
+    // Each character with its direction; a line without right-to-left letters is one piece.
+    std::vector<std::pair<std::size_t, Flow>> chars;  // byte offset, direction
+    bool anyRight = false;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t at = i;
+        const Flow flow = FlowOf(NextCodePoint(utf8, i));
+        anyRight = anyRight || flow == Flow::Right;
+        chars.emplace_back(at, flow);
+    }
+    if (!anyRight) {
+        if (TTF_Font* font = FontFor(utf8, pixelSize, bold, italic)) pieces.push_back({std::string(utf8), font});
+        return pieces;
+    }
+    // The line runs the way of its first letter; a neutral between two characters of one direction
+    // takes it, any other the line's.
+    Flow line = Flow::Left;
+    for (const auto& [at, flow] : chars) {
+        if (flow != Flow::Neutral) {
+            line = flow;
+            break;
+        }
+    }
+    std::vector<Flow> resolved(chars.size(), line);
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+        if (chars[i].second != Flow::Neutral) {
+            resolved[i] = chars[i].second;
+            continue;
+        }
+        std::size_t before = i, after = i;
+        while (before > 0 && chars[before].second == Flow::Neutral) --before;
+        while (after < chars.size() && chars[after].second == Flow::Neutral) ++after;
+        const Flow left = chars[before].second, right = after < chars.size() ? chars[after].second : Flow::Neutral;
+        if (left != Flow::Neutral && left == right) resolved[i] = left;
+    }
+    // Runs of one direction in reading order, each cut again where its font changes.
+    struct Run {
+        Flow flow;
+        std::vector<Piece> pieces;
+    };
+    std::vector<Run> runs;
+    for (std::size_t i = 0; i < chars.size();) {
+        std::size_t end = i;
+        while (end < chars.size() && resolved[end] == resolved[i]) ++end;
+        const std::size_t from = chars[i].first, to = end < chars.size() ? chars[end].first : utf8.size();
+        const std::string_view text = utf8.substr(from, to - from);
+        Run run{resolved[i], {}};
+        // The first font that has each character, kept while it has the next ones.
+        std::size_t k = 0, start = 0;
+        TTF_Font* current = nullptr;
+        while (k < text.size()) {
+            const std::size_t here = k;
+            const char32_t c = NextCodePoint(text, k);
+            const bool space = c == ' ' || c == '\t';
+            if (space) continue;  // drawn with whatever font is around it
+            if (current != nullptr && TTF_GlyphIsProvided32(current, static_cast<Uint32>(c))) continue;
+            TTF_Font* font = FontFor(text.substr(here, k - here), pixelSize, bold, italic);
+            if (font == nullptr) return {};
+            if (current != nullptr && font != current) {
+                run.pieces.push_back({std::string(text.substr(start, here - start)), current});
+                start = here;
+            }
+            current = font;
+        }
+        if (current == nullptr) current = FontFor(text, pixelSize, bold, italic);  // spaces only
+        if (current == nullptr) return {};
+        run.pieces.push_back({std::string(text.substr(start)), current});
+        if (run.flow == Flow::Right) std::reverse(run.pieces.begin(), run.pieces.end());
+        runs.push_back(std::move(run));
+        i = end;
+    }
+    if (line == Flow::Right) std::reverse(runs.begin(), runs.end());
+    for (Run& run : runs) {
+        for (Piece& piece : run.pieces) pieces.push_back(std::move(piece));
+    }
+    return pieces;
 }
 
 std::unique_ptr<ITextMeasurer> SdlFonts::MakeMeasurer() { return std::make_unique<SdlMeasurer>(); }

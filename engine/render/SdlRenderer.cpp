@@ -207,6 +207,43 @@ void SdlRenderer::DrawMissing(const DrawCommand& command) {
     DrawLabel(LastSegment(command.sprite), (lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f, size, {1.f, 1.f, 1.f, color.a});
 }
 
+namespace {
+
+// One line in white: its pieces side by side on their common baseline (see SdlFonts::Pieces).
+SDL_Surface* RenderLine(const std::string& text, int size, bool bold, bool italic) {
+    const std::vector<SdlFonts::Piece> pieces = SdlFonts::Pieces(text, size, bold, italic);
+    if (pieces.empty()) return nullptr;
+    const SDL_Color white{255, 255, 255, 255};
+    if (pieces.size() == 1) return TTF_RenderUTF8_Blended(pieces[0].font, pieces[0].text.c_str(), white);
+    std::vector<SDL_Surface*> drawn;
+    int width = 0, ascent = 0, descent = 0;
+    for (const SdlFonts::Piece& piece : pieces) {
+        SDL_Surface* one = TTF_RenderUTF8_Blended(piece.font, piece.text.c_str(), white);
+        drawn.push_back(one);
+        if (one == nullptr) continue;
+        width += one->w;
+        ascent = std::max(ascent, TTF_FontAscent(piece.font));
+        descent = std::max(descent, one->h - TTF_FontAscent(piece.font));
+    }
+    SDL_Surface* line = width > 0 ? SDL_CreateRGBSurfaceWithFormat(0, width, ascent + descent, 32, SDL_PIXELFORMAT_ARGB8888)
+                                  : nullptr;
+    int x = 0;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        SDL_Surface* one = drawn[i];
+        if (one == nullptr) continue;
+        if (line != nullptr) {
+            SDL_SetSurfaceBlendMode(one, SDL_BLENDMODE_NONE);
+            SDL_Rect at{x, ascent - TTF_FontAscent(pieces[i].font), one->w, one->h};
+            SDL_BlitSurface(one, nullptr, line, &at);
+        }
+        x += one->w;
+        SDL_FreeSurface(one);
+    }
+    return line;
+}
+
+}  // namespace
+
 SDL_Texture* SdlRenderer::TextTexture(const DrawTextRun& run, int& w, int& h) {
     const int size = std::max(1, static_cast<int>(std::lround(run.pixelSize)));
     const std::string key = std::to_string(size) + (run.bold ? "b" : "-") + (run.italic ? "i" : "-") + run.text;
@@ -215,9 +252,7 @@ SDL_Texture* SdlRenderer::TextTexture(const DrawTextRun& run, int& w, int& h) {
         h = it->second.h;
         return it->second.texture;
     }
-    TTF_Font* font = SdlFonts::FontFor(run.text, size, run.bold, run.italic);
-    if (font == nullptr) return nullptr;
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, run.text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* surface = RenderLine(run.text, size, run.bold, run.italic);
     if (surface == nullptr) return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     w = surface->w;

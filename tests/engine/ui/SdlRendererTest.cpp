@@ -223,5 +223,51 @@ TEST_F(SdlRendererTest, EveryLanguageOfTheGameFindsAFontWithAllItsLetters) {
     }
 }
 
+// Right-to-left lines are cut into pieces of one direction and one font, in the order they stand on
+// screen: numbers and Latin words inside an Arabic line run left to right and keep their order, and
+// the whole line measures what its pieces measure.
+TEST_F(SdlRendererTest, RightToLeftLinesAreDrawnInPiecesOfOneDirectionAndFont) {
+    struct Row {
+        const char* name;
+        const char* text;
+        std::vector<std::string> pieces;  // left to right on screen
+    };
+    const std::string level = "\xd8\xa7\xd9\x84\xd9\x85\xd8\xb3\xd8\xaa\xd9\x88\xd9\x89 ";  // "the level "
+    const std::string coins = " \xd8\xb9\xd9\x85\xd9\x84\xd8\xa9";                       // " coins"
+    const std::string stage = "\xd8\xa7\xd9\x84\xd9\x85\xd8\xb1\xd8\xad\xd9\x84\xd8\xa9: ";  // "the stage: "
+    const Row rows[] = {
+        {"no right-to-left letter: one piece", "Level 10", {"Level 10"}},
+        {"a number at the end of an Arabic line goes to its left", "", {"10", level}},
+        {"a Latin suffix keeps its number, between two Arabic runs", "", {coins, "10K", level}},
+        {"a stage name keeps its order", "", {"1-3", stage}},
+        {"an Arabic word inside an English line stays in place", "", {"Level ", "\xd8\xb9\xd9\x85\xd9\x84\xd8\xa9", " 10"}},
+    };
+    const std::string texts[] = {"Level 10", level + "10", level + "10K" + coins, stage + "1-3",
+                                 "Level \xd8\xb9\xd9\x85\xd9\x84\xd8\xa9 10"};
+    for (std::size_t r = 0; r < std::size(rows); ++r) {
+        const Row& row = rows[r];
+        SCOPED_TRACE(row.name);
+        const std::vector<SdlFonts::Piece> pieces = SdlFonts::Pieces(texts[r], 20, false, false);
+        std::vector<std::string> got;
+        int width = 0;
+        for (const SdlFonts::Piece& piece : pieces) {
+            ASSERT_NE(piece.font, nullptr);
+            got.push_back(piece.text);
+            int w = 0, h = 0;
+            ASSERT_EQ(TTF_SizeUTF8(piece.font, piece.text.c_str(), &w, &h), 0);
+            width += w;
+            // Every piece's font has all its letters.
+            std::size_t i = 0;
+            while (i < piece.text.size()) {
+                const char32_t c = NextCodePoint(piece.text, i);
+                if (c == ' ') continue;
+                EXPECT_NE(TTF_GlyphIsProvided32(piece.font, static_cast<Uint32>(c)), 0) << piece.text;
+            }
+        }
+        EXPECT_EQ(got, row.pieces);
+        EXPECT_FLOAT_EQ(TextMetrics::LineWidth(texts[r], 20.f), float(width));
+    }
+}
+
 }  // namespace
 }  // namespace engine
